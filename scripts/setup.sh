@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the game, the tests and the developer tools use.
+# Safe to run again: packages already present are left alone.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain and tests
+  g++ cmake ninja-build pkg-config git
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt 6: Core, Gui, Widgets, Network, Test (xcb and offscreen platform plugins come with libqt6gui6)
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  # sound: effects through SDL2_mixer, tunes through FluidSynth and a General MIDI soundfont
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  # fonts standing in for Arial, Times New Roman and Courier New
+  fonts-liberation2 fonts-liberation fontconfig
+  # seeing and hearing the running game
+  xvfb xauth xdotool imagemagick sox fluidsynth x11-utils
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  echo "setup: installing ${missing[*]}"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "setup: every package is already installed"
+fi
