@@ -4,9 +4,12 @@
 namespace tzgen {
 class Catalogue;
 
-// Puzzle pictures and thumbnails, board backs, close buttons, tubes, the bar, and the pictures of
-// the windows' image library.
+// Every picture family (calls the two below).
 void makePictures(Catalogue& cat);
+// The 84 puzzle pictures "XPUZZ1".."XPUZZ84" and their thumbnails "SMPUZ1".."SMPUZ84".
+void makePhotos(Catalogue& cat);
+// Board backs, close buttons, tubes, the bar, and the pictures of the windows' image library.
+void makeLibrary(Catalogue& cat);
 // Sound effects (RIFF WAVE) and tunes (Standard MIDI files).
 void makeSounds(Catalogue& cat);
 }  // namespace tzgen

@@ -1,9 +1,14 @@
-// Entry of the picture family of the generator.
+// Entry of the picture families of the generator: the puzzle photographs with their thumbnails, and
+// the scenery items with the windows' image library.
 #include "../Catalogue.h"
 #include "../Generators.h"
 
 namespace tzgen {
 
-void makePictures(Catalogue&) {}
+void makePictures(Catalogue& cat)
+{
+    makePhotos(cat);
+    makeLibrary(cat);
+}
 
 }  // namespace tzgen
