@@ -2,7 +2,7 @@
 
 namespace tz {
 
-std::unique_ptr<SoundBoard> createGameSoundBoard(Random& random)
+std::unique_ptr<SoundBoard> createGameSoundBoard(Random& random, Clock&)
 {
     return std::make_unique<SoundBoard>(random);
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "media/SoundBoard.h"
+#include "platform/Clock.h"
 
 #include <memory>
 
 namespace tz {
-std::unique_ptr<SoundBoard> createGameSoundBoard(Random& random);
+// The clock drives the player's periodic status check (real in the game, virtual in tests).
+std::unique_ptr<SoundBoard> createGameSoundBoard(Random& random, Clock& clock);
 }
