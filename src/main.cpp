@@ -1,2 +1,46 @@
+// Tazzlepack: starts the game on the desktop.
+#include "app/Game.h"
+#include "media/audio/GameSound.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/Random.h"
+
 #include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); return 0; }
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt would abort; say what is missing instead.
+bool displayAvailable()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "tazzlepack: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
+                             "start the game from a desktop session.\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tazzlepack"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tazzlepack"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (!tz::DataFolder::writable())
+        std::fprintf(stderr, "tazzlepack: the data folder %s cannot be written; scores will not be kept.\n",
+                     qPrintable(tz::DataFolder::path()));
+
+    tz::RealClock clock;
+    tz::SeededRandom random;
+    tz::Game game(clock, random, tz::createGameSoundBoard(random, clock), [](int code) { QCoreApplication::exit(code); });
+    game.start();
+    return app.exec();
+}

@@ -1,0 +1,202 @@
+// The main window: first the small start window (description, legal notice, terms panel, PLAY),
+// then the game window with its title strip, left panel, board, options panel and notice line.
+// Its handlers live in files of their own: Form1Startup (loading, stage timer, terms, PLAY),
+// Form1Hover (pointer feedback), Form1Close (closing countdown), Form1Language (captions),
+// Form1Notice (the notice line).
+#pragma once
+
+#include "app/core/CloseCountdown.h"
+#include "app/core/NoticeFade.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Inputs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Shape.h"
+
+#include <QVector>
+#include <memory>
+
+namespace tz {
+
+class Game;
+
+class Form1 : public Form {
+    Q_OBJECT
+public:
+    explicit Form1(Game& game);
+    ~Form1() override;
+
+    void load();
+    void unload();
+
+    // Shared services of the main window
+    void ApplyLanguage();
+    void ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText = {});
+    void playEffect(const QString& name);
+
+    // Program-side state of this window
+    quint8 SetupTick = 0;
+    int ScreenWidthPx = 0;
+    int ScreenHeightPx = 0;
+    quint8 HoverBox = 0;
+    NoticeFade& notice() { return *notice_; }
+    CloseCountdown& countdown() { return *countdown_; }
+    Timer& TimerSetupz() { return *timerSetupz_; }
+    // The selected game: "Tazzle", "Paires" or "Puzzle".
+    QString ActiveGameTag() const { return LblPlayTazzle->tag; }
+
+    // Title strip and borders
+    Panel* PicTopBrdr;
+    Image* ImgTop;
+    Image* ImgIcoTtl;
+    Label* LblPeriodTtl;
+    Image* ImgCloseWndw;
+    Image* ImgBottom;
+    Image* ImgLeft;
+    Image* ImgRight;
+    Image* ImgBolt1;
+    Image* ImgBolt2;
+    Label* Lblinfo;
+    Label* Labelshowform2;
+
+    // Start window
+    Image* Image1;
+    Label* Lbl1Right;
+    Label* LblWarning;
+    Label* Lbl2Left;
+    Label* LblCopyright;
+    Panel* Frame1;
+    Image* Image2;
+    OptionButton* Option1Agree;
+    OptionButton* Option2Disagree;
+    Label* LblTranslate;
+    Image* ImgLtsPlay;
+    Label* LblLtsPlay;
+    Image* ImgPzzChx;
+
+    // Play area
+    Panel* PictureTazzle;
+    Panel* PictureTile;
+    Panel* FrameTazzle;
+    Panel* FrameBoxes;
+    Panel* FrameOptions;
+    Panel* PicTube1;
+    Panel* PicTube2;
+    Image* ImgTube1;
+    Image* ImgTube2;
+
+    // Left panel
+    Shape* Shape2left;
+    Label* LabelBckColor;
+    Shape* ShapeLeft;
+    Label* LblTazzle;
+    Label* LblTazzle2;
+    Label* Lblevel;
+    Label* Lblnewpts;
+    Label* LblPoints;
+    Label* Lblmisses;
+    Label* LblStrikes;
+    Label* LblHazard;
+    QVector<Label*> Label2;
+    Label* LblGrade;
+    Image* ImgBegin;
+    Label* LblBegin;
+    Label* LblCongrats;
+    TextBox* TxtNamePlyr;
+    Label* LblNamePlyr;
+    Image* ImgMusic;
+    Label* LblMusic;
+    Image* ImgInstruct;
+    Label* LblInstruct;
+    Image* ImgQuit;
+    Label* LblQuit;
+    Image* ImgShowOptions;
+    Label* LblShowOptions;
+    Image* ImgHighScores;
+    Label* LblHighScores;
+    Image* ImgSaver;
+    Label* LblSaver;
+    Label* LblColorChoice;
+    Image* ImgBtnChoice;
+
+    // Options panel
+    Shape* Shape2right;
+    Label* LabelBckColor2;
+    Shape* ShapeRight;
+    Image* ImgHideOptions;
+    Label* LblPlayTazzle;
+    Label* LblPlayPairs;
+    Label* LblPlayPuzz;
+    Panel* FrameChxLevel;
+    QVector<Label*> LblDifficulty;
+    Label* LblChxLevel;
+    ComboBox* Combo1;
+    Label* LblNoAllow;
+    Label* LabelBxsize;
+    QVector<Image*> ImgBxsize;
+    Label* LabelBxsizex;
+    Label* LblTouch;
+    QVector<Label*> LblTouching;
+    Image* ImgSetColor;
+    Label* LblSetColor;
+    Image* ImgBoardColor;
+    Label* LblBoardColor;
+    Image* ImgBckbtn;
+    Label* LblImageBacks;
+    Image* ImgBoardBorder;
+    Label* LblBoardBorder;
+    Image* ImgAboutPix;
+    Image* ImgPix1;
+    Image* ImgPix2;
+    QVector<Label*> LblPix;
+
+    // Closing countdown
+    Panel* FrameQuit;
+    Image* ImgCDtime;
+    Label* LblCntDwnEnd;
+    Image* ImgCancel;
+    Label* LblCancel;
+
+private:
+    // Building the window (Form1Layout)
+    void buildTitleStrip();
+    void buildStartWindow();
+    void buildPlayArea();
+    void buildLeftPanel();
+    void buildOptionsPanel();
+    void buildQuitPanel();
+    Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t, int w, int h);
+    void placeForScreen();
+
+    // Start-up (Form1Startup)
+    void setupTick();
+    void splashHandOver(bool showTerms);
+    void boardReady();
+    void agree();
+    void disagree();
+    void switchLanguage();
+    void play();
+    void setStartWindowHeight(int height);
+
+    // Pointer feedback (Form1Hover)
+    void wireHover();
+    void plainLeftButtons(std::initializer_list<Label*> except = {});
+    void stopButtonAnimation(Image* face);
+
+    // Closing (Form1Close)
+    void closeClicked();
+    void cancelClicked();
+    void countdownStep(int count);
+
+    // The notice line (Form1Notice)
+    void wireNotice();
+
+    Game& game_;
+    std::unique_ptr<Timer> timerSetupz_;
+    std::unique_ptr<NoticeFade> notice_;
+    std::unique_ptr<CloseCountdown> countdown_;
+    bool termsShowing_ = false;
+    bool frameDressed_ = false;
+};
+
+}  // namespace tz

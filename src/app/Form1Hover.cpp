@@ -1,0 +1,142 @@
+// Pointer feedback on the main window: a button caption under the pointer turns bold and its
+// neighbours plain; backgrounds make captions plain again; the close boxes light up.
+#include "app/Form1.h"
+
+#include "app/FrmPeriod.h"
+#include "app/Game.h"
+#include "platform/Colors.h"
+
+namespace tz {
+
+namespace {
+void onMove(Control* c, std::function<void()> f)
+{
+    auto prev = c->onMouseMove;
+    c->onMouseMove = [prev, f](const MouseInfo& m) {
+        if (prev)
+            prev(m);
+        f();
+    };
+}
+}  // namespace
+
+void Form1::plainLeftButtons(std::initializer_list<Label*> except)
+{
+    for (Label* b : {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions}) {
+        if (std::find(except.begin(), except.end(), b) == except.end())
+            b->setBold(false);
+    }
+}
+
+void Form1::stopButtonAnimation(Image* face)
+{
+    if (FrmPeriod* lib = game_.library(); lib && lib->AnimationTarget != QLatin1String("NA")) {
+        lib->AnimationName = QStringLiteral("NA");
+        lib->AnimationTarget = QStringLiteral("NA");
+        game_.request(QStringLiteral("button animation: stop"));
+    }
+    face->takePicture(*ImgBtnChoice);
+}
+
+void Form1::wireHover()
+{
+    for (Label* b : {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions}) {
+        onMove(b, [this, b] {
+            b->setBold(true);
+            plainLeftButtons({b});
+        });
+    }
+    const std::initializer_list<Label*> games = {LblPlayTazzle, LblPlayPairs, LblPlayPuzz};
+    for (Label* g : games) {
+        onMove(g, [this, g] {
+            g->setBold(true);
+            for (Label* other : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz}) {
+                if (other != g)
+                    other->setBold(false);
+            }
+        });
+    }
+    for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblCancel, LblTranslate})
+        onMove(b, [b] { b->setBold(true); });
+    for (Control* c : std::initializer_list<Control*>{ImgCancel, FrameQuit})
+        onMove(c, [this] { LblCancel->setBold(false); });
+    for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, ImgLeft, Lblinfo, PictureTile, ImgBottom})
+        onMove(c, [this] { plainLeftButtons(); });
+
+    onMove(LabelBckColor, [this] {
+        plainLeftButtons();
+        stopButtonAnimation(ImgBegin);
+        const QString name = TxtNamePlyr->text();
+        if (TxtNamePlyr->shown() && !name.isEmpty() && name != QLatin1String("Put Your Name Here") &&
+            name != QLatin1String("Votre Nom Va Ici")) {
+            TxtNamePlyr->hide();
+            LblNamePlyr->show();
+        }
+    });
+    onMove(LabelBckColor2, [this] {
+        for (Label* l : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblDifficulty[0], LblDifficulty[1], LblChxLevel,
+                         LabelBxsize, LblTouch, LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblPix[0],
+                         LblPix[1], LblPix[2]})
+            l->setBold(false);
+    });
+
+    auto libraryPicture = [this](Image* target, bool lit) {
+        if (FrmPeriod* lib = game_.library())
+            target->takePicture(lit ? *lib->ImgXoutB : *lib->ImgXoutA);
+    };
+    onMove(ImgCloseWndw, [this, libraryPicture] { libraryPicture(ImgCloseWndw, true); });
+    onMove(ImgHideOptions, [this, libraryPicture] { libraryPicture(ImgHideOptions, true); });
+    for (Control* c : std::initializer_list<Control*>{ImgTop, ImgRight, LblPeriodTtl, FrameOptions, PictureTazzle, PictureTile}) {
+        onMove(c, [this, libraryPicture] {
+            libraryPicture(ImgCloseWndw, false);
+            libraryPicture(ImgHideOptions, false);
+        });
+    }
+
+    auto startAnimation = [this](const QString& owner) {
+        FrmPeriod* lib = game_.library();
+        if (!lib || lib->AnimationTarget == owner)
+            return;
+        lib->AnimationName = QStringLiteral("face");
+        lib->AnimationTarget = owner;
+        game_.request(QStringLiteral("button animation: start ") + owner);
+    };
+    onMove(LblBegin, [startAnimation] { startAnimation(QStringLiteral("TazzleNow")); });
+    onMove(LblLtsPlay, [startAnimation] { startAnimation(QStringLiteral("OpenNow")); });
+    onMove(LblCongrats, [this] { stopButtonAnimation(ImgBegin); });
+
+    auto optionsPlain = [this] {
+        Option1Agree->setItalic(false);
+        Option2Disagree->setItalic(false);
+    };
+    for (Control* c : std::initializer_list<Control*>{Lbl1Right, Lbl2Left, Image1, LblCopyright}) {
+        onMove(c, [this, optionsPlain] {
+            stopButtonAnimation(ImgLtsPlay);
+            if (termsShowing_)
+                optionsPlain();
+        });
+    }
+    onMove(Option1Agree, [this] {
+        Option1Agree->setItalic(true);
+        Option2Disagree->setItalic(false);
+        Option1Agree->setForeColor(LblColorChoice->backColor());
+        Option2Disagree->setForeColor(LblColorChoice->backColor());
+    });
+    onMove(Option2Disagree, [this] {
+        Option2Disagree->setItalic(true);
+        Option1Agree->setItalic(false);
+        LblTranslate->setBold(false);
+        Option2Disagree->setForeColor(fromBgr(0x0040C0));
+        Option1Agree->setForeColor(LblColorChoice->backColor());
+    });
+    onMove(Image2, [this, optionsPlain] {
+        if (!termsShowing_)
+            return;
+        LblTranslate->setBold(false);
+        optionsPlain();
+        Option1Agree->setForeColor(LblColorChoice->backColor());
+        Option2Disagree->setForeColor(LblColorChoice->backColor());
+    });
+}
+
+}  // namespace tz

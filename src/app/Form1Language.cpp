@@ -1,0 +1,74 @@
+// The language pass of the main window: every fixed caption and tooltip in the chosen language.
+#include "app/Form1.h"
+
+#include "app/Form2.h"
+#include "app/Game.h"
+#include "app/core/Captions.h"
+#include "platform/Texts.h"
+
+namespace tz {
+
+void Form1::ApplyLanguage()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    const bool french = lang == French;
+    setCaption(QStringLiteral("Tazzlepack"));
+    for (const CaptionText& t : fixedCaptions()) {
+        if (qstrcmp(t.window, "Form1") != 0)
+            continue;
+        Control* c = control(QString::fromLatin1(t.control));
+        if (!c)
+            continue;
+        const QString text = pick(lang, t.en, t.fr);
+        if (t.field == CaptionText::Field::Caption)
+            c->setCaption(text);
+        else
+            c->setToolTip(text);
+    }
+    LblPeriodTtl->setCaption(ScreenWidthPx > 799 ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
+                                                 : pick(lang, "Screen size must be at least 8oo x 600",
+                                                        "Écran doit être au moins à 8oo x 600"));
+    const GameTitle title = gameTitle(ActiveGameTag(), lang);
+    LblTazzle->setCaption(title.title);
+    LblTazzle2->setCaption(title.subtitle);
+    Option1Agree->setTwGeometry(french ? 240 : 160, Option1Agree->twTop(), french ? 4500 : 4600, Option1Agree->twHeight());
+    Option2Disagree->setTwGeometry(french ? 120 : 60, Option2Disagree->twTop(), french ? 4460 : 4680,
+                                   Option2Disagree->twHeight());
+    Lbl2Left->setCaption(legalWarning(lang));
+    LblCopyright->setCaption(legalNotice(lang));
+
+    Combo1->clear();
+    Combo1->moveTw(280, 2020);
+    Combo1->show();
+    for (int level = 1; level <= 10; ++level)
+        Combo1->addItem(boxListText(level, lang), level);
+    Combo1->setText(pick(lang, "Number  of  Boxes", "Nombre de Boites"));
+
+    const bool startedOnce = !game_.form2()->ImgFrameAboutBckpic->tag.isEmpty();
+    if (startedOnce && !game_.state.PlayerName.isEmpty()) {
+        TxtNamePlyr->setText(game_.state.PlayerName);
+        LblNamePlyr->setCaption(game_.state.PlayerName);
+        TxtNamePlyr->setToolTip({});
+        LblNamePlyr->setToolTip({});
+        TxtNamePlyr->hide();
+        LblNamePlyr->show();
+    } else {
+        const QString prompt = pick(lang, "Put Your Name Here", "Votre Nom Va Ici");
+        TxtNamePlyr->editor()->setText(prompt);
+        LblNamePlyr->setCaption(prompt);
+        TxtNamePlyr->setToolTip(prompt);
+        LblNamePlyr->setToolTip(prompt);
+    }
+
+    if (!french && LblTranslate->caption() == QLatin1String("English"))
+        LblTranslate->setCaption(QStringLiteral("Francais"));
+    else if (french && LblTranslate->caption() == QLatin1String("Francais"))
+        LblTranslate->setCaption(QStringLiteral("English"));
+    LblTranslate->setEnabled(true);
+
+    game_.form2()->applyLanguage();
+    if (game_.form2()->ImgNow->tag.isEmpty())
+        game_.request(QStringLiteral("scores: load files"));
+}
+
+}  // namespace tz

@@ -1,0 +1,284 @@
+// Building the main window: every control at its design place (twips), in its design state.
+#include "app/Form1.h"
+
+#include "app/Game.h"
+#include "app/core/Captions.h"
+#include "media/ItemStore.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+
+namespace tz {
+
+namespace {
+const QColor TitleBlue = fromBgr(0x7B4E35);
+const QColor NoticeBlue = fromBgr(0xC78523);
+
+// An embedded picture item ("BARWHTMP", "TUBEWHT1") as a control's picture.
+void itemPicture(Control* c, const QString& item)
+{
+    if (const auto bytes = ItemStore::load(item))
+        c->setPicture(item.toUpper(), QImage::fromData(*bytes));
+}
+
+Label* label(QWidget* parent, const QString& name, int l, int t, int w, int h, double points = 8.25, bool bold = false)
+{
+    auto* c = new Label(parent, name);
+    c->setTwGeometry(l, t, w, h);
+    c->setFontSpec(QStringLiteral("Arial"), points, bold);
+    return c;
+}
+
+Image* image(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& picture = {})
+{
+    auto* c = new Image(parent, name);
+    c->setTwGeometry(l, t, w, h);
+    if (!picture.isEmpty())
+        c->setLibraryPicture(picture);
+    return c;
+}
+
+Panel* panel(QWidget* parent, const QString& name, int l, int t, int w, int h, const QColor& back)
+{
+    auto* c = new Panel(parent, name);
+    c->setTwGeometry(l, t, w, h);
+    c->setBackColor(back);
+    return c;
+}
+}  // namespace
+
+Label* Form1::button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t, int w,
+                     int h)
+{
+    // A button is a caption over its face picture.
+    face = image(parent, faceName, l, t, w, h, QStringLiteral("ImgWhtbig"));
+    auto* c = label(parent, name, l + 40, t + (h - 250) / 2 + 10, w - 80, 250, 8.25, false);
+    c->setAlign(Label::Align::Center);
+    c->setForeColor(TitleBlue);
+    c->setCursor(Qt::PointingHandCursor);
+    return c;
+}
+
+void Form1::buildTitleStrip()
+{
+    PicTopBrdr = panel(this, QStringLiteral("PicTopBrdr"), 0, 0, 4830, 300, QColor(0xE8, 0xEC, 0xF4));
+    ImgTop = image(PicTopBrdr, QStringLiteral("ImgTop"), 0, 0, 4800, 300, QStringLiteral("ImgBarWht1"));
+    ImgIcoTtl = image(PicTopBrdr, QStringLiteral("ImgIcoTtl"), 60, 30, 240, 240, QStringLiteral("Form1.ImgIcoTtl"));
+    LblPeriodTtl = label(PicTopBrdr, QStringLiteral("LblPeriodTtl"), 360, 60, 4160, 240, 8.25, true);
+    LblPeriodTtl->setForeColor(TitleBlue);
+    LblPeriodTtl->setWordWrap(false);
+    ImgCloseWndw = image(PicTopBrdr, QStringLiteral("ImgCloseWndw"), 4600, 60, 165, 165, QStringLiteral("ImgXoutA"));
+    ImgCloseWndw->setCursor(Qt::PointingHandCursor);
+
+    ImgBottom = image(this, QStringLiteral("ImgBottom"), 0, 2700, 4800, 75, QStringLiteral("ImgBarWht1"));
+    ImgLeft = image(this, QStringLiteral("ImgLeft"), 0, 270, 300, 6120);
+    itemPicture(ImgLeft, QStringLiteral("BARWHTMP"));
+    ImgLeft->hide();
+    ImgRight = image(this, QStringLiteral("ImgRight"), 11670, 270, 300, 6120);
+    ImgRight->takePicture(*ImgLeft);
+    ImgBolt1 = image(this, QStringLiteral("ImgBolt1"), 30, 6380, 240, 240, QStringLiteral("Form1.ImgBolt"));
+    ImgBolt2 = image(this, QStringLiteral("ImgBolt2"), 11680, 6380, 240, 240, QStringLiteral("Form1.ImgBolt"));
+    Lblinfo = label(this, QStringLiteral("Lblinfo"), 380, 6430, 11160, 240, 8.25, true);
+    Lblinfo->setWordWrap(false);
+    Lblinfo->setAlign(Label::Align::Center);
+    Lblinfo->hide();
+    Labelshowform2 = label(this, QStringLiteral("Labelshowform2"), 380, 6130, 11160, 240);
+    Labelshowform2->hide();
+}
+
+void Form1::buildStartWindow()
+{
+    Image1 = image(this, QStringLiteral("Image1"), 180, 420, 900, 900, QStringLiteral("Form1.Image1"));
+    LblWarning = label(this, QStringLiteral("LblWarning"), 1180, 470, 1000, 260, 9, true);
+    LblWarning->setForeColor(QColor(0xB0, 0x20, 0x20));
+    Lbl2Left = label(this, QStringLiteral("Lbl2Left"), 180, 1380, 2000, 1060, 6.75);
+    Lbl2Left->setForeColor(QColor(0x40, 0x40, 0x40));
+    Lbl1Right = label(this, QStringLiteral("Lbl1Right"), 2280, 400, 2380, 2040, 7.5);
+    Lbl1Right->setForeColor(TitleBlue);
+    LblCopyright = label(this, QStringLiteral("LblCopyright"), 180, 2470, 4440, 220, 6.75);
+    LblCopyright->setAlign(Label::Align::Center);
+    LblCopyright->setForeColor(QColor(0x50, 0x50, 0x50));
+
+    Frame1 = panel(this, QStringLiteral("Frame1"), 0, 2760, 4800, 1000, Qt::white);
+    Frame1->hide();
+    Image2 = image(Frame1, QStringLiteral("Image2"), 0, 0, 4800, 1000, QStringLiteral("Form1.Image2"));
+    Option1Agree = new OptionButton(Frame1, QStringLiteral("Option1Agree"));
+    Option1Agree->setTwGeometry(160, 90, 4600, 285);
+    Option2Disagree = new OptionButton(Frame1, QStringLiteral("Option2Disagree"));
+    Option2Disagree->setTwGeometry(60, 400, 4680, 285);
+    for (OptionButton* o : {Option1Agree, Option2Disagree})
+        o->setFontSpec(QStringLiteral("Arial"), 8.25, true);
+    LblTranslate = label(Frame1, QStringLiteral("LblTranslate"), 3700, 710, 950, 240, 8.25, false);
+    LblTranslate->setCaption(QStringLiteral("Francais"));
+    LblTranslate->setAlign(Label::Align::Right);
+    LblTranslate->setForeColor(TitleBlue);
+    LblTranslate->setCursor(Qt::PointingHandCursor);
+
+    ImgLtsPlay = image(this, QStringLiteral("ImgLtsPlay"), 1820, 2820, 1160, 460, QStringLiteral("Form1.ImgLtsPlay"));
+    ImgLtsPlay->hide();
+    LblLtsPlay = label(this, QStringLiteral("LblLtsPlay"), 1880, 2920, 1040, 400, 12, true);
+    LblLtsPlay->setAlign(Label::Align::Center);
+    LblLtsPlay->setForeColor(TitleBlue);
+    LblLtsPlay->setCursor(Qt::PointingHandCursor);
+    LblLtsPlay->hide();
+    ImgPzzChx = image(this, QStringLiteral("ImgPzzChx"), 0, 0, 600, 600);
+    ImgPzzChx->hide();
+}
+
+void Form1::buildPlayArea()
+{
+    PictureTazzle = panel(this, QStringLiteral("PictureTazzle"), 300, 300, 11300, 6080, Qt::white);
+    PictureTazzle->hide();
+    PictureTile = panel(PictureTazzle, QStringLiteral("PictureTile"), 0, 0, 11300, 6080, QColor(0xF4, 0xF6, 0xFA));
+    PicTube1 = panel(PictureTazzle, QStringLiteral("PicTube1"), 2790, 0, 240, 6080, Qt::white);
+    ImgTube1 = image(PicTube1, QStringLiteral("ImgTube1"), 0, 0, 240, 6080);
+    itemPicture(ImgTube1, QStringLiteral("TUBEWHT1"));
+    PicTube2 = panel(PictureTazzle, QStringLiteral("PicTube2"), 8690, 0, 240, 6080, Qt::white);
+    ImgTube2 = image(PicTube2, QStringLiteral("ImgTube2"), 0, 0, 240, 6080);
+    ImgTube2->takePicture(*ImgTube1);
+    FrameTazzle = panel(PictureTazzle, QStringLiteral("FrameTazzle"), 150, 150, 2500, 5775, Qt::white);
+    FrameTazzle->hide();
+    FrameBoxes = panel(PictureTazzle, QStringLiteral("FrameBoxes"), 2970, 150, 5775, 5775, Qt::white);
+    FrameOptions = panel(PictureTazzle, QStringLiteral("FrameOptions"), 9070, 150, 2170, 5775, Qt::white);
+}
+
+void Form1::buildLeftPanel()
+{
+    Panel* p = FrameTazzle;
+    Shape2left = new Shape(p, QStringLiteral("Shape2left"), Shape::Kind::RoundedRectangle);
+    Shape2left->setTwGeometry(100, 120, 2310, 5550);
+    Shape2left->setBorder(QColor(0xC0, 0xC8, 0xD8), 1);
+    Shape2left->setTransparent(false);
+    Shape2left->setBackColor(Qt::white);
+    LabelBckColor = label(p, QStringLiteral("LabelBckColor"), 200, 2500, 2140, 3060);
+    ShapeLeft = new Shape(p, QStringLiteral("ShapeLeft"), Shape::Kind::Rectangle);
+    ShapeLeft->setTwGeometry(0, 0, 2500, 5775);
+    ShapeLeft->setBorder(QColor(0x90, 0x9C, 0xB8), 3);
+
+    LblTazzle = label(p, QStringLiteral("LblTazzle"), 200, 250, 2100, 480, 20, true);
+    LblTazzle2 = label(p, QStringLiteral("LblTazzle2"), 200, 730, 2100, 260, 9, false);
+    Lblevel = label(p, QStringLiteral("Lblevel"), 200, 1040, 2100, 300, 11, true);
+    for (Label* c : {LblTazzle, LblTazzle2, Lblevel}) {
+        c->setAlign(Label::Align::Center);
+        c->setForeColor(TitleBlue);
+    }
+    Lblnewpts = label(p, QStringLiteral("Lblnewpts"), 200, 1400, 980, 420, 7);
+    LblPoints = label(p, QStringLiteral("LblPoints"), 1250, 1420, 1050, 320, 12, true);
+    LblPoints->setCaption(QStringLiteral("0"));
+    LblPoints->setAlign(Label::Align::Right);
+    Lblmisses = label(p, QStringLiteral("Lblmisses"), 200, 1880, 1000, 240);
+    LblStrikes = label(p, QStringLiteral("LblStrikes"), 1300, 1880, 1000, 240);
+    LblHazard = label(p, QStringLiteral("LblHazard"), 200, 2140, 1000, 240);
+    LblGrade = label(p, QStringLiteral("LblGrade"), 1300, 2140, 1000, 240);
+    Label2 = {label(p, QStringLiteral("Label2(0)"), 200, 2400, 1000, 240, 8.25, true)};
+    for (Label* c : {Lblnewpts, LblPoints, Lblmisses, LblStrikes, LblHazard, LblGrade, Label2[0]})
+        c->setForeColor(TitleBlue);
+
+    TxtNamePlyr = new TextBox(p, QStringLiteral("TxtNamePlyr"), 20);
+    TxtNamePlyr->setTwGeometry(160, 2640, 2180, 300);
+    TxtNamePlyr->hide();
+    LblNamePlyr = label(p, QStringLiteral("LblNamePlyr"), 160, 2640, 2180, 300, 9, true);
+    LblNamePlyr->setAlign(Label::Align::Center);
+    LblNamePlyr->setForeColor(TitleBlue);
+
+    LblBegin = button(p, QStringLiteral("LblBegin"), QStringLiteral("ImgBegin"), ImgBegin, 560, 3020, 1380, 420);
+    LblBegin->setFontSpec(QStringLiteral("Arial"), 10, true);
+    LblCongrats = label(p, QStringLiteral("LblCongrats"), 200, 3510, 2100, 1100, 8.25, true);
+    LblCongrats->setAlign(Label::Align::Center);
+    LblCongrats->setForeColor(NoticeBlue);
+
+    LblSaver = button(p, QStringLiteral("LblSaver"), QStringLiteral("ImgSaver"), ImgSaver, 850, 4680, 800, 330);
+    LblInstruct = button(p, QStringLiteral("LblInstruct"), QStringLiteral("ImgInstruct"), ImgInstruct, 160, 5010, 780, 330);
+    LblQuit = button(p, QStringLiteral("LblQuit"), QStringLiteral("ImgQuit"), ImgQuit, 990, 5010, 540, 330);
+    LblShowOptions = button(p, QStringLiteral("LblShowOptions"), QStringLiteral("ImgShowOptions"), ImgShowOptions, 1560, 5010, 800, 330);
+    LblMusic = button(p, QStringLiteral("LblMusic"), QStringLiteral("ImgMusic"), ImgMusic, 440, 5340, 800, 330);
+    LblHighScores = button(p, QStringLiteral("LblHighScores"), QStringLiteral("ImgHighScores"), ImgHighScores, 1290, 5340, 800, 330);
+
+    // The scheme holders: the current button picture and text colour of the window.
+    ImgBtnChoice = image(p, QStringLiteral("ImgBtnChoice"), 0, 0, 10, 10, QStringLiteral("ImgWhtbig"));
+    ImgBtnChoice->hide();
+    LblColorChoice = label(p, QStringLiteral("LblColorChoice"), 0, 0, 10, 10);
+    LblColorChoice->setBackColor(TitleBlue);
+    LblColorChoice->hide();
+    LblColorChoice->tag = QStringLiteral("DO");
+}
+
+void Form1::buildOptionsPanel()
+{
+    Panel* p = FrameOptions;
+    Shape2right = new Shape(p, QStringLiteral("Shape2right"), Shape::Kind::RoundedRectangle);
+    Shape2right->setTwGeometry(110, 120, 1980, 5550);
+    Shape2right->setBorder(QColor(0xC0, 0xC8, 0xD8), 1);
+    Shape2right->setTransparent(false);
+    Shape2right->setBackColor(Qt::white);
+    LabelBckColor2 = label(p, QStringLiteral("LabelBckColor2"), 180, 240, 1820, 5300);
+    ShapeRight = new Shape(p, QStringLiteral("ShapeRight"), Shape::Kind::Rectangle);
+    ShapeRight->setTwGeometry(0, 0, 2170, 5775);
+    ShapeRight->setBorder(QColor(0x90, 0x9C, 0xB8), 3);
+    ImgHideOptions = image(p, QStringLiteral("ImgHideOptions"), 1900, 40, 195, 195, QStringLiteral("ImgXoutA"));
+
+    LblPlayTazzle = label(p, QStringLiteral("LblPlayTazzle"), 250, 330, 1700, 280, 10, true);
+    LblPlayTazzle->tag = QStringLiteral("Tazzle");
+    LblPlayPairs = label(p, QStringLiteral("LblPlayPairs"), 250, 650, 1700, 280, 10, true);
+    LblPlayPuzz = label(p, QStringLiteral("LblPlayPuzz"), 250, 970, 1700, 280, 10, true);
+    FrameChxLevel = panel(p, QStringLiteral("FrameChxLevel"), 200, 1320, 1800, 320, Qt::white);
+    FrameChxLevel->setTransparent(true);
+    FrameChxLevel->tag = QStringLiteral("EASY");
+    LblDifficulty = {label(FrameChxLevel, QStringLiteral("LblDifficulty(0)"), 50, 20, 800, 280, 9, true),
+                     label(FrameChxLevel, QStringLiteral("LblDifficulty(1)"), 900, 20, 850, 280, 9)};
+    LblChxLevel = label(p, QStringLiteral("LblChxLevel"), 280, 1760, 1650, 240);
+    Combo1 = new ComboBox(p, QStringLiteral("Combo1"));
+    Combo1->setTwGeometry(280, 2020, 1650, 315);
+    LabelBxsize = label(p, QStringLiteral("LabelBxsize"), 280, 2400, 1650, 220);
+    ImgBxsize = {image(p, QStringLiteral("ImgBxsize(0)"), 1400, 2620, 480, 480, QStringLiteral("ImgSqBlu1")),
+                 image(p, QStringLiteral("ImgBxsize(1)"), 840, 2680, 420, 420, QStringLiteral("ImgSqBlu1")),
+                 image(p, QStringLiteral("ImgBxsize(2)"), 380, 2740, 360, 360, QStringLiteral("ImgSqBlu1"))};
+    LabelBxsizex = label(p, QStringLiteral("LabelBxsizex"), 390, 2740, 150, 220, 9, true);
+    LabelBxsizex->hide();
+    LblTouch = label(p, QStringLiteral("LblTouch"), 280, 3230, 900, 240);
+    LblTouching = {label(p, QStringLiteral("LblTouching(0)"), 1150, 3230, 380, 240, 8.25, true),
+                   label(p, QStringLiteral("LblTouching(1)"), 1560, 3230, 380, 240)};
+    LblNoAllow = label(p, QStringLiteral("LblNoAllow"), 200, 3530, 1800, 440, 8.25, true);
+    LblNoAllow->setAlign(Label::Align::Center);
+    LblNoAllow->setForeColor(NoticeBlue);
+    LblNoAllow->hide();
+    for (Label* c : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblDifficulty[0], LblDifficulty[1], LblChxLevel,
+                     LabelBxsize, LabelBxsizex, LblTouch, LblTouching[0], LblTouching[1]}) {
+        c->setForeColor(TitleBlue);
+        if (c != LabelBxsizex && c != LblTouch && c != LblTouching[0] && c != LblTouching[1])
+            c->setAlign(Label::Align::Center);
+    }
+    LblPlayTazzle->setUnderline(true);
+
+    LblSetColor = button(p, QStringLiteral("LblSetColor"), QStringLiteral("ImgSetColor"), ImgSetColor, 150, 4000, 900, 330);
+    LblBoardColor = button(p, QStringLiteral("LblBoardColor"), QStringLiteral("ImgBoardColor"), ImgBoardColor, 1120, 4000, 900, 330);
+    LblImageBacks = button(p, QStringLiteral("LblImageBacks"), QStringLiteral("ImgBckbtn"), ImgBckbtn, 150, 4440, 900, 330);
+    LblBoardBorder = button(p, QStringLiteral("LblBoardBorder"), QStringLiteral("ImgBoardBorder"), ImgBoardBorder, 1120, 4440, 900, 330);
+    LblPix = {button(p, QStringLiteral("LblPix(0)"), QStringLiteral("ImgAboutPix"), ImgAboutPix, 500, 5370, 1200, 330),
+              button(p, QStringLiteral("LblPix(1)"), QStringLiteral("ImgPix1"), ImgPix1, 150, 5000, 900, 330),
+              button(p, QStringLiteral("LblPix(2)"), QStringLiteral("ImgPix2"), ImgPix2, 1120, 5000, 900, 330)};
+    // The set buttons' captions sit where the window places them, over their pictures.
+    LblPix[1]->moveTw(260, 5040);
+    LblPix[2]->moveTw(1230, 5040);
+    LblPix[0]->moveTw(540, 5400);
+    LblPix[1]->setUnderline(true);
+}
+
+void Form1::buildQuitPanel()
+{
+    FrameQuit = panel(FrameBoxes, QStringLiteral("FrameQuit"), 2370, 6000, 1040, 1040, Qt::white);
+    FrameQuit->setTransparent(true);
+    FrameQuit->hide();
+    ImgCDtime = image(FrameQuit, QStringLiteral("ImgCDtime"), 0, 0, 1040, 1040, QStringLiteral("Form1.ImgCDtime"));
+    LblCntDwnEnd = label(FrameQuit, QStringLiteral("LblCntDwnEnd"), 360, 180, 420, 480, 15.75, true);
+    LblCntDwnEnd->setForeColor(Qt::red);
+    LblCntDwnEnd->setCaption(QStringLiteral("5"));
+    LblCntDwnEnd->setAlign(Label::Align::Center);
+    ImgCancel = image(FrameQuit, QStringLiteral("ImgCancel"), 220, 760, 600, 240, QStringLiteral("Form1.ImgCancel"));
+    LblCancel = label(FrameQuit, QStringLiteral("LblCancel"), 220, 780, 600, 220, 8.25);
+    LblCancel->setCaption(QStringLiteral("Cancel"));
+    LblCancel->setAlign(Label::Align::Center);
+    LblCancel->setForeColor(TitleBlue);
+    LblCancel->setCursor(Qt::PointingHandCursor);
+}
+
+}  // namespace tz

@@ -1,0 +1,266 @@
+// The main window's start: its load handler, the stage timer, the terms panel and PLAY.
+#include "app/Form1.h"
+
+#include "app/Form2.h"
+#include "app/Form3.h"
+#include "app/FrmPeriod.h"
+#include "app/Game.h"
+#include "app/core/StartupStages.h"
+#include "platform/ScreenInfo.h"
+#include "platform/Texts.h"
+
+#include <cstdio>
+
+namespace tz {
+
+namespace {
+bool large(const ProgramState& s) { return s.LargeScreen == -1; }
+}  // namespace
+
+void Form1::placeForScreen()
+{
+    const bool big = large(game_.state);
+    FrameTazzle->setTwLeft(150);
+    FrameBoxes->setTwLeft(big ? 3140 : 2970);
+    FrameOptions->setTwLeft(big ? 9410 : 9070);
+    ImgRight->setTwLeft(big ? 12020 : 11670);
+    ImgBolt2->setTwLeft(big ? 12030 : 11680);
+    PicTube1->setTwGeometry(big ? 2800 : 2790, PicTube1->twTop(), big ? 360 : 240, PicTube1->twHeight());
+    PicTube2->setTwGeometry(big ? 8900 : 8690, PicTube2->twTop(), big ? 360 : 240, PicTube2->twHeight());
+    ImgTube1->resizeTw(PicTube1->twWidth(), ImgTube1->twHeight());
+    ImgTube2->resizeTw(PicTube2->twWidth(), ImgTube2->twHeight());
+    ImgTube1->tag = big ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+void Form1::setStartWindowHeight(int height)
+{
+    resizeTw(twWidth(), height);
+    // The bottom bar closes the start window whatever its height.
+    if (!PictureTazzle->shown())
+        ImgBottom->setTwGeometry(0, height - 75, ImgBottom->twWidth(), 75);
+}
+
+void Form1::load()
+{
+    Form2* about = game_.form2();
+    if (!about->ImgNow->tag.isEmpty())
+        hide();
+
+    resizeTw(4800, 2775);
+    const QSize screen = ScreenInfo::sizePx();
+    ScreenWidthPx = screen.width();
+    ScreenHeightPx = screen.height();
+    game_.state.LargeScreen = ScreenInfo::largeScreen(game_.state.LargeScreen);
+    centreOnScreen(0.21);
+    placeForScreen();
+    PicTopBrdr->resizeTw(4830, 300);
+    ImgTop->resizeTw(4800, 300);
+    ImgBottom->resizeTw(4800, 75);
+    setStartWindowHeight(2775);
+    ImgCloseWndw->setTwLeft(4600);
+    LblPeriodTtl->setTwWidth(4160);
+
+    LblPeriodTtl->setCaption(ScreenWidthPx >= 800 ? QStringLiteral("Tazzlepack - Loading in Progress ...")
+                                                  : QStringLiteral("Screen size must be at least 8oo x 600"));
+    if (!game_.instanceLock().acquire()) {
+        LblPeriodTtl->setCaption(QStringLiteral("Tazzlepack is already Open ..."));
+        timerSetupz_->tag = QStringLiteral("Loading Twice");
+        std::fprintf(stderr, "tazzlepack: another copy of the game is already open; this one ends.\n");
+    }
+    game_.state.MainBoardLoaded = -1;
+    game_.state.VersionNow = QString::fromLatin1(GameVersion);
+    Frame1->moveTw(0, 2760);
+    timerSetupz_->start();
+    if (about->ImgNow->tag.isEmpty())
+        game_.state.LanguageFlag = English;
+    ApplyLanguage();
+}
+
+void Form1::setupTick()
+{
+    if (timerSetupz_->tag == QLatin1String("Loading Twice")) {
+        timerSetupz_->stop();
+        game_.endProgram(0);
+        return;
+    }
+    ++SetupTick;
+    const bool startedOnce = !game_.form2()->ImgFrameAboutBckpic->tag.isEmpty();
+    SetupStep step = SetupStep::None;
+    if (SetupTick > 23)
+        step = SetupStep::GiveUp;
+    else if (startedOnce || timerSetupz_->tag.isEmpty())
+        step = setupStepFor(SetupTick, startedOnce);
+
+    switch (step) {
+    case SetupStep::None:
+        break;
+    case SetupStep::LoadRotation:
+        game_.loadRotation();
+        break;
+    case SetupStep::ChooseScenery:
+        game_.request(QStringLiteral("scenery: random colours"));
+        break;
+    case SetupStep::SplashHandOver:
+        splashHandOver(!startedOnce);
+        break;
+    case SetupStep::StartReady:
+        playEffect(QStringLiteral("ZelFrmz"));
+        setStartWindowHeight(3760);
+        ImgTop->setTwWidth(4800);
+        ImgCloseWndw->setTwLeft(4600);
+        timerSetupz_->stop();
+        SetupTick = 0;
+        boardReady();
+        break;
+    case SetupStep::ReloadReady:
+        if (Frame1->shown())
+            Frame1->hide();
+        boardReady();
+        break;
+    case SetupStep::PressPlay:
+        SetupTick = 0;
+        timerSetupz_->stop();
+        play();
+        break;
+    case SetupStep::GiveUp:
+        SetupTick = 16;
+        timerSetupz_->stop();
+        break;
+    }
+}
+
+void Form1::splashHandOver(bool showTerms)
+{
+    Form2* about = game_.form2();
+    about->endSplash();
+    if (game_.state.BackdropLoaded != -1)
+        game_.loadBackdrop();
+    if (showTerms) {
+        Frame1->show();
+        termsShowing_ = true;
+    }
+    show();
+    raise();
+}
+
+void Form1::boardReady()
+{
+    timerSetupz_->tag = QStringLiteral("fresh");
+    LblPeriodTtl->setCaption(pick(game_.state.LanguageFlag, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack"));
+    LblLtsPlay->tag.clear();
+
+    // The frame of the game window as its first board set-up leaves it; the boxes, the level and
+    // the board picture are the board set-up's own.
+    if (!frameDressed_) {
+        const bool big = large(game_.state);
+        PicTopBrdr->setTwWidth(big ? 12320 : 11980);
+        ImgBottom->setTwGeometry(0, 6380, big ? 12320 : 11980, 300);
+        PictureTazzle->setTwGeometry(300, 300, big ? 11720 : 11380, 6080);
+        PictureTazzle->setBackColor(Qt::white);
+        PictureTile->resizeTw(PictureTazzle->twWidth(), PictureTazzle->twHeight());
+        FrameBoxes->setBackColor(PictureTazzle->backColor());
+        FrameChxLevel->tag = QStringLiteral("EASY");
+        LblDifficulty[0]->setBold(true);
+        LblDifficulty[1]->setBold(false);
+        LblCongrats->tag = QStringLiteral("done");
+        for (Control* c : std::initializer_list<Control*>{FrameTazzle, FrameBoxes, FrameOptions})
+            c->setTwTop(150);
+        frameDressed_ = true;
+    }
+    game_.request(QStringLiteral("board: set up"));
+}
+
+void Form1::agree()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    if (ScreenWidthPx < 800) {
+        LblPeriodTtl->setCaption(pick(lang, "Resize your Screen size to 8oo x 600 minimum",
+                                      "Faire Redimension d'Écran à 8oo x 600 minimum"));
+        return;
+    }
+    Frame1->hide();
+    termsShowing_ = false;
+    ImgLtsPlay->setTwGeometry(1820, 2820, ImgLtsPlay->twWidth(), 460);
+    LblLtsPlay->setTwGeometry(1880, 2920, LblLtsPlay->twWidth(), 400);
+    LblLtsPlay->setCaption(pick(lang, "PLAY", "JOUER"));
+    ImgLtsPlay->show();
+    LblLtsPlay->show();
+    setStartWindowHeight(3460);
+}
+
+void Form1::disagree()
+{
+    Option1Agree->tag = QStringLiteral("stop");
+    game_.endProgram(0);
+}
+
+void Form1::switchLanguage()
+{
+    LblTranslate->setEnabled(false);
+    if (LblTranslate->caption() == QLatin1String("Francais"))
+        game_.state.LanguageFlag = French;
+    else if (LblTranslate->caption() == QLatin1String("English"))
+        game_.state.LanguageFlag = English;
+    ApplyLanguage();
+}
+
+void Form1::play()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    const bool big = large(game_.state);
+    Form2* about = game_.form2();
+
+    game_.sound().startButtonTune(MusicContext::Tazzle);
+    LblMusic->setToolTip(pick(lang, "OFF", "Arret"));
+
+    LblLtsPlay->tag.clear();
+    ImgPzzChx->clearPicture();
+    ImgLtsPlay->hide();
+    LblLtsPlay->hide();
+    Frame1->hide();
+    PictureTazzle->show();
+    PictureTazzle->raise();
+    PicTopBrdr->raise();
+    resizeTw(big ? 12320 : 11970, 6680);
+    centreOnScreen();
+    ImgTop->setTwWidth(big ? 12320 : 11970);
+    ImgCloseWndw->setTwLeft(big ? 12080 : 11730);
+    LblPeriodTtl->setTwWidth(big ? 11560 : 11230);
+    PicTopBrdr->setTwWidth(big ? 12320 : 11970);
+
+    if (FrmPeriod* lib = game_.library())
+        ImgCloseWndw->takePicture(*lib->ImgXoutA);
+    ImgTop->takePicture(*ImgBottom);
+    ImgLeft->show();
+    LblPeriodTtl->setForeColor(about->LblOVXyear->foreColor());
+    ImgIcoTtl->takePicture(*ImgBtnChoice);
+
+    TxtNamePlyr->moveTw(160, 2640);
+    LblNamePlyr->moveTw(160, 2640);
+    LblSaver->setCaption(pick(lang, "Save", "Sauver"));
+    LblSaver->setToolTip({});
+    LblPeriodTtl->setCaption(pick(lang,
+                                  "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",
+                                  "Orvanto Jeu Assorti TAZZLE - Trouver des Boites Similaires sur clicks Consécutifs pour "
+                                  "Plus de Points"));
+    FrameTazzle->show();
+
+    if (!about->ImgFrameAboutBckpic->tag.isEmpty())
+        show();
+    about->ImgFrameAboutBckpic->tag = QStringLiteral("done");
+    Option1Agree->tag = QStringLiteral("agreed");
+    termsShowing_ = false;
+
+    if (game_.state.BackdropLoaded == -1) {
+        Form3* backdrop = game_.form3();
+        backdrop->coverScreen();
+        if (backdrop->isHidden())
+            backdrop->show();
+        backdrop->lower();
+        backdrop->update();
+        raise();
+        game_.request(QStringLiteral("backdrop: arrange pictures"));
+    }
+}
+
+}  // namespace tz

@@ -1,0 +1,259 @@
+#include "app/Form2.h"
+
+#include "app/Form1.h"
+#include "app/Game.h"
+#include "app/core/Captions.h"
+#include "platform/Clock.h"
+#include "platform/Colors.h"
+#include "platform/Texts.h"
+#include "platform/Twips.h"
+#include "platform/Shell.h"
+
+namespace tz {
+
+namespace {
+const QColor LinkGrey = fromBgr(0x808080);
+const QColor LinkBlue = fromBgr(0xFF0000);
+const QColor TitleBlue = fromBgr(0x7B4E35);
+}  // namespace
+
+Form2::Form2(Game& game)
+    : Form(game.stage(), QStringLiteral("Form2")), game_(game),
+      timerAbout_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerAbout"), 5000))
+{
+    registerTimer(timerAbout_.get());
+    resizeTw(3320, 3620);
+
+    FrameAbout = new Panel(this, QStringLiteral("FrameAbout"));
+    FrameAbout->setTwGeometry(200, 200, 2960, 3220);
+    FrameAbout->setBackColor(Qt::white);
+
+    ImgFrameAboutBckpic = new Image(FrameAbout, QStringLiteral("ImgFrameAboutBckpic"));
+    ImgFrameAboutBckpic->setTwGeometry(0, 0, 2960, 3220);
+    ImgFrameAboutBckpic->setLibraryPicture(QStringLiteral("Form2.ImgFrameAboutBckpic"));
+
+    ImgNow = new Image(FrameAbout, QStringLiteral("ImgNow"));
+    ImgNow->setTwGeometry(-160, 280, 3000, 2940);
+    ImgNow->setLibraryPicture(QStringLiteral("Form2.ImgNow"));
+
+    ImgAbtTop = new Image(FrameAbout, QStringLiteral("ImgAbtTop"));
+    ImgAbtTop->setTwGeometry(100, 160, 2760, 300);
+    ImgAbtTop->setLibraryPicture(QStringLiteral("Form2.ImgAbtTop"));
+
+    auto centred = [this](const char* name, int l, int t, int w, int h) {
+        auto* lbl = new Label(FrameAbout, QString::fromLatin1(name));
+        lbl->setTwGeometry(l, t, w, h);
+        lbl->setAlign(Label::Align::Center);
+        return lbl;
+    };
+    Label30 = centred("Label30", -60, 20, 2600, 300);
+    Label30->setFontSpec(QStringLiteral("Arial"), 12, true);
+    Label30->setForeColor(TitleBlue);
+
+    LblVersionQ = centred("LblVersionQ", -60, 520, 2600, 260);
+    LblVersionQ->setFontSpec(QStringLiteral("Arial"), 9);
+    LblVersionQ->setForeColor(TitleBlue);
+
+    ImgUpdater = new Image(FrameAbout, QStringLiteral("ImgUpdater"));
+    ImgUpdater->setTwGeometry(160, 960, 2160, 360);
+    ImgUpdater->setLibraryPicture(QStringLiteral("Form2.ImgUpdater"));
+    LabelGetVer = centred("LabelGetVer", 160, 1020, 2160, 260);
+
+    ImgUpdater2 = new Image(FrameAbout, QStringLiteral("ImgUpdater2"));
+    ImgUpdater2->setTwGeometry(160, 1440, 2160, 360);
+    ImgUpdater2->setLibraryPicture(QStringLiteral("Form2.ImgUpdater"));
+    LblWebsitehome = centred("LblWebsitehome", 160, 1500, 2160, 260);
+    LblWebsitehome->setCaption(QString::fromLatin1(MakerHomeText));
+    LblWebsitehome->setCursor(Qt::PointingHandCursor);
+
+    Label33 = centred("Label33", -60, 2280, 2600, 420);
+    Label33->setFontSpec(QStringLiteral("Times New Roman"), 18, true);
+    Label33->setForeColor(TitleBlue);
+    LblOVXyear = centred("LblOVXyear", -60, 2700, 2600, 240);
+    LblOVXyear->setCaption(QStringLiteral("© 2026"));
+    LblOVXyear->setForeColor(TitleBlue);
+
+    for (Label* link : {LabelGetVer, LblWebsitehome}) {
+        link->setFontSpec(QStringLiteral("Arial"), 8.25, true);
+        link->setForeColor(LinkGrey);
+        hookLink(link);
+    }
+    // Anywhere else on the panel the links turn grey again.
+    for (Control* c : std::initializer_list<Control*>{FrameAbout, ImgFrameAboutBckpic, ImgNow, ImgAbtTop, Label30,
+                                                      LblVersionQ, Label33, LblOVXyear, ImgUpdater, ImgUpdater2}) {
+        c->onMouseMove = [this](const MouseInfo&) {
+            LabelGetVer->setForeColor(LinkGrey);
+            LblWebsitehome->setForeColor(LinkGrey);
+        };
+    }
+    LblWebsitehome->onClick = [this] {
+        LblWebsitehome->setForeColor(LinkGrey);
+        openWebPage(QString::fromLatin1(MakerHomePage));
+    };
+
+    Line1_1 = new Line(FrameAbout, QStringLiteral("Line1(1)"));
+    Line1_1->setEnds(2880, 300, 2880, 3160);
+    Line1_2 = new Line(FrameAbout, QStringLiteral("Line1(2)"));
+    Line1_2->setEnds(-120, 3160, 3360, 3160);
+
+    FrameInstruct = new Panel(this, QStringLiteral("FrameInstruct"));
+    FrameInstruct->setTwGeometry(0, 0, 5540, 5540);
+    FrameInstruct->hide();
+    ImgFrameInstrBckpic = new Image(FrameInstruct, QStringLiteral("ImgFrameInstrBckpic"));
+    ImgFrameInstrBckpic->setTwGeometry(0, 0, 5540, 5540);
+    Label34 = new Label(this, QStringLiteral("Label34"));
+    Label34->hide();
+
+    timerAbout_->onTick = [this] {
+        // The panel hides; the board takes the mouse again unless the update window still needs it.
+        FrameAbout->hide();
+        hide();
+        Form1* board = game_.form1();
+        if (board)
+            board->Labelshowform2->setVisible(game_.state.UpdateLoaded == -1);
+        timerAbout_->stop();
+        if (game_.state.UpdateLoaded != -1 && board)
+            board->setEnabled(true);
+    };
+}
+
+Form2::~Form2() = default;
+
+Timer& Form2::TimerAbout() { return *timerAbout_; }
+
+void Form2::hookLink(Label* link)
+{
+    link->onMouseMove = [this, link](const MouseInfo&) {
+        LabelGetVer->setForeColor(link == LabelGetVer ? LinkBlue : LinkGrey);
+        LblWebsitehome->setForeColor(link == LblWebsitehome ? LinkBlue : LinkGrey);
+    };
+}
+
+void Form2::SonsHear(const QString& soundName) { game_.sound().playEffect(soundName); }
+
+void Form2::load()
+{
+    game_.state.AboutLoaded = -1;
+    showSplash();
+    setEnabled(false);
+    raise();
+    game_.loadLibrary();
+    game_.loadMainBoard();
+}
+
+void Form2::unload()
+{
+    game_.sound().shutdown();
+    game_.state.AboutLoaded = 0;
+}
+
+void Form2::applyFirstTimeLayout()
+{
+    if (timerAbout_->tag == QLatin1String("done"))
+        return;
+    for (Control* c : std::initializer_list<Control*>{Label30, LblVersionQ, ImgUpdater, LabelGetVer, ImgUpdater2,
+                                                      LblWebsitehome, Label33, LblOVXyear, ImgNow})
+        c->moveTw(c->twLeft() + 160, c->twTop() + 160);
+    ImgAbtTop->moveTw(100, 160);
+    timerAbout_->tag = QStringLiteral("done");
+}
+
+void Form2::setPanelColours(const QColor& back, const QColor& lines, int lineEndY)
+{
+    setBackColor(back);
+    FrameAbout->setBackColor(back);
+    Line1_1->setEnds(2880, 300, 2880, lineEndY);
+    Line1_2->setEnds(-120, lineEndY, 3360, lineEndY);
+    Line1_1->setColor(lines);
+    Line1_2->setColor(lines);
+}
+
+void Form2::showSplash()
+{
+    applyFirstTimeLayout();
+    setPanelColours(Qt::white, Qt::white, 3160);
+    resizeTw(3320, 3620);
+    FrameAbout->moveTw(200, 200);
+    FrameAbout->show();
+    FrameInstruct->hide();
+    centreOnScreen(0.11);
+    setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
+    show();
+    raise();
+}
+
+void Form2::endSplash()
+{
+    if (!isHidden())
+        hide();
+    setEnabled(true);
+    FrameAbout->hide();
+    setPanelColours(buttonFace(), buttonFace(), 3120);
+}
+
+void Form2::applyLanguage()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    for (const CaptionText& t : fixedCaptions()) {
+        if (qstrcmp(t.window, "Form2") != 0)
+            continue;
+        Control* c = control(QString::fromLatin1(t.control));
+        if (!c)
+            continue;
+        const QString text = pick(lang, t.en, t.fr);
+        if (t.field == CaptionText::Field::Caption)
+            c->setCaption(text);
+        else
+            c->setToolTip(text);
+    }
+    LblVersionQ->setCaption(QStringLiteral("Version  ") + game_.state.VersionNow);
+    setCaption(pick(lang, "About Tazzlepack", "À-Propos Tazzlepack"));
+}
+
+}  // namespace tz
+
+namespace tz {
+
+void Form2::showFromMainBoard()
+{
+    Form1* board = game_.form1();
+    if (!board)
+        return;
+    applyFirstTimeLayout();
+    board->setEnabled(false);
+    setPanelColours(Qt::white, buttonFace(), 3120);
+    if (!ImgAbtTop->setLibraryPicture(QStringLiteral("ImgBarWht1")))
+        ImgAbtTop->setLibraryPicture(QStringLiteral("Form2.ImgAbtTop"));
+    resizeTw(3360, 3620);
+    FrameAbout->moveTw(200, 200);
+    FrameAbout->show();
+    FrameInstruct->hide();
+    // Over the board's boxes: centred on them where they are larger than the panel.
+    const Control* boxes = board->FrameBoxes;
+    centreOnScreen(0.11);
+    int left = twLeft();
+    int top = twTop();
+    if (boxes->twWidth() > twWidth()) {
+        const int l = board->twLeft() + boxes->twLeft() + 300;
+        const int v = roundEven((boxes->twWidth() - twWidth()) / 2.0 + l);
+        if (v > 0)
+            left = v;
+    }
+    if (boxes->twHeight() > twHeight()) {
+        const int v = roundEven((boxes->twHeight() - twHeight()) / 2.0 + board->twTop() + boxes->twTop() + 300);
+        if (v > 0)
+            top = v;
+    }
+    moveTw(left, top);
+    setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
+    show();
+    setEnabled(true);
+    raise();
+    if (!timerAbout_->enabled()) {
+        timerAbout_->setInterval(5000);
+        timerAbout_->start();
+    }
+    SonsHear(QStringLiteral("ZelMNU"));
+}
+
+}  // namespace tz

@@ -1,0 +1,72 @@
+// The first window of the program. It shows the about panel (as a splash at start-up, while the
+// boards switch, and for five seconds from a board's About label), owns the sound board, and keeps
+// a few marks the boards share in the tags of its hidden controls.
+#pragma once
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Shape.h"
+
+#include <memory>
+
+namespace tz {
+
+class Game;
+class Timer;
+
+class Form2 : public Form {
+    Q_OBJECT
+public:
+    explicit Form2(Game& game);
+    ~Form2() override;
+
+    // The load handler: the splash, then the image library and the main board load.
+    void load();
+    void unload();
+
+    // Sound requests of every window.
+    void SonsHear(const QString& soundName);
+
+    // The about panel's texts in the current language.
+    void applyLanguage();
+    // Shows the panel as a splash (start-up, board switch): white, centred, raised.
+    void showSplash();
+    // Hands over from the splash to the board: the panel hides and takes the system colours.
+    void endSplash();
+
+    // The about panel
+    Panel* FrameAbout;
+    Image* ImgFrameAboutBckpic;  // tag: "done" once PLAY was pressed in this run
+    Image* ImgAbtTop;
+    Label* Label30;
+    Label* LblVersionQ;
+    Image* ImgUpdater;
+    Label* LabelGetVer;
+    Image* ImgUpdater2;
+    Label* LblWebsitehome;
+    Label* Label33;
+    Label* LblOVXyear;  // the year line; its colour is the main window's title colour
+    Image* ImgNow;      // tag: not empty once the main board was loaded again after the puzzle board
+    Line* Line1_1;
+    Line* Line1_2;
+    // The rules panel holder and its picture (tag: the board-switch marker)
+    Panel* FrameInstruct;
+    Image* ImgFrameInstrBckpic;
+    Label* Label34;  // tag: the board back name of the scenery
+
+    // The about panel over the main board, from its About label; it hides itself after 5 s.
+    void showFromMainBoard();
+
+    Timer& TimerAbout();
+
+private:
+    void applyFirstTimeLayout();
+    void setPanelColours(const QColor& back, const QColor& lines, int lineEndY);
+    void hookLink(Label* link);
+
+    Game& game_;
+    std::unique_ptr<Timer> timerAbout_;
+};
+
+}  // namespace tz

@@ -1,0 +1,26 @@
+#include "app/Form3.h"
+
+#include "app/Game.h"
+#include "platform/ScreenInfo.h"
+#include "platform/Twips.h"
+
+namespace tz {
+
+Form3::Form3(Game& game) : Form(game.stage(), QStringLiteral("Form3")), game_(game)
+{
+    // Black, never takes the mouse, hidden until a board shows it.
+    setBackColor(Qt::black);
+    setEnabled(false);
+    coverScreen();
+    game_.state.BackdropLoaded = -1;
+}
+
+void Form3::coverScreen()
+{
+    const QSize s = ScreenInfo::sizePx();
+    setTwGeometry(0, 0, pxToTwips(s.width()), pxToTwips(s.height()));
+}
+
+void Form3::unload() { game_.state.BackdropLoaded = 0; }
+
+}  // namespace tz

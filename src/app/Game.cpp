@@ -1,0 +1,149 @@
+#include "app/Game.h"
+
+#include "app/Form1.h"
+#include "app/Form2.h"
+#include "app/Form3.h"
+#include "app/FrmPeriod.h"
+#include "media/ItemStore.h"
+#include "platform/ui/Stage.h"
+
+namespace tz {
+
+Game::Game(Clock& clock, Random& random, std::unique_ptr<SoundBoard> sound, std::function<void(int)> onEnd)
+    : clock_(clock), random_(random), sound_(std::move(sound)), onEnd_(std::move(onEnd)),
+      stage_(std::make_unique<Stage>())
+{
+    Control::libraryPictureLoader = [](const QString& name) { return ItemStore::libraryPicture(name); };
+}
+
+Game::~Game()
+{
+    // Windows go before the stage that hosts them.
+    for (Form* f : std::initializer_list<Form*>{form1_, form3_, library_, form2_})
+        delete f;
+}
+
+Form1* Game::form1() const { return form1_; }
+Form2* Game::form2() const { return form2_; }
+Form3* Game::form3() const { return form3_; }
+FrmPeriod* Game::library() const { return library_; }
+
+void Game::start()
+{
+    running_ = true;
+    state.VersionNow = QString::fromLatin1(GameVersion);
+    form2_ = new Form2(*this);
+    form2_->load();
+}
+
+Form* Game::window(const QString& name) const
+{
+    for (Form* f : std::initializer_list<Form*>{form1_, form2_, form3_, library_}) {
+        if (f && f->name() == name)
+            return f;
+    }
+    return nullptr;
+}
+
+void Game::loadLibrary()
+{
+    if (!library_)
+        library_ = new FrmPeriod(*this);
+}
+
+void Game::loadMainBoard()
+{
+    if (form1_)
+        return;
+    form1_ = new Form1(*this);
+    form1_->load();
+}
+
+void Game::loadBackdrop()
+{
+    if (!form3_)
+        form3_ = new Form3(*this);
+}
+
+void Game::loadRotation()
+{
+    // The window that turns the tube pictures into bars comes with the tube frames.
+    request(QStringLiteral("load frmRotate"));
+}
+
+void Game::release(Form* f)
+{
+    // The window may be running the very handler that unloads it: it goes once that returns.
+    f->hide();
+    f->setEnabled(false);
+    f->deleteLater();
+}
+
+void Game::unloadMainBoard()
+{
+    if (Form1* f = form1_) {
+        form1_ = nullptr;
+        f->unload();
+        release(f);
+    }
+}
+
+void Game::unloadLibrary()
+{
+    if (FrmPeriod* f = library_) {
+        library_ = nullptr;
+        f->unload();
+        release(f);
+    }
+}
+
+void Game::unloadBackdrop()
+{
+    if (Form3* f = form3_) {
+        form3_ = nullptr;
+        f->unload();
+        release(f);
+    }
+}
+
+void Game::unloadAbout()
+{
+    if (Form2* f = form2_) {
+        form2_ = nullptr;
+        f->unload();
+        release(f);
+    }
+}
+
+void Game::quitAllWindows()
+{
+    state.QuitFlag = QStringLiteral("QuitAll");
+    // The fixed order: rotation, puzzle shapes, puzzle board, picture chooser, library, update
+    // window, main board, backdrop. Windows not built into this game are never loaded.
+    if (state.LibraryLoaded == -1)
+        unloadLibrary();
+    if (state.MainBoardLoaded == -1)
+        unloadMainBoard();
+    if (state.BackdropLoaded == -1)
+        unloadBackdrop();
+    endProgram(0);
+}
+
+void Game::endProgram(int exitCode)
+{
+    if (!running_)
+        return;
+    running_ = false;
+    exitCode_ = exitCode;
+    unloadMainBoard();
+    unloadBackdrop();
+    unloadLibrary();
+    unloadAbout();
+    stage_->hide();
+    if (onEnd_)
+        onEnd_(exitCode);
+}
+
+void Game::request(const QString& what) { requests_ << what; }
+
+}  // namespace tz

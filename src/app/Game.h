@@ -1,0 +1,91 @@
+// The running program: its shared state, its services (clock, random source, sound) and its
+// windows, which it loads and unloads as the game goes. The game itself and the scenario runner
+// both drive one Game.
+#pragma once
+
+#include "app/core/ProgramState.h"
+#include "media/SoundBoard.h"
+#include "platform/Clock.h"
+#include "platform/InstanceLock.h"
+#include "platform/Random.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace tz {
+
+class Form;
+class Form1;
+class Form2;
+class Form3;
+class FrmPeriod;
+class Stage;
+
+class Game : public QObject {
+    Q_OBJECT
+public:
+    // onEnd is called once when the program ends, with its exit code.
+    Game(Clock& clock, Random& random, std::unique_ptr<SoundBoard> sound, std::function<void(int)> onEnd);
+    ~Game() override;
+
+    // Starts the program as a player does: the about panel loads first and shows as a splash.
+    void start();
+
+    ProgramState state;
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    SoundBoard& sound() { return *sound_; }
+    Stage& stage() { return *stage_; }
+    InstanceLock& instanceLock() { return lock_; }
+
+    Form1* form1() const;
+    Form2* form2() const;
+    Form3* form3() const;
+    FrmPeriod* library() const;
+    // A loaded window by its name ("Form1"), or null.
+    Form* window(const QString& name) const;
+
+    void loadLibrary();
+    void loadMainBoard();
+    void loadBackdrop();
+    void loadRotation();
+    // Unloading runs the window's unload handler, then releases it once the current event is over.
+    void unloadMainBoard();
+    void unloadLibrary();
+    void unloadBackdrop();
+    void unloadAbout();
+
+    // Closes every loaded window in the game's fixed order and ends the program.
+    void quitAllWindows();
+    // Ends the program at once with the given code (no countdown, nothing saved).
+    void endProgram(int exitCode);
+    bool running() const { return running_; }
+    int exitCode() const { return exitCode_; }
+
+    // Requests made to parts of the game that dress or fill windows later (the scenery, the tube
+    // rotation, the board set-up, the button-face animation): each is recorded in order.
+    void request(const QString& what);
+    const QStringList& requests() const { return requests_; }
+
+private:
+    void release(Form* f);
+
+    Clock& clock_;
+    Random& random_;
+    std::unique_ptr<SoundBoard> sound_;
+    std::function<void(int)> onEnd_;
+    std::unique_ptr<Stage> stage_;
+    InstanceLock lock_;
+    QPointer<Form1> form1_;
+    QPointer<Form2> form2_;
+    QPointer<Form3> form3_;
+    QPointer<FrmPeriod> library_;
+    bool running_ = false;
+    int exitCode_ = 0;
+    QStringList requests_;
+};
+
+}  // namespace tz

@@ -1,0 +1,264 @@
+#include "platform/ui/Control.h"
+
+#include "platform/Colors.h"
+#include "platform/Twips.h"
+#include "platform/ui/Form.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QPointer>
+
+namespace tz {
+
+std::function<QImage(const QString&)> Control::libraryPictureLoader;
+
+namespace {
+QString yesNo(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+}  // namespace
+
+Control::Control(QWidget* parent, const QString& name) : QWidget(parent), name_(name)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoMousePropagation);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+    if (Form* owner = form(); owner && owner != this)
+        owner->registerControl(this);
+}
+
+Control::~Control()
+{
+    if (Form* owner = form(); owner && owner != this)
+        owner->unregisterControl(this);
+}
+
+Form* Control::form() const
+{
+    for (const QWidget* w = this; w; w = w->parentWidget()) {
+        if (auto* f = qobject_cast<Form*>(const_cast<QWidget*>(w)))
+            return f;
+    }
+    return nullptr;
+}
+
+void Control::setTwGeometry(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    setGeometry(twipsToPx(left_), twipsToPx(top_), twipsToPx(width_), twipsToPx(height_));
+    emit geometryChangedTw();
+}
+
+void Control::setCaption(const QString& text)
+{
+    if (caption_ == text)
+        return;
+    caption_ = text;
+    update();
+}
+
+void Control::setBold(bool on)
+{
+    QFont f = font();
+    f.setBold(on);
+    setFont(f);
+}
+
+void Control::setItalic(bool on)
+{
+    QFont f = font();
+    f.setItalic(on);
+    setFont(f);
+}
+
+void Control::setUnderline(bool on)
+{
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
+}
+
+void Control::setFontSpec(const QString& family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    setFont(f);
+}
+
+void Control::setForeColor(const QColor& c)
+{
+    fore_ = c;
+    update();
+}
+
+void Control::setBackColor(const QColor& c)
+{
+    back_ = c;
+    update();
+}
+
+void Control::setTransparent(bool on)
+{
+    transparent_ = on;
+    update();
+}
+
+void Control::setPicture(const QString& name, const QImage& image)
+{
+    pictureName_ = image.isNull() ? QString() : name;
+    picture_ = image;
+    update();
+}
+
+bool Control::setLibraryPicture(const QString& name)
+{
+    const QImage img = libraryPictureLoader ? libraryPictureLoader(name) : QImage();
+    if (img.isNull())
+        return false;
+    setPicture(name, img);
+    return true;
+}
+
+void Control::clearPicture() { setPicture({}, {}); }
+
+void Control::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+QColor Control::textColor() const
+{
+    // A control switched off itself shows grey text; one inside a disabled window looks as usual.
+    return ownEnabled() ? fore_ : QColor(0x80, 0x80, 0x80);
+}
+
+void Control::paintBackground(QPainter& p)
+{
+    if (!transparent_)
+        p.fillRect(rect(), back_);
+}
+
+void Control::paintPicture(QPainter& p)
+{
+    if (picture_.isNull())
+        return;
+    if (!stretch_) {
+        p.drawImage(0, 0, picture_);
+        return;
+    }
+    // Stretched pictures are scaled once per size and kept: boards repaint them all the time.
+    const qreal dpr = devicePixelRatioF();
+    const QSize target = (QSizeF(size()) * dpr).toSize();
+    const QString key = QStringLiteral("tzpic:%1:%2x%3").arg(picture_.cacheKey()).arg(target.width()).arg(target.height());
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+        pm = QPixmap::fromImage(picture_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        pm.setDevicePixelRatio(dpr);
+        QPixmapCache::insert(key, pm);
+    }
+    p.drawPixmap(0, 0, pm);
+}
+
+void Control::paintCaption(QPainter& p, int flags)
+{
+    if (caption_.isEmpty())
+        return;
+    p.setPen(textColor());
+    p.setFont(font());
+    p.drawText(rect(), flags, caption_);
+}
+
+void Control::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintBackground(p);
+    paintPicture(p);
+}
+
+MouseInfo Control::mouseInfo(const QMouseEvent* e) const
+{
+    const QPointF pos = e->position();
+    return MouseInfo{e->button() != Qt::NoButton ? e->button() : Qt::MouseButton(int(e->buttons() & Qt::MouseButtonMask)),
+                     pxToTwips(int(pos.x())), pxToTwips(int(pos.y()))};
+}
+
+void Control::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+    if (onMouseDown)
+        onMouseDown(mouseInfo(e));
+    e->accept();
+}
+
+void Control::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    // Handlers may delete this control (a window unloading itself): take copies first.
+    auto up = onMouseUp;
+    auto clicked = onClick;
+    QPointer<Control> self(this);
+    if (up)
+        up(mouseInfo(e));
+    if (self && click && clicked)
+        clicked();
+    e->accept();
+}
+
+void Control::mouseMoveEvent(QMouseEvent* e)
+{
+    if (onMouseMove) {
+        auto move = onMouseMove;
+        move(mouseInfo(e));
+    }
+    e->accept();
+}
+
+bool Control::readProperty(const QString& prop, QString& out) const
+{
+    if (prop == QLatin1String("caption"))
+        out = caption_;
+    else if (prop == QLatin1String("tooltip"))
+        out = toolTip();
+    else if (prop == QLatin1String("visible"))
+        out = yesNo(shown());
+    else if (prop == QLatin1String("enabled"))
+        out = yesNo(ownEnabled());
+    else if (prop == QLatin1String("bold"))
+        out = yesNo(bold());
+    else if (prop == QLatin1String("italic"))
+        out = yesNo(italic());
+    else if (prop == QLatin1String("underline"))
+        out = yesNo(underline());
+    else if (prop == QLatin1String("left"))
+        out = QString::number(left_);
+    else if (prop == QLatin1String("top"))
+        out = QString::number(top_);
+    else if (prop == QLatin1String("width"))
+        out = QString::number(width_);
+    else if (prop == QLatin1String("height"))
+        out = QString::number(height_);
+    else if (prop == QLatin1String("forecolor"))
+        out = bgrText(fore_);
+    else if (prop == QLatin1String("backcolor"))
+        out = bgrText(back_);
+    else if (prop == QLatin1String("picture"))
+        out = pictureName_;
+    else if (prop == QLatin1String("tag"))
+        out = tag;
+    else if (prop == QLatin1String("fontname"))
+        out = font().family();
+    else if (prop == QLatin1String("fontsize"))
+        out = QString::number(font().pointSizeF());
+    else
+        return false;
+    return true;
+}
+
+}  // namespace tz

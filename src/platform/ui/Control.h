@@ -1,0 +1,122 @@
+// The controls the game's windows are made of: labels, pictures, panels, shapes, lines, option
+// buttons, text boxes and drop-down lists. Each keeps its place and size in twips exactly as the
+// window gives them (15 twips = 1 pixel), a caption, a tag its window uses as state, its own
+// enabled switch, its font styles and colours, and the name of the picture it shows; the window
+// reacts to its clicks and mouse moves through plain handlers.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace tz {
+
+class Form;
+
+struct MouseInfo {
+    Qt::MouseButton button = Qt::NoButton;
+    int x = 0;  // twips inside the control
+    int y = 0;
+};
+
+class Control : public QWidget {
+    Q_OBJECT
+public:
+    Control(QWidget* parent, const QString& name);
+    ~Control() override;
+
+    const QString& name() const { return name_; }
+    // The window this control belongs to (itself for a window).
+    Form* form() const;
+
+    // Place and size in twips, relative to the containing control (a window: to the screen).
+    int twLeft() const { return left_; }
+    int twTop() const { return top_; }
+    int twWidth() const { return width_; }
+    int twHeight() const { return height_; }
+    void setTwLeft(int v) { setTwGeometry(v, top_, width_, height_); }
+    void setTwTop(int v) { setTwGeometry(left_, v, width_, height_); }
+    void setTwWidth(int v) { setTwGeometry(left_, top_, v, height_); }
+    void setTwHeight(int v) { setTwGeometry(left_, top_, width_, v); }
+    void moveTw(int left, int top) { setTwGeometry(left, top, width_, height_); }
+    void resizeTw(int width, int height) { setTwGeometry(left_, top_, width, height); }
+    virtual void setTwGeometry(int left, int top, int width, int height);
+
+    QString caption() const { return caption_; }
+    virtual void setCaption(const QString& text);
+
+    // The control's own enabled switch (a disabled window leaves it as it is).
+    bool ownEnabled() const { return !testAttribute(Qt::WA_Disabled); }
+    bool shown() const { return !isHidden(); }
+
+    bool bold() const { return font().bold(); }
+    bool italic() const { return font().italic(); }
+    bool underline() const { return font().underline(); }
+    void setBold(bool on);
+    void setItalic(bool on);
+    void setUnderline(bool on);
+    void setFontSpec(const QString& family, double points, bool bold = false);
+
+    QColor foreColor() const { return fore_; }
+    QColor backColor() const { return back_; }
+    void setForeColor(const QColor& c);
+    void setBackColor(const QColor& c);
+    // Transparent controls paint no background of their own.
+    void setTransparent(bool on);
+    bool transparent() const { return transparent_; }
+
+    // The picture shown and the name it is known by ("ImgXoutA", "XPUZZ7"); empty when none.
+    const QString& pictureName() const { return pictureName_; }
+    const QImage& picture() const { return picture_; }
+    void setPicture(const QString& name, const QImage& image);
+    // A picture of the image library by its name; the control keeps its picture if none is found.
+    bool setLibraryPicture(const QString& name);
+    void clearPicture();
+    // Copies another control's picture and its name ("ImgTop takes ImgBottom's picture").
+    void takePicture(const Control& other) { setPicture(other.pictureName_, other.picture_); }
+    void setStretch(bool on);
+
+    QString tag;
+
+    // Where library pictures come from (the game's item store); set once at start.
+    static std::function<QImage(const QString&)> libraryPictureLoader;
+
+    std::function<void()> onClick;
+    std::function<void(const MouseInfo&)> onMouseMove;
+    std::function<void(const MouseInfo&)> onMouseDown;
+    std::function<void(const MouseInfo&)> onMouseUp;
+
+    // A property by the name the scenario scripts use (caption, visible, left, picture ...); empty
+    // optional text when the control has no such property.
+    virtual bool readProperty(const QString& prop, QString& out) const;
+
+signals:
+    void geometryChangedTw();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    MouseInfo mouseInfo(const QMouseEvent* e) const;
+
+    // Shared painting: background, picture, then what the kind adds.
+    void paintBackground(class QPainter& p);
+    void paintPicture(class QPainter& p);
+    void paintCaption(class QPainter& p, int flags);
+    QColor textColor() const;
+
+private:
+    QString name_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    QString caption_;
+    QColor fore_ = Qt::black;
+    QColor back_ = Qt::white;
+    bool transparent_ = true;
+    bool stretch_ = true;
+    QString pictureName_;
+    QImage picture_;
+    bool pressed_ = false;
+};
+
+}  // namespace tz

@@ -1,0 +1,174 @@
+#include "platform/ui/Inputs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace tz {
+
+OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption) : Control(parent, name)
+{
+    setCaption(caption);
+}
+
+void OptionButton::setValue(bool on)
+{
+    if (on) {
+        for (QObject* o : parent()->children()) {
+            if (auto* other = qobject_cast<OptionButton*>(o); other && other != this && other->value_) {
+                other->value_ = false;
+                other->update();
+            }
+        }
+    }
+    value_ = on;
+    update();
+}
+
+void OptionButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        setValue(true);
+    Control::mouseReleaseEvent(e);
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintBackground(p);
+    const int d = std::min(13, height() - 2);
+    const QRectF dot(1.5, (height() - d) / 2.0, d, d);
+    p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(dot);
+    if (value_) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(textColor());
+        p.drawEllipse(dot.adjusted(3.5, 3.5, -3.5, -3.5));
+    }
+    p.setPen(textColor());
+    p.setFont(font());
+    p.drawText(QRect(d + 6, 0, width() - d - 6, height()), Qt::AlignVCenter | Qt::AlignLeft, caption());
+}
+
+bool OptionButton::readProperty(const QString& prop, QString& out) const
+{
+    if (prop == QLatin1String("value")) {
+        out = value_ ? QStringLiteral("true") : QStringLiteral("false");
+        return true;
+    }
+    return Control::readProperty(prop, out);
+}
+
+TextBox::TextBox(QWidget* parent, const QString& name, int maxLength) : Control(parent, name), edit_(new QLineEdit(this))
+{
+    edit_->setMaxLength(maxLength);
+    edit_->setFrame(true);
+    connect(edit_, &QLineEdit::textEdited, this, [this] {
+        if (onChange)
+            onChange();
+    });
+    connect(edit_, &QLineEdit::editingFinished, this, [this] {
+        if (onLeave)
+            onLeave();
+    });
+}
+
+QString TextBox::text() const { return edit_->text(); }
+
+void TextBox::setText(const QString& t)
+{
+    edit_->setText(t.left(edit_->maxLength()));
+    if (onChange)
+        onChange();
+}
+
+void TextBox::leave()
+{
+    if (onLeave)
+        onLeave();
+}
+
+void TextBox::resizeEvent(QResizeEvent*) { edit_->setGeometry(rect()); }
+
+bool TextBox::readProperty(const QString& prop, QString& out) const
+{
+    if (prop == QLatin1String("text")) {
+        out = text();
+        return true;
+    }
+    return Control::readProperty(prop, out);
+}
+
+ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(parent, name), box_(new QComboBox(this))
+{
+    connect(box_, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (onClick && !picking_) {
+            auto click = onClick;
+            click();
+        }
+    });
+}
+
+void ComboBox::clear() { box_->clear(); }
+
+void ComboBox::addItem(const QString& text, int itemData) { box_->addItem(text, itemData); }
+
+int ComboBox::count() const { return box_->count(); }
+
+int ComboBox::listIndex() const { return box_->currentIndex(); }
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < 0 || index >= box_->count())
+        return;
+    box_->setCurrentIndex(index);
+    if (onClick) {
+        auto click = onClick;
+        click();
+    }
+}
+
+QString ComboBox::itemText(int index) const { return box_->itemText(index); }
+
+int ComboBox::itemData(int index) const { return box_->itemData(index).toInt(); }
+
+QString ComboBox::text() const
+{
+    return box_->currentIndex() >= 0 ? box_->currentText() : box_->placeholderText();
+}
+
+void ComboBox::setText(const QString& t)
+{
+    // Showing a text selects the item that has it, or shows it as the prompt.
+    picking_ = true;
+    const int i = box_->findText(t);
+    box_->setCurrentIndex(i);
+    if (i < 0)
+        box_->setPlaceholderText(t);
+    picking_ = false;
+}
+
+void ComboBox::resizeEvent(QResizeEvent*) { box_->setGeometry(rect()); }
+
+bool ComboBox::readProperty(const QString& prop, QString& out) const
+{
+    if (prop == QLatin1String("text")) {
+        out = text();
+        return true;
+    }
+    if (prop == QLatin1String("value")) {
+        out = QString::number(listIndex());
+        return true;
+    }
+    if (prop == QLatin1String("count")) {
+        out = QString::number(count());
+        return true;
+    }
+    return Control::readProperty(prop, out);
+}
+
+}  // namespace tz

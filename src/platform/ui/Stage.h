@@ -1,0 +1,37 @@
+// The one top-level window of the game. It has no frame of the system's own (the game draws its
+// title strip and close box) and hosts every game window as a child panel at its screen position.
+// It is exactly as large as the windows on show: the small start window at first, the whole screen
+// once the full-screen backdrop shows. Z-order, showing and enabling of the windows are the game's.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+namespace tz {
+
+class Form;
+
+class Stage : public QWidget {
+    Q_OBJECT
+public:
+    Stage();
+    void addForm(Form* f);
+    void removeForm(Form* f);
+    // Fits the stage to the windows on show and places each at its screen position.
+    void relayout();
+    // The screen position (pixels) of the stage's top-left corner.
+    QPoint origin() const { return origin_; }
+    // What the player sees: the windows on show, composed as on the screen.
+    QImage snapshot();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QList<Form*> forms_;
+    QPoint origin_;
+    bool relayingOut_ = false;
+};
+
+}  // namespace tz
