@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Random.h"
+#include "platform/ui/Ask.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -40,7 +41,9 @@ int main(int argc, char** argv)
 
     tz::RealClock clock;
     tz::SeededRandom random;
-    tz::Game game(clock, random, tz::createGameSoundBoard(random, clock), [](int code) { QCoreApplication::exit(code); });
+    // Questions are asked over the game's own window.
+    tz::DialogAsk ask(nullptr);
+    tz::Game game(clock, random, ask, tz::createGameSoundBoard(random, clock), [](int code) { QCoreApplication::exit(code); });
     game.start();
     return app.exec();
 }

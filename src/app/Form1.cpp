@@ -33,6 +33,8 @@ Form1::Form1(Game& game)
     LblLtsPlay->onClick = [this] { play(); };
     ImgCloseWndw->onClick = [this] { closeClicked(); };
     LblCancel->onClick = [this] { cancelClicked(); };
+    LblDifficulty[0]->onClick = [this] { difficultyClicked(0); };
+    LblDifficulty[1]->onClick = [this] { difficultyClicked(1); };
     LblPix[0]->onClick = [this] {
         LblPix[0]->setBold(false);
         game_.form2()->showFromMainBoard();
