@@ -1,0 +1,252 @@
+// The composition kit: voices writing notes into their tracks, the note notation, and the song
+// that fits its tempo to a length and writes the file.
+#include "Compose.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+namespace tzgen::music {
+
+int key(std::string_view s)
+{
+    static const int kLetter[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    if (s.empty() || s[0] < 'A' || s[0] > 'G')
+        return -1;
+    int pc = kLetter[s[0] - 'A'];
+    size_t i = 1;
+    for (; i < s.size() && (s[i] == '#' || s[i] == 'b'); ++i)
+        pc += s[i] == '#' ? 1 : -1;
+    bool negative = false;
+    if (i < s.size() && s[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i])))
+        return -1;
+    int octave = 0;
+    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i)
+        octave = octave * 10 + (s[i] - '0');
+    if (i != s.size())
+        return -1;
+    return (negative ? -octave : octave) * 12 + 12 + pc;
+}
+
+Voice::Voice(Song& song, const QString& name, int channel) : song_(song), track_(name), channel_(channel) {}
+
+qint64 Voice::ticks(double beats) const { return qint64(std::llround(beats * song_.division())); }
+
+Voice& Voice::at(double beat)
+{
+    cursor_ = beat;
+    return *this;
+}
+
+Voice& Voice::rest(double beats)
+{
+    cursor_ += beats;
+    return *this;
+}
+
+Voice& Voice::program(int gm)
+{
+    track_.program(ticks(cursor_), channel_, gm);
+    return *this;
+}
+
+Voice& Voice::volume(int value)
+{
+    track_.controller(ticks(cursor_), channel_, 7, value);
+    return *this;
+}
+
+Voice& Voice::pan(int value)
+{
+    track_.controller(ticks(cursor_), channel_, 10, value);
+    return *this;
+}
+
+Voice& Voice::velocity(int value)
+{
+    velocity_ = std::clamp(value, 1, 127);
+    return *this;
+}
+
+Voice& Voice::transpose(int semitones)
+{
+    transpose_ = semitones;
+    return *this;
+}
+
+Voice& Voice::gate(double fraction)
+{
+    gate_ = fraction;
+    return *this;
+}
+
+Voice& Voice::noteAt(double beat, int k, double beats, int vel)
+{
+    const qint64 on = ticks(beat);
+    const qint64 off = std::max(on + 1, ticks(beat + beats * gate_));
+    const int pitch = channel_ == 9 ? k : k + transpose_;
+    track_.noteOn(on, channel_, pitch, vel);
+    track_.noteOff(off, channel_, pitch);
+    end_ = std::max(end_, beat + beats);
+    return *this;
+}
+
+Voice& Voice::note(int k, double beats)
+{
+    noteAt(cursor_, k, beats, velocity_);
+    cursor_ += beats;
+    return *this;
+}
+
+Voice& Voice::chord(const std::vector<int>& keys, double beats)
+{
+    for (int k : keys)
+        noteAt(cursor_, k, beats, velocity_);
+    cursor_ += beats;
+    return *this;
+}
+
+Voice& Voice::play(std::string_view score)
+{
+    // Bar lines separate tokens as blanks do.
+    auto separator = [](char c) { return c == '|' || std::isspace(static_cast<unsigned char>(c)); };
+    size_t i = 0;
+    while (i < score.size()) {
+        while (i < score.size() && separator(score[i]))
+            ++i;
+        size_t j = i;
+        while (j < score.size() && !separator(score[j]))
+            ++j;
+        std::string_view tok = score.substr(i, j - i);
+        i = j;
+        if (tok.empty())
+            continue;
+        if (tok[0] == '!') {
+            velocity(std::atoi(std::string(tok.substr(1)).c_str()));
+            continue;
+        }
+        bool accent = false;
+        if (tok.back() == '>') {
+            accent = true;
+            tok.remove_suffix(1);
+        }
+        const size_t slash = tok.find('/');
+        std::string_view head = tok.substr(0, slash);
+        if (slash != std::string_view::npos) {
+            std::string_view dur = tok.substr(slash + 1);
+            int repeat = 1;
+            if (const size_t star = dur.find('*'); star != std::string_view::npos) {
+                repeat = std::atoi(std::string(dur.substr(star + 1)).c_str());
+                dur = dur.substr(0, star);
+            }
+            bool dotted = false;
+            if (!dur.empty() && dur.back() == '.') {
+                dotted = true;
+                dur.remove_suffix(1);
+            }
+            const int d = std::atoi(std::string(dur).c_str());
+            if (d <= 0) {
+                std::fprintf(stderr, "tz_assetgen: bad duration in '%.*s'\n", int(tok.size()), tok.data());
+                continue;
+            }
+            lastLength_ = 4.0 / d * (dotted ? 1.5 : 1.0) * repeat;
+        }
+        if (head == "r") {
+            cursor_ += lastLength_;
+            continue;
+        }
+        std::vector<int> keys;
+        size_t p = 0;
+        while (p <= head.size()) {
+            const size_t plus = std::min(head.find('+', p), head.size());
+            const int k = key(head.substr(p, plus - p));
+            if (k < 0)
+                std::fprintf(stderr, "tz_assetgen: bad note '%.*s'\n", int(tok.size()), tok.data());
+            else
+                keys.push_back(k);
+            p = plus + 1;
+        }
+        const int vel = std::min(127, velocity_ + (accent ? 18 : 0));
+        for (int k : keys)
+            noteAt(cursor_, k, lastLength_, vel);
+        cursor_ += lastLength_;
+    }
+    return *this;
+}
+
+Song::Song(const QString& title, int division) : title_(title), division_(division) {}
+
+Voice& Song::voice(const QString& name, int channel, int program, int volume, int pan)
+{
+    voices_.push_back(std::make_unique<Voice>(*this, name, channel == 9 ? 15 : channel));
+    Voice& v = *voices_.back();
+    v.program(program).volume(volume).pan(pan);
+    v.track().controller(0, channel == 9 ? 15 : channel, 91, 45);  // a little hall
+    return v;
+}
+
+Voice& Song::drums(const QString& name, int volume)
+{
+    voices_.push_back(std::make_unique<Voice>(*this, name, 9));
+    Voice& v = *voices_.back();
+    v.volume(volume);
+    v.track().controller(0, 9, 91, 30);
+    v.gate(0.5);
+    return v;
+}
+
+void Song::tempo(double beat, double bpm) { tempos_.push_back({beat, bpm}); }
+
+void Song::tempoRamp(double fromBeat, double toBeat, double fromBpm, double toBpm)
+{
+    const int steps = std::max(1, int(std::lround(toBeat - fromBeat)));
+    for (int s = 0; s <= steps; ++s)
+        tempo(fromBeat + (toBeat - fromBeat) * s / steps, fromBpm + (toBpm - fromBpm) * s / steps);
+}
+
+void Song::meter(double beat, int numerator, int denominator) { meters_.push_back({beat, {numerator, denominator}}); }
+
+double Song::endBeat() const
+{
+    double end = 0;
+    for (const auto& v : voices_)
+        end = std::max(end, v->endBeat());
+    return end;
+}
+
+QByteArray Song::midi(double seconds, double tailBeats)
+{
+    // The tempo map in beats (a later change at the same beat wins), then its length.
+    std::map<qint64, double> map;
+    map[0] = 120;
+    std::stable_sort(tempos_.begin(), tempos_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (const auto& [beat, bpm] : tempos_)
+        map[std::llround(beat * division_)] = bpm;
+    const qint64 endTick = std::llround((endBeat() + tailBeats) * division_);
+    double nominal = 0;
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        const auto next = std::next(it);
+        const qint64 until = std::min(endTick, next == map.end() ? endTick : next->first);
+        if (until > it->first)
+            nominal += double(until - it->first) / division_ * 60.0 / it->second;
+    }
+    scale_ = nominal / seconds;
+
+    MidiTrackWriter conductor(title_);
+    for (const auto& [beat, m] : meters_)
+        conductor.timeSignature(std::llround(beat * division_), m.first, m.second);
+    for (const auto& [tick, bpm] : map)
+        conductor.tempo(tick, int(std::lround(60e6 / (bpm * scale_))));
+    std::vector<MidiTrackWriter> tracks{conductor};
+    for (const auto& v : voices_)
+        tracks.push_back(v->track());
+    return writeMidiFile(division_, tracks, endTick);
+}
+
+}  // namespace tzgen::music

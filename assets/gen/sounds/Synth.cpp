@@ -1,0 +1,223 @@
+// The synthesizer's building blocks.
+#include "Synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tzgen::synth {
+
+std::uint64_t Rng::next()
+{
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+Stereo::Stereo(int sampleRate, double seconds)
+    : rate(sampleRate), left(size_t(std::lround(seconds * sampleRate))), right(left.size())
+{
+}
+
+void mixMoving(Stereo& out, const Signal& voice, double startSeconds, double gain, double panFrom, double panTo)
+{
+    const long start = std::lround(startSeconds * out.rate);
+    const double n = double(std::max<size_t>(voice.size(), 1));
+    const bool moving = panFrom != panTo;
+    double toLeft = 0, toRight = 0;
+    for (size_t i = 0; i < voice.size(); ++i) {
+        const long j = start + long(i);
+        if (moving || i == 0) {
+            const double pan = panFrom + (panTo - panFrom) * double(i) / n;
+            const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * 0.25 * M_PI;
+            toLeft = gain * std::cos(angle);
+            toRight = gain * std::sin(angle);
+        }
+        if (j < 0 || j >= out.frames())
+            continue;
+        out.left[size_t(j)] += float(voice[i] * toLeft);
+        out.right[size_t(j)] += float(voice[i] * toRight);
+    }
+}
+
+void mix(Stereo& out, const Signal& voice, double startSeconds, double gain, double pan)
+{
+    mixMoving(out, voice, startSeconds, gain, pan, pan);
+}
+
+void finish(Stereo& out, double peak)
+{
+    float loudest = 0;
+    for (size_t i = 0; i < out.left.size(); ++i)
+        loudest = std::max({loudest, std::abs(out.left[i]), std::abs(out.right[i])});
+    const double scale = loudest > 0 ? peak / loudest : 0.0;
+    const int fade = std::min(out.frames(), out.rate / 100);  // 10 ms: no click at the cut
+    for (int i = 0; i < out.frames(); ++i) {
+        double g = scale;
+        if (i >= out.frames() - fade)
+            g *= double(out.frames() - 1 - i) / fade;
+        out.left[size_t(i)] = float(out.left[size_t(i)] * g);
+        out.right[size_t(i)] = float(out.right[size_t(i)] * g);
+    }
+}
+
+Signal render(int rate, double seconds, const std::function<double(double)>& f)
+{
+    Signal s(size_t(std::lround(seconds * rate)));
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = float(f(double(i) / rate));
+    return s;
+}
+
+double Phase::advance(double hz)
+{
+    const double now = turns_;
+    turns_ += hz / rate_;
+    turns_ -= std::floor(turns_);
+    return now;
+}
+
+double attackDecay(double t, double attack, double decay)
+{
+    if (t < 0)
+        return 0;
+    if (t < attack)
+        return t / attack;
+    return std::exp(-(t - attack) / decay);
+}
+
+double adsr(double t, double attack, double decay, double sustain, double hold, double release)
+{
+    if (t < 0)
+        return 0;
+    double level;
+    if (t < attack)
+        level = t / attack;
+    else
+        level = sustain + (1.0 - sustain) * std::exp(-(t - attack) / decay);
+    if (t > hold)
+        level *= std::exp(-(t - hold) / release);
+    return level;
+}
+
+double smoothStep(double t, double from, double to)
+{
+    const double x = std::clamp((t - from) / (to - from), 0.0, 1.0);
+    return x * x * (3 - 2 * x);
+}
+
+Signal bell(int rate, double seconds, double hz, double ratio, double index, double decay)
+{
+    return render(rate, seconds, [=](double t) {
+        const double env = attackDecay(t, 0.002, decay);
+        const double mod = index * std::exp(-t / (decay * 0.4)) * std::sin(kTwoPi * hz * ratio * t);
+        return env * std::sin(kTwoPi * hz * t + mod);
+    });
+}
+
+Signal brass(int rate, double seconds, double hz, double vibrato)
+{
+    Phase carrier(rate), modulator(rate);
+    return render(rate, seconds, [=](double t) mutable {
+        const double env = adsr(t, 0.03, 0.12, 0.75, seconds - 0.08, 0.04);
+        const double f = hz * (1.0 + vibrato * std::sin(kTwoPi * 5.5 * t) * smoothStep(t, 0.15, 0.4));
+        const double m = std::sin(kTwoPi * modulator.advance(f));
+        return env * std::sin(kTwoPi * carrier.advance(f) + 2.6 * env * m);
+    });
+}
+
+Signal pluck(int rate, double seconds, double hz, double damping, Rng& rng)
+{
+    const size_t period = std::max<size_t>(2, size_t(std::lround(rate / hz)));
+    std::vector<float> line(period);
+    for (float& v : line)
+        v = float(rng.bipolar());
+    Signal s(size_t(std::lround(seconds * rate)));
+    size_t k = 0;
+    for (float& out : s) {
+        const size_t next = (k + 1) % period;
+        out = line[k];
+        line[k] = float(damping * 0.5 * (line[k] + line[next]));
+        k = next;
+    }
+    return s;
+}
+
+Signal saw(int rate, double seconds, const std::function<double(double)>& hz)
+{
+    // A naive ramp with its jump smoothed over two samples (polyBLEP): cheap, and free of the
+    // worst of the aliasing that a plain ramp folds back at these low rates.
+    Phase phase(rate);
+    return render(rate, seconds, [&](double t) {
+        const double dt = hz(t) / rate;
+        const double p = phase.advance(hz(t));
+        double v = 2.0 * p - 1.0;
+        if (p < dt) {
+            const double x = p / dt;
+            v -= x + x - x * x - 1.0;
+        } else if (p > 1.0 - dt) {
+            const double x = (p - 1.0) / dt;
+            v -= x * x + x + x + 1.0;
+        }
+        return v * 0.5;
+    });
+}
+
+Signal noise(int rate, double seconds, Rng& rng)
+{
+    Signal s(size_t(std::lround(seconds * rate)));
+    for (float& v : s)
+        v = float(rng.bipolar());
+    return s;
+}
+
+void Biquad::tune(double hz, double q)
+{
+    hz = std::clamp(hz, 10.0, 0.45 * rate_);
+    const double w = kTwoPi * hz / rate_;
+    const double alpha = std::sin(w) / (2 * q);
+    const double c = std::cos(w);
+    double b0, b1, b2;
+    switch (kind_) {
+    case Kind::LowPass:
+        b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2;
+        break;
+    case Kind::HighPass:
+        b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2;
+        break;
+    default:
+        b0 = alpha, b1 = 0, b2 = -alpha;
+        break;
+    }
+    const double a0 = 1 + alpha;
+    b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0;
+    a1_ = -2 * c / a0, a2_ = (1 - alpha) / a0;
+}
+
+float Biquad::process(float x)
+{
+    const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+    x2_ = x1_, x1_ = x;
+    y2_ = y1_, y1_ = y;
+    return float(y);
+}
+
+Signal filtered(const Signal& in, int rate, Biquad::Kind kind, const std::function<double(double)>& hz, double q)
+{
+    Biquad f(kind, rate, hz(0), q);
+    Signal out(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (i % 16 == 0)
+            f.tune(hz(double(i) / rate), q);
+        out[i] = f.process(in[i]);
+    }
+    return out;
+}
+
+void shape(Signal& s, int rate, const std::function<double(double)>& env)
+{
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = float(s[i] * env(double(i) / rate));
+}
+
+}  // namespace tzgen::synth

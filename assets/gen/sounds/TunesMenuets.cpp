@@ -1,0 +1,203 @@
+// The three minuets: the well-known little Minuet in G, a minuet for bells in F, and one in C
+// minor. Each goes through its strains with a new instrument on the tune at each turn.
+#include "Tunes.h"
+
+namespace tzgen::tunes {
+
+using namespace music;
+
+namespace {
+
+// The minuet in G of the old notebooks for keyboard (public domain), strain by strain.
+constexpr const char* kPreludeA =
+    "D5/4 G4/8 A4 B4 C5 | D5/4 G4 G4 | E5/4 C5/8 D5 E5 F#5 | G5/4 G4 G4 | C5/4 D5/8 C5 B4 A4 |"
+    " B4/4 C5/8 B4 A4 G4 | F#4/4 G4/8 A4 B4 G4 | A4/2. | D5/4 G4/8 A4 B4 C5 | D5/4 G4 G4 |"
+    " E5/4 C5/8 D5 E5 F#5 | G5/4 G4 G4 | C5/4 D5/8 C5 B4 A4 | B4/4 C5/8 B4 A4 G4 |"
+    " A4/4 B4/8 A4 G4 F#4 | G4/2. |";
+constexpr const char* kPreludeAChords =
+    "G - - | G - - | C - - | G - - | C - - | G - - | D - - | D - - | G - - | G - - | C - - | G - - |"
+    " C - - | G - - | Am - D7 | G - -";
+constexpr const char* kPreludeB =
+    "B5/4 G5/8 A5 B5 G5 | A5/4 D5/8 E5 F#5 D5 | G5/4 E5/8 F#5 G5 D5 | C#5/4 B4/8 C#5 A4/4 |"
+    " A4/8 B4 C#5 D5 E5 F#5 | G5/4 F#5 E5 | F#5/4 A4 C#5 | D5/2. | D5/4 G4/8 F#4 G4/4 |"
+    " E5/4 G4/8 F#4 G4/4 | D5/4 C5 B4 | A4/8 G4 F#4 G4 A4/4 | D4/8 E4 F#4 G4 A4 B4 | C5/4 B4 A4 |"
+    " B4/8 D5 G4/4 F#4 | G4/2. |";
+constexpr const char* kPreludeBChords =
+    "G - - | D - - | Em - - | A - - | A - - | A7 - - | D - A7 | D - - | G - - | C - - | G - - |"
+    " D7 - - | D - - | D7 - - | G - D7 | G - -";
+
+}  // namespace
+
+void menuetPrelude(Song& s)
+{
+    s.meter(0, 3, 4);
+    s.tempo(0, 120);
+    Voice& tune = s.voice("Tune", 0, Harpsichord, 110, 56);
+    Voice& echo = s.voice("Oboe", 4, Oboe, 80, 40);
+    Voice& keys = s.voice("Continuo", 1, Harpsichord, 85, 80);
+    Voice& cello = s.voice("Cello", 2, Cello, 95, 64);
+    Voice& pad = s.voice("Strings", 3, Strings, 70, 64);
+
+    struct Turn {
+        const char* melody;
+        const char* chords;
+        int tuneProgram;
+        int keysProgram;
+        const char* keysFigure;
+        bool pad;
+    };
+    const Turn turns[] = {
+        {kPreludeA, kPreludeAChords, Harpsichord, Harpsichord, ". U U", false},
+        {kPreludeA, kPreludeAChords, Flute, Harp, "1 2 3", true},
+        {kPreludeB, kPreludeBChords, Violin, Harpsichord, ". U U", false},
+        {kPreludeB, kPreludeBChords, Flute, Harp, "B 3 2", true},
+    };
+    double at = 0;
+    for (const Turn& t : turns) {
+        tune.at(at).program(t.tuneProgram).velocity(t.tuneProgram == Harpsichord ? 92 : 84).play(t.melody);
+        keys.at(at).program(t.keysProgram).velocity(62);
+        accompany(keys, t.chords, 1, t.keysFigure, 1, 55, 43);
+        cello.at(at).velocity(70);
+        accompany(cello, t.chords, 1, "B - F", 1, 40, 40);
+        if (t.pad) {
+            pad.at(at).velocity(42);
+            accompany(pad, t.chords, 1, "C - -", 1, 59, 40);
+        }
+        at += 48;
+    }
+    // The last strain again with the oboe an octave under the flute.
+    echo.at(at - 48).velocity(70).transpose(-12).play(kPreludeB);
+    s.tempoRamp(at - 6, at, 120, 96);
+}
+
+namespace {
+
+constexpr const char* kCarillonA =
+    "C5/4 F5 A5 | G5/4. F5/8 E5/4 | F5/4 C5 A4 | Bb4/2 r/4 | D5/4 G5 Bb5 | A5/4. G5/8 F5/4 |"
+    " E5/4 G5 C5 | F5/2. |";
+constexpr const char* kCarillonAChords = "F - - | C7 - - | F - - | Bb - - | Gm - - | F - - | C - - | F - -";
+constexpr const char* kCarillonA2 =
+    "C5/4 F5 A5 | C6/4. Bb5/8 A5/4 | G5/4 A5/8 G5 F5/4 | E5/2 C5/4 | D5/4 E5 F5 | G5/4 A5 Bb5 |"
+    " A5/4 G5 E5 | F5/2. |";
+constexpr const char* kCarillonA2Chords = "F - - | F - - | C7 - - | C - - | Bb - - | C7 - - | F - C7 | F - -";
+constexpr const char* kCarillonB =
+    "A5/4 F5 D5 | E5/4 C#5 A4 | D5/4 F5/8 E5 D5/4 | C#5/2. | D5/4 E5 F5 | G5/4 F5 E5 | F5/4 E5 D5 |"
+    " C#5/2 C5/4 |";
+constexpr const char* kCarillonBChords = "Dm - - | A - - | Dm - - | A - - | Dm - - | C - - | Dm - - | A - C7";
+
+}  // namespace
+
+void menuetCarillon(Song& s)
+{
+    s.meter(0, 3, 4);
+    s.tempo(0, 118);
+    Voice& tune = s.voice("Tune", 0, Celesta, 110, 64);
+    Voice& harp = s.voice("Harp", 1, Harp, 85, 44);
+    Voice& pizz = s.voice("Pizzicato", 2, Pizzicato, 85, 84);
+    Voice& bells = s.voice("Bells", 3, TubularBells, 90, 70);
+    Voice& pad = s.voice("Strings", 4, SlowStrings, 70, 64);
+
+    // The carillon rings in: four bars of bells over a held F.
+    bells.velocity(88).play("A4/2 F4/4 | G4/2 C4/4 | C4/2 G4/4 | A4/4 F4/2. |");
+    pad.velocity(40).play("F3+C4/1*3");
+
+    struct Strain {
+        const char* melody;
+        const char* chords;
+        int program;
+    };
+    const Strain strains[] = {{kCarillonA, kCarillonAChords, Celesta},
+                              {kCarillonA2, kCarillonA2Chords, Celesta},
+                              {kCarillonB, kCarillonBChords, Glockenspiel},
+                              {kCarillonA2, kCarillonA2Chords, MusicBox}};
+    double at = 12;
+    for (const Strain& st : strains) {
+        tune.at(at).program(st.program).velocity(st.program == Glockenspiel ? 80 : 96).play(st.melody);
+        harp.at(at).velocity(58);
+        accompany(harp, st.chords, 1, "B 1 2 3 2 1", 0.5, 60, 41);
+        pizz.at(at).velocity(64);
+        accompany(pizz, st.chords, 1, "B . F", 1, 48, 41);
+        if (st.program != Celesta) {
+            pad.at(at).velocity(44);
+            accompany(pad, st.chords, 1, "C - -", 1, 57, 41);
+        }
+        at += 24;
+    }
+    // In the last strain the bells toll on every bar with the tune.
+    bells.at(at - 24).velocity(70).play("C5/2. | C6/2. | G5/2. | E5/2. | D5/2. | G5/2. | A5/2. | F5/2. |");
+
+    const char* codaChords = "F - - | Bb - Gm | F/C - C7 | F - -";
+    tune.at(at).program(Celesta).velocity(90).play("F5/4 C5 A4 | Bb4/4 D5 G5 | F5/4 E5 G5 | F5/2. |");
+    bells.at(at).velocity(84).play("F5/2. | D5/2. | C5/2 C4/4 | F4/2. |");
+    harp.at(at).velocity(60);
+    accompany(harp, codaChords, 1, "B 1 2 3 2 1", 0.5, 60, 41);
+    pad.at(at).velocity(46);
+    accompany(pad, codaChords, 1, "C - -", 1, 57, 41);
+    pizz.at(at).velocity(64);
+    accompany(pizz, codaChords, 1, "B . F", 1, 48, 41);
+    s.tempoRamp(at + 6, at + 12, 118, 92);
+}
+
+namespace {
+
+constexpr const char* kMinorA =
+    "G5/4 C5/8 D5 Eb5 F5 | G5/4 C5 C5 | Ab5/4 F5/8 G5 Ab5 F5 | G5/2 Eb5/4 | F5/4 D5/8 Eb5 F5 D5 |"
+    " Eb5/4 C5/8 D5 Eb5 C5 | D5/4 B4/8 C5 D5 B4 | C5/2. |";
+constexpr const char* kMinorAChords = "Cm - - | Cm - - | Fm - - | Cm - - | G7 - - | Cm - - | G - - | Cm - -";
+constexpr const char* kMinorB =
+    "Bb4/4 Eb5/8 F5 G5 Eb5 | F5/4 Bb4 Bb4 | G5/4 Eb5/8 F5 G5 Ab5 | Bb5/2 Bb4/4 | Eb5/4 D5/8 C5 B4 C5 |"
+    " D5/4 G4 G4 | Ab5/4 G5/8 F5 Eb5 D5 | C5/2. |";
+constexpr const char* kMinorBChords = "Eb - - | Bb - - | Eb - - | Bb - - | Cm - - | G - - | Fm - G7 | Cm - -";
+constexpr const char* kMinorCoda =
+    "G5/4 Ab5 G5 | F5/4 Eb5 D5 | Eb5/4 D5 C5 | B4/2. | C5/4 Eb5 G5 | C6/2 G5/4 | Eb5/4 D5 B4 | C5/2. |";
+constexpr const char* kMinorCodaChords = "Cm - - | G7 - - | Cm - - | G - - | Cm - - | Cm - - | G7 - - | Cm - -";
+
+}  // namespace
+
+void menuetMinor(Song& s)
+{
+    s.meter(0, 3, 4);
+    s.tempo(0, 112);
+    Voice& tune = s.voice("Tune", 0, Harpsichord, 110, 60);
+    Voice& keys = s.voice("Continuo", 1, Harpsichord, 80, 84);
+    Voice& cello = s.voice("Cello", 2, Cello, 95, 50);
+    Voice& pad = s.voice("Strings", 3, Strings, 70, 64);
+    Voice& pizz = s.voice("Pizzicato", 4, Pizzicato, 80, 76);
+
+    struct Turn {
+        const char* melody;
+        const char* chords;
+        int program;
+        bool keys, pad, pizz;
+    };
+    const Turn turns[] = {
+        {kMinorA, kMinorAChords, Harpsichord, true, false, false},
+        {kMinorA, kMinorAChords, Oboe, false, true, false},
+        {kMinorB, kMinorBChords, Clarinet, false, false, true},
+        {kMinorB, kMinorBChords, Violin, true, true, false},
+        {kMinorA, kMinorAChords, Violin, true, true, true},
+        {kMinorCoda, kMinorCodaChords, Oboe, true, true, false},
+    };
+    double at = 0;
+    for (const Turn& t : turns) {
+        tune.at(at).program(t.program).velocity(t.program == Harpsichord ? 92 : 82).play(t.melody);
+        cello.at(at).velocity(72);
+        accompany(cello, t.chords, 1, "B - F", 1, 40, 36);
+        if (t.keys) {
+            keys.at(at).velocity(60);
+            accompany(keys, t.chords, 1, ". U U", 1, 55, 36);
+        }
+        if (t.pad) {
+            pad.at(at).velocity(44);
+            accompany(pad, t.chords, 1, "C - -", 1, 55, 36);
+        }
+        if (t.pizz) {
+            pizz.at(at).velocity(62);
+            accompany(pizz, t.chords, 1, ". 2 3", 1, 60, 36);
+        }
+        at += 24;
+    }
+    s.tempoRamp(at - 6, at, 112, 88);
+}
+
+}  // namespace tzgen::tunes

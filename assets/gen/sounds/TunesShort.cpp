@@ -1,0 +1,221 @@
+// The short tunes: a cradle song, a fanfare and march, a round, a chime jingle and a tune handed
+// from instrument to instrument.
+#include "Tunes.h"
+
+namespace tzgen::tunes {
+
+using namespace music;
+
+void quietLullaby(Song& s)
+{
+    // The well-known cradle song of the Romantic era (public domain), softly, in C.
+    s.meter(0, 3, 4);
+    s.tempo(0, 108);
+    Voice& tune = s.voice("Music box", 0, MusicBox, 95, 60);
+    Voice& flute = s.voice("Flute", 1, Flute, 70, 44);
+    Voice& harp = s.voice("Harp", 2, Harp, 80, 80);
+    Voice& pad = s.voice("Strings", 3, SlowStrings, 65, 64);
+
+    const char* melody =
+        "E4/8 E4 | G4/2 E4/8 E4 | G4/2 E4/8 G4 | C5/4 B4/4. A4/8 | A4/4 G4 D4/8 E4 | F4/4 D4 D4/8 E4 |"
+        " F4/2 D4/8 F4 | B4/8 A4 G4/4 B4 | C5/2 C4/8 C4 | C5/2 A4/8 F4 | G4/2 E4/8 C4 | F4/4 G4 A4 |"
+        " G4/2 C4/8 C4 | C5/2 A4/8 F4 | G4/2 E4/8 C4 | F4/4 E4 D4 | C4/2. |";
+    const char* chords =
+        "C - - | C - - | F - - | C - G7 | G7 - - | G7 - - | G7 - - | C - - | F - - | C - - | Dm - G7 |"
+        " C - - | F - - | C - - | G7 - - | C - -";
+    tune.velocity(70).play(melody);
+    // The flute answers the last phrase an octave up, very softly.
+    flute.at(1 + 3 * 12).velocity(44).transpose(12).play("C5/2 A4/8 F4 | G4/2 E4/8 C4 | F4/4 E4 D4 | C4/2. |");
+    harp.at(1).velocity(46);
+    accompany(harp, chords, 1, "B 2 3", 1, 55, 36);
+    pad.at(1).velocity(34);
+    accompany(pad, chords, 1, "C - -", 1, 52, 36);
+    s.tempoRamp(1 + 3 * 14, 1 + 3 * 16, 108, 84);
+}
+
+void marchFanfare(Song& s)
+{
+    s.meter(0, 4, 4);
+    s.tempo(0, 128);
+    Voice& trumpet = s.voice("Trumpets", 0, Trumpet, 110, 56);
+    Voice& horns = s.voice("Horns", 1, Horn, 90, 76);
+    Voice& trombone = s.voice("Trombones", 2, Trombone, 95, 44);
+    Voice& tuba = s.voice("Tuba", 3, Tuba, 100, 64);
+    Voice& glock = s.voice("Glockenspiel", 4, Glockenspiel, 70, 90);
+    Voice& timp = s.voice("Timpani", 5, Timpani, 95, 64);
+    Voice& drums = s.drums("Drums", 100);
+
+    // Fanfare: four bars in B flat over a drum roll.
+    trumpet.velocity(100).play(
+        "F4/12 F4 F4 Bb4/4 F4/12 F4 F4 D5/4 | F5/4. D5/8 Bb4/4. D5/8 | F5/4 F5 G5 A5 | Bb5/2 r/2 |");
+    const char* fanfareChords = "Bb - Bb - | Bb - Bb - | Eb - F - | Bb - - -";
+    horns.velocity(84);
+    accompany(horns, fanfareChords, 1, "C", 1, 58, 34);
+    timp.play("Bb2/12 Bb2 Bb2 Bb2/4 F2/12 F2 F2 F2/4 | Bb2/4 F2 Bb2 F2 | Eb2/4 Eb2 F2 F2 | Bb2/2 r/2 |");
+    drumBars(drums, 3, 4, {{Snare, "oooooooooooooooo"}});
+    drumBars(drums, 1, 4, {{Crash, "X..."}, {BassDrum, "X..."}});
+
+    // The march in B flat, twice; the second time the glockenspiel doubles the tune.
+    const char* march =
+        "D5/4. C5/8 Bb4/4 F4 | G4/8 A4 Bb4 C5 D5/2 | Eb5/4. D5/8 C5/4 A4 | Bb4/8 C5 D5 Eb5 F5/2 |"
+        " G5/4. F5/8 Eb5/4 C5 | D5/4. C5/8 Bb4/4 D5 | C5/4 A4 F4 A4 | Bb4/2 r/2 |";
+    const char* marchChords = "Bb - - - | Eb - Bb - | Cm - F - | Bb - - - | Eb - - - | Bb - - - | F - F7 - | Bb - - -";
+    const char* trio =
+        "G4/2 Bb4/4 Eb5 | D5/2 C5/2 | Bb4/4 Ab4 G4 F4 | G4/1 | Ab4/2 C5/4 F5 | Eb5/2 D5/2 |"
+        " C5/4 Bb4 Ab4 D4 | Eb4/1 |";
+    const char* trioChords = "Eb - - - | Bb - F7 - | Eb - Bb7 - | Eb - - - | Ab - - - | Eb - Bb - | Ab - Bb7 - | Eb - - -";
+    auto marchBars = [&](double at, int bars, bool loud) {
+        drums.at(at);
+        drumBars(drums, bars, 4, {{BassDrum, loud ? "X.x.X.x." : "x...x..."}, {Snare, "..x...x."},
+                                  {Crash, loud ? "..x...x." : "........"}, {SideStick, "....o..o"}});
+    };
+    double at = 16;
+    for (int round = 0; round < 2; ++round) {
+        trumpet.at(at).velocity(round ? 104 : 94).play(march);
+        if (round)
+            glock.at(at).velocity(76).play(march);
+        horns.at(at).velocity(70);
+        accompany(horns, marchChords, 1, ". U . U", 1, 58, 34);
+        tuba.at(at).velocity(90);
+        accompany(tuba, marchChords, 1, "B . F .", 1, 58, 34);
+        marchBars(at, 8, round == 1);
+        at += 32;
+    }
+    // Trio in E flat: trombones sing, the trumpets rest.
+    trombone.at(at).velocity(92).play(trio);
+    horns.at(at).velocity(66);
+    accompany(horns, trioChords, 1, ". U . U", 1, 55, 34);
+    tuba.at(at).velocity(84);
+    accompany(tuba, trioChords, 1, "B . F .", 1, 55, 34);
+    drums.at(at);
+    drumBars(drums, 8, 4, {{BassDrum, "x...x..."}, {SideStick, "..o...o."}});
+    at += 32;
+    // The march once more, everybody, and the last chord with a roll.
+    trumpet.at(at).velocity(110).play(march);
+    glock.at(at).velocity(80).play(march);
+    trombone.at(at).velocity(84).transpose(-12).play(march);
+    horns.at(at).velocity(80);
+    accompany(horns, marchChords, 1, ". U . U", 1, 58, 34);
+    tuba.at(at).velocity(96);
+    accompany(tuba, marchChords, 1, "B . F .", 1, 58, 34);
+    marchBars(at, 8, true);
+    at += 32;
+    trumpet.at(at).velocity(112).play("Bb4+D5+F5+Bb5/1 | r/1 |");
+    horns.at(at).velocity(96).play("F3+Bb3+D4/1 |");
+    tuba.at(at).velocity(100).play("Bb1/1 |");
+    timp.at(at - 4).play("F2/12 F2 F2 F2/12 F2 F2 F2/12 F2 F2 F2/12 F2 F2 | Bb2/1 |");
+    drums.at(at);
+    drumBars(drums, 1, 4, {{Crash, "X..."}, {BassDrum, "X..."}});
+    s.tempoRamp(at - 4, at, 128, 104);
+}
+
+void twiceRound(Song& s)
+{
+    // The old French round where every phrase is sung twice (public domain), in F, with four
+    // instruments entering two bars apart over a drone.
+    s.meter(0, 4, 4);
+    s.tempo(0, 126);
+    const char* round =
+        "F4/4 G4 A4 F4 | F4/4 G4 A4 F4 | A4/4 Bb4 C5/2 | A4/4 Bb4 C5/2 | C5/8 D5 C5 Bb4 A4/4 F4 |"
+        " C5/8 D5 C5 Bb4 A4/4 F4 | F4/4 C4 F4/2 | F4/4 C4 F4/2 |";
+    struct Entry {
+        const char* name;
+        int channel, program, transpose, pan;
+    };
+    const Entry entries[] = {{"Recorder", 0, Recorder, 12, 40},
+                             {"Clarinet", 1, Clarinet, 0, 88},
+                             {"Bassoon", 2, Bassoon, -12, 56},
+                             {"Marimba", 3, Marimba, 12, 100}};
+    for (int i = 0; i < 4; ++i) {
+        const Entry& e = entries[i];
+        Voice& v = s.voice(e.name, e.channel, e.program, 96, e.pan);
+        v.at(8.0 * i).transpose(e.transpose).velocity(80).play(round).play(round);
+    }
+    // Drone and a light step underneath: F and C, then the tambourine joins.
+    Voice& bass = s.voice("Bass", 4, AcousticBass, 95, 64);
+    Voice& pad = s.voice("Accordion", 5, Accordion, 60, 64);
+    const int bars = 22;
+    for (int b = 0; b < bars; ++b)
+        bass.velocity(78).play(b == bars - 1 ? "F2/1" : "F2/4 C3 F2 C3");
+    pad.velocity(46);
+    for (int b = 0; b < bars / 2; ++b)
+        pad.play("F3+A3+C4/1*2");
+    Voice& drums = s.drums("Percussion", 85);
+    drumBars(drums, 4, 4, {{Claves, "x.x.x.x."}});
+    drumBars(drums, 17, 4, {{Claves, "x.x.x.x."}, {Tambourine, "..x...x."}, {LowWood, "x......."}});
+    drumBars(drums, 1, 4, {{Triangle, "x..."}});
+    s.tempoRamp(4 * (bars - 2), 4 * bars, 126, 100);
+}
+
+void dingJingle(Song& s)
+{
+    s.meter(0, 4, 4);
+    s.tempo(0, 116);
+    Voice& chimes = s.voice("Chimes", 0, TubularBells, 100, 64);
+    Voice& glock = s.voice("Glockenspiel", 1, Glockenspiel, 90, 80);
+    Voice& vibes = s.voice("Vibraphone", 2, Vibraphone, 85, 44);
+    Voice& bass = s.voice("Bass", 3, Pizzicato, 90, 64);
+    Voice& drums = s.drums("Drums", 80);
+
+    // The four quarters of the great clock tower chimes (public domain), in E.
+    chimes.velocity(96).play("G#4/4 F#4 E4 B3 | E4/4 G#4 F#4 B3 | E4/4 F#4 G#4 E4 | G#4/4 E4 F#4 B3 |");
+    bass.velocity(70).play("E2/1 | E2/1 | E2/2 B1/2 | B1/2 E2/2 |");
+    // Then a bright little jingle.
+    const char* jingle =
+        "B5/8 G#5 E5 G#5 B5/4 E6 | C#6/8 B5 A5 F#5 B5/2 | G#5/8 A5 B5 C#6 B5/4 G#5 |"
+        " F#5/8 G#5 A5 F#5 E5/2 | A5/8 B5 C#6 A5 B5 C#6 D#6 B5 | E6/2 B5/4 r/4 |";
+    const char* chords = "E - - - | A - B7 - | E - - - | B7 - E - | A - B7 - | E - - -";
+    glock.at(16).velocity(86).play(jingle);
+    vibes.at(16).velocity(70);
+    accompany(vibes, chords, 1, ". C . C", 1, 56, 40);
+    bass.at(16).velocity(82);
+    accompany(bass, chords, 1, "B F B F", 1, 56, 40);
+    drums.at(16);
+    drumBars(drums, 6, 4, {{ClosedHat, "x.x.x.x."}, {Kick, "x...x..."}, {SideStick, "..x...x."}});
+    const double end = 40;
+    chimes.at(end).velocity(100).play("E4+G#4+B4+E5/1 |");
+    glock.at(end).velocity(90).play("E6/2 r/2 |");
+    vibes.at(end).velocity(80).play("E4+G#4+B4/1 |");
+    bass.at(end).velocity(90).play("E2/1 |");
+    drums.at(end);
+    drumBars(drums, 1, 4, {{Crash, "X..."}, {Kick, "X..."}});
+}
+
+void instruments(Song& s)
+{
+    s.meter(0, 4, 4);
+    s.tempo(0, 156);
+    Voice& tune = s.voice("Tune", 0, Piano, 110, 64);
+    Voice& keys = s.voice("Chords", 1, Piano, 80, 80);
+    Voice& bass = s.voice("Bass", 2, FingerBass, 95, 64);
+    Voice& drums = s.drums("Drums", 90);
+
+    const char* theme =
+        "G4/8 A4 B4 C5 D5/4 B4 | C5/8 D5 E5 C5 D5/2 | E5/8 D5 C5 B4 A4/4 D5 | B4/4 A4 G4/2 |";
+    const char* chords = "G - - - | C - G - | C - D - | G D G -";
+    // Four passes, each by another instrument; the last two a step higher.
+    const int programs[] = {Piano, Flute, MutedTrumpet, Violin};
+    const int keysPrograms[] = {Piano, Harp, EPiano, Strings};
+    for (int pass = 0; pass < 4; ++pass) {
+        const double at = 16.0 * pass;
+        const int shift = pass >= 2 ? 2 : 0;
+        tune.at(at).program(programs[pass]).transpose(shift).velocity(88).play(theme);
+        keys.at(at).program(keysPrograms[pass]).transpose(shift).velocity(60);
+        accompany(keys, chords, 1, pass == 1 ? "1 2 3 2" : ". C . C", pass == 1 ? 0.5 : 1, 55, 36);
+        if (pass >= 1) {
+            bass.at(at).transpose(shift).velocity(80);
+            accompany(bass, chords, 1, "B . F .", 1, 55, 36);
+        }
+        if (pass >= 2) {
+            drums.at(at);
+            drumBars(drums, 4, 4, {{Kick, "x...x..."}, {Snare, "..x...x."}, {ClosedHat, "xxxxxxxx"}});
+        }
+    }
+    tune.at(64).program(Brass).transpose(0).velocity(100).play("A4+C#5+E5+A5/1 |");
+    keys.at(64).transpose(0).velocity(80).play("A3+E4+A4/1 |");
+    bass.at(64).transpose(0).velocity(90).play("A1/1 |");
+    drums.at(64);
+    drumBars(drums, 1, 4, {{Crash, "X..."}, {Kick, "X..."}});
+}
+
+}  // namespace tzgen::tunes

@@ -1,0 +1,81 @@
+// Opening and closing the SDL2_mixer device.
+#define SDL_MAIN_HANDLED
+#include "media/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <mutex>
+#include <set>
+
+namespace tz
+{
+
+namespace
+{
+
+std::weak_ptr<AudioDevice> g_device;
+std::mutex g_deviceLock;
+
+} // namespace
+
+void AudioDevice::musicHook(void* udata, quint8* stream, int len)
+{
+    const AudioDevice* device = static_cast<const AudioDevice*>(udata);
+    device->source_(device->sourceSelf_, reinterpret_cast<qint16*>(stream), len / int(2 * sizeof(qint16)));
+}
+
+void AudioDevice::reportOff(const QString& what)
+{
+    static std::mutex lock;
+    static std::set<QString> said;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (said.insert(what).second)
+        std::fprintf(stderr, "tazzlepack: %s\n", qPrintable(what));
+}
+
+std::shared_ptr<AudioDevice> AudioDevice::open()
+{
+    const std::lock_guard<std::mutex> guard(g_deviceLock);
+    if (auto existing = g_device.lock())
+        return existing;
+
+    SDL_SetMainReady();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reportOff(QStringLiteral("sound is off (%1)").arg(QString::fromUtf8(SDL_GetError())));
+        return nullptr;
+    }
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        reportOff(QStringLiteral("sound is off (%1)").arg(QString::fromUtf8(Mix_GetError())));
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(1);
+    int rate = kSampleRate;
+    Mix_QuerySpec(&rate, nullptr, nullptr);
+    std::shared_ptr<AudioDevice> device(new AudioDevice(rate));
+    g_device = device;
+    return device;
+}
+
+AudioDevice::~AudioDevice()
+{
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::setMusicSource(MusicSource source, void* self)
+{
+    // Mix_HookMusic swaps the hook under the device's lock, so the audio thread never sees a
+    // half-changed one; the old source is out of use once it returns.
+    Mix_HookMusic(nullptr, nullptr);
+    source_ = source;
+    sourceSelf_ = self;
+    if (source)
+        Mix_HookMusic(musicHook, this);
+}
+
+} // namespace tz

@@ -1,0 +1,21 @@
+// Lets GoogleTest show Qt strings and string lists in its messages.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline std::ostream& operator<<(std::ostream& os, const QString& s)
+{
+    return os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << s;
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
+}
