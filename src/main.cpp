@@ -30,6 +30,9 @@ int main(int argc, char** argv)
                              "start the game from a desktop session.\n");
         return 2;
     }
+    // The sound library would otherwise catch SIGTERM and SIGINT, and a session logout or Ctrl+C
+    // would not end the game.
+    qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tazzlepack"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tazzlepack"));

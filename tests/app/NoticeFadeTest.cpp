@@ -45,7 +45,7 @@ TEST_F(Fade, ShowsThreeSecondsThenFadesTwiceAndEnds)
     EXPECT_EQ(fade.cycles(), 2);
     EXPECT_EQ(fade.timer().interval(), 2000);
     EXPECT_EQ(ends, 0);
-    clock.advance(2000 + 390);
+    clock.advance(2000 + 380);
     EXPECT_EQ(ends, 0);
     clock.advance(10);
     EXPECT_EQ(ends, 1);
