@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Random.h"
+#include "platform/ui/Ask.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -29,6 +30,9 @@ int main(int argc, char** argv)
                              "start the game from a desktop session.\n");
         return 2;
     }
+    // The sound library would otherwise catch SIGTERM and SIGINT, and a session logout or Ctrl+C
+    // would not end the game.
+    qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tazzlepack"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tazzlepack"));
@@ -40,7 +44,9 @@ int main(int argc, char** argv)
 
     tz::RealClock clock;
     tz::SeededRandom random;
-    tz::Game game(clock, random, tz::createGameSoundBoard(random, clock), [](int code) { QCoreApplication::exit(code); });
+    // Questions are asked over the game's own window.
+    tz::DialogAsk ask(nullptr);
+    tz::Game game(clock, random, ask, tz::createGameSoundBoard(random, clock), [](int code) { QCoreApplication::exit(code); });
     game.start();
     return app.exec();
 }

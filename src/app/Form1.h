@@ -2,7 +2,7 @@
 // then the game window with its title strip, left panel, board, options panel and notice line.
 // Its handlers live in files of their own: Form1Startup (loading, stage timer, terms, PLAY),
 // Form1Hover (pointer feedback), Form1Close (closing countdown), Form1Language (captions),
-// Form1Notice (the notice line).
+// Form1Notice (the notice line), Form1Options (the difficulty choice).
 #pragma once
 
 #include "app/core/CloseCountdown.h"
@@ -190,6 +190,9 @@ private:
 
     // The notice line (Form1Notice)
     void wireNotice();
+
+    // The difficulty choice (Form1Options)
+    void difficultyClicked(int index);
 
     Game& game_;
     std::unique_ptr<Timer> timerSetupz_;

@@ -6,6 +6,8 @@
 #include "app/core/Captions.h"
 #include "platform/Texts.h"
 
+#include <QLineEdit>
+
 namespace tz {
 
 void Form1::ApplyLanguage()

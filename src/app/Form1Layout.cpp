@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 
+#include <QComboBox>
+
 namespace tz {
 
 namespace {
@@ -51,8 +53,9 @@ Label* Form1::button(QWidget* parent, const QString& name, const QString& faceNa
 {
     // A button is a caption over its face picture.
     face = image(parent, faceName, l, t, w, h, QStringLiteral("ImgWhtbig"));
-    auto* c = label(parent, name, l + 40, t + (h - 250) / 2 + 10, w - 80, 250, 8.25, false);
+    auto* c = label(parent, name, l, t + (h - 250) / 2 + 10, w, 250, 7, false);
     c->setAlign(Label::Align::Center);
+    c->setWordWrap(false);
     c->setForeColor(TitleBlue);
     c->setCursor(Qt::PointingHandCursor);
     return c;
@@ -106,7 +109,7 @@ void Form1::buildStartWindow()
     Option2Disagree = new OptionButton(Frame1, QStringLiteral("Option2Disagree"));
     Option2Disagree->setTwGeometry(60, 400, 4680, 285);
     for (OptionButton* o : {Option1Agree, Option2Disagree})
-        o->setFontSpec(QStringLiteral("Arial"), 8.25, true);
+        o->setFontSpec(QStringLiteral("Arial"), 7, false);
     LblTranslate = label(Frame1, QStringLiteral("LblTranslate"), 3700, 710, 950, 240, 8.25, false);
     LblTranslate->setCaption(QStringLiteral("Francais"));
     LblTranslate->setAlign(Label::Align::Right);
@@ -228,6 +231,7 @@ void Form1::buildOptionsPanel()
     LblChxLevel = label(p, QStringLiteral("LblChxLevel"), 280, 1760, 1650, 240);
     Combo1 = new ComboBox(p, QStringLiteral("Combo1"));
     Combo1->setTwGeometry(280, 2020, 1650, 315);
+    Combo1->box()->setFont(QFont(QStringLiteral("Arial"), 7));
     LabelBxsize = label(p, QStringLiteral("LabelBxsize"), 280, 2400, 1650, 220);
     ImgBxsize = {image(p, QStringLiteral("ImgBxsize(0)"), 1400, 2620, 480, 480, QStringLiteral("ImgSqBlu1")),
                  image(p, QStringLiteral("ImgBxsize(1)"), 840, 2680, 420, 420, QStringLiteral("ImgSqBlu1")),

@@ -218,6 +218,9 @@ void Form1::play()
     ImgLtsPlay->hide();
     LblLtsPlay->hide();
     Frame1->hide();
+    // The start window's texts stay behind the game window's frame.
+    for (Control* c : std::initializer_list<Control*>{Image1, Lbl1Right, LblWarning, Lbl2Left, LblCopyright})
+        c->hide();
     PictureTazzle->show();
     PictureTazzle->raise();
     PicTopBrdr->raise();

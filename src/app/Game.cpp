@@ -9,10 +9,11 @@
 
 namespace tz {
 
-Game::Game(Clock& clock, Random& random, std::unique_ptr<SoundBoard> sound, std::function<void(int)> onEnd)
-    : clock_(clock), random_(random), sound_(std::move(sound)), onEnd_(std::move(onEnd)),
+Game::Game(Clock& clock, Random& random, Ask& ask, std::unique_ptr<SoundBoard> sound, std::function<void(int)> onEnd)
+    : clock_(clock), random_(random), ask_(ask), sound_(std::move(sound)), onEnd_(std::move(onEnd)),
       stage_(std::make_unique<Stage>())
 {
+    defineValues();
     Control::libraryPictureLoader = [](const QString& name) { return ItemStore::libraryPicture(name); };
 }
 

@@ -8,12 +8,15 @@
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
 #include "platform/Random.h"
+#include "platform/ui/Ask.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace tz {
 
@@ -28,7 +31,7 @@ class Game : public QObject {
     Q_OBJECT
 public:
     // onEnd is called once when the program ends, with its exit code.
-    Game(Clock& clock, Random& random, std::unique_ptr<SoundBoard> sound, std::function<void(int)> onEnd);
+    Game(Clock& clock, Random& random, Ask& ask, std::unique_ptr<SoundBoard> sound, std::function<void(int)> onEnd);
     ~Game() override;
 
     // Starts the program as a player does: the about panel loads first and shows as a splash.
@@ -37,6 +40,7 @@ public:
     ProgramState state;
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
+    Ask& ask() { return ask_; }
     SoundBoard& sound() { return *sound_; }
     Stage& stage() { return *stage_; }
     InstanceLock& instanceLock() { return lock_; }
@@ -70,11 +74,24 @@ public:
     void request(const QString& what);
     const QStringList& requests() const { return requests_; }
 
+    // The game's model values by name ("LanguageFlag", "NoticeCycles", "EndCountdown"), read and set
+    // as text: what tests and scenario scripts check. Unknown names give nothing / false.
+    std::optional<QString> value(const QString& name) const;
+    bool setValue(const QString& name, const QString& text);
+    QStringList valueNames() const;
+
 private:
     void release(Form* f);
+    void defineValues();
+    struct ModelValue {
+        std::function<std::optional<QString>()> get;
+        std::function<bool(const QString&)> set;
+    };
+    std::map<QString, ModelValue> values_;
 
     Clock& clock_;
     Random& random_;
+    Ask& ask_;
     std::unique_ptr<SoundBoard> sound_;
     std::function<void(int)> onEnd_;
     std::unique_ptr<Stage> stage_;

@@ -112,12 +112,10 @@ GameTitle gameTitle(const QString& activeGame, qint16 languageFlag)
 QString legalWarning(qint16 languageFlag)
 {
     return pick(languageFlag,
-                "Tazzlepack is free software: you may share and change it under the terms of the GNU General "
-                "Public License, version 3 or any later version. It comes WITHOUT ANY WARRANTY, to the extent "
-                "permitted by law. See the LICENSE file that comes with the game.",
-                "Tazzlepack est un logiciel libre : vous pouvez le partager et le modifier selon les termes de la "
-                "Licence publique générale GNU, version 3 ou toute version ultérieure. Il est fourni SANS AUCUNE "
-                "GARANTIE, dans la mesure permise par la loi. Voir le fichier LICENSE fourni avec le jeu.");
+                "Free software under the GNU General Public License, version 3 or later. It comes WITHOUT ANY "
+                "WARRANTY. You may share and change it under that License (see LICENSE).",
+                "Logiciel libre sous la Licence publique générale GNU, version 3 ou ultérieure. Fourni SANS AUCUNE "
+                "GARANTIE. Vous pouvez le partager et le modifier selon cette Licence (voir LICENSE).");
 }
 
 QString legalNotice(qint16 languageFlag)

@@ -77,7 +77,7 @@ bool NoticeFade::begin(NoticeScheme scheme)
         return false;
     scheme_ = scheme;
     cycles_ = 0;
-    phase_ = Phase::Go;
+    setPhase(Phase::Go);
     timer_.start();
     return true;
 }
@@ -93,6 +93,12 @@ QColor NoticeFade::colourFor(int v) const
     default:
         return QColor(v, v, 255);
     }
+}
+
+void NoticeFade::setPhase(Phase p)
+{
+    phase_ = p;
+    timer_.tag = phaseTag();  // the timer's tag tells the phase, as the window shows it
 }
 
 void NoticeFade::tick()
@@ -118,12 +124,12 @@ void NoticeFade::tick()
         }
         pattern_ = quint8(random_.draw(6));
         timer_.setInterval(3000);
-        phase_ = Phase::Wait;
+        setPhase(Phase::Wait);
         direction_ = Direction::None;
         break;
     case Phase::Wait:
         timer_.setInterval(10);
-        phase_ = Phase::Fading;
+        setPhase(Phase::Fading);
         break;
     default: {
         const auto& step = Steps[pattern_ - 1];
@@ -140,7 +146,7 @@ void NoticeFade::tick()
     if (cycles_ >= CyclesShown) {
         level_ = 0;
         scheme_ = NoticeScheme::None;
-        phase_ = Phase::End;
+        setPhase(Phase::End);
         timer_.stop();
         timer_.setInterval(200);
         if (onEnd)

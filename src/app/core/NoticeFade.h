@@ -47,6 +47,7 @@ public:
 
 private:
     void tick();
+    void setPhase(Phase p);
     QColor colourFor(int v) const;
 
     Random& random_;

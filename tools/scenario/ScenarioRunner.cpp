@@ -1,0 +1,432 @@
+#include "ScenarioRunner.h"
+
+#include "media/audio/GameSound.h"
+#include "platform/ScreenInfo.h"
+#include "platform/Twips.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Inputs.h"
+#include "platform/ui/Stage.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+namespace tz {
+
+namespace {
+
+QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+
+bool toInt(const QString& s, int& v)
+{
+    bool ok = false;
+    v = s.toInt(&ok);
+    return ok;
+}
+
+// Whether the player could see the control: it and every container up to its window are shown,
+// and the window is on show.
+bool onScreen(const Control* c)
+{
+    for (const QWidget* w = c; w; w = w->parentWidget()) {
+        if (w->isHidden())
+            return false;
+        if (qobject_cast<const Form*>(w))
+            return true;
+    }
+    return false;
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    const QPointF local(pos);
+    const QPointF global = w->mapToGlobal(local);
+    QMouseEvent e(type, local, local, global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(QTextStream& out) : out_(out) {}
+
+ScenarioRunner::~ScenarioRunner()
+{
+    game_.reset();
+    ScreenInfo::setOverride({});
+}
+
+void ScenarioRunner::settle()
+{
+    // Deferred work of the handlers (windows released after unloading) runs now.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+bool ScenarioRunner::needGame(QString& error) const
+{
+    if (!game_) {
+        error = QStringLiteral("the program has not been started (use 'start')");
+        return false;
+    }
+    return true;
+}
+
+Control* ScenarioRunner::control(const QString& name, QString& error) const
+{
+    if (!needGame(error))
+        return nullptr;
+    const int dot = name.indexOf(QLatin1Char('.'));
+    const QString windowName = dot < 0 ? name : name.left(dot);
+    Form* window = game_->window(windowName);
+    if (!window) {
+        error = QStringLiteral("%1 is not loaded").arg(windowName);
+        return nullptr;
+    }
+    if (dot < 0)
+        return window;
+    Control* c = window->control(name.mid(dot + 1));
+    if (!c)
+        error = QStringLiteral("%1 has no control %2").arg(windowName, name.mid(dot + 1));
+    return c;
+}
+
+bool ScenarioRunner::read(const QString& target, QString& out, QString& error) const
+{
+    const int dot = target.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0) {
+        error = QStringLiteral("expected NAME.PROP, got '%1'").arg(target);
+        return false;
+    }
+    const QString name = target.left(dot);
+    const QString prop = target.mid(dot + 1);
+
+    if (name == QLatin1String("Program")) {
+        if (prop == QLatin1String("running"))
+            out = boolText(game_ && game_->running());
+        else if (prop == QLatin1String("exitcode"))
+            out = QString::number(game_ ? game_->exitCode() : 0);
+        else {
+            error = QStringLiteral("Program has no property %1").arg(prop);
+            return false;
+        }
+        return true;
+    }
+    if (!needGame(error))
+        return false;
+    if (!name.contains(QLatin1Char('.')) && !game_->window(name) && prop == QLatin1String("value")) {
+        const auto v = game_->value(name);
+        if (!v) {
+            error = QStringLiteral("no model value %1 now").arg(name);
+            return false;
+        }
+        out = *v;
+        return true;
+    }
+    // A window's loaded state can be read whether or not it is loaded.
+    if (!name.contains(QLatin1Char('.')) && prop == QLatin1String("loaded")) {
+        out = boolText(game_->window(name) != nullptr);
+        return true;
+    }
+    // A timer of a window: enabled, interval, tag.
+    const int inner = name.indexOf(QLatin1Char('.'));
+    if (inner > 0) {
+        if (Form* w = game_->window(name.left(inner))) {
+            if (Timer* t = w->timer(name.mid(inner + 1))) {
+                if (prop == QLatin1String("enabled"))
+                    out = boolText(t->enabled());
+                else if (prop == QLatin1String("interval"))
+                    out = QString::number(t->interval());
+                else if (prop == QLatin1String("tag"))
+                    out = t->tag;
+                else {
+                    error = QStringLiteral("a timer has no property %1").arg(prop);
+                    return false;
+                }
+                return true;
+            }
+        }
+    }
+    Control* c = control(name, error);
+    if (!c)
+        return false;
+    if (!c->readProperty(prop, out)) {
+        error = QStringLiteral("%1 has no property %2").arg(name, prop);
+        return false;
+    }
+    return true;
+}
+
+bool ScenarioRunner::cmdClick(const QStringList& args, QString& error)
+{
+    if (args.size() != 1 && args.size() != 3) {
+        error = QStringLiteral("usage: click NAME [X Y]");
+        return false;
+    }
+    Control* c = control(args[0], error);
+    if (!c)
+        return false;
+    if (!onScreen(c)) {
+        error = QStringLiteral("%1 is not on show and cannot be clicked").arg(args[0]);
+        return false;
+    }
+    QPoint pos = c->rect().center();
+    if (args.size() == 3) {
+        int x, y;
+        if (!toInt(args[1], x) || !toInt(args[2], y)) {
+            error = QStringLiteral("X and Y must be whole numbers of twips");
+            return false;
+        }
+        pos = QPoint(twipsToPx(x), twipsToPx(y));
+    }
+    QPointer<Control> target(c);
+    sendMouse(c, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+    if (target)
+        sendMouse(target, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+    if (target)
+        sendMouse(target, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    settle();
+    return true;
+}
+
+bool ScenarioRunner::cmdHover(const QStringList& args, QString& error)
+{
+    if (args.size() != 1) {
+        error = QStringLiteral("usage: hover NAME");
+        return false;
+    }
+    Control* c = control(args[0], error);
+    if (!c)
+        return false;
+    if (!onScreen(c)) {
+        error = QStringLiteral("%1 is not on show").arg(args[0]);
+        return false;
+    }
+    sendMouse(c, QEvent::MouseMove, c->rect().center(), Qt::NoButton, Qt::NoButton);
+    settle();
+    return true;
+}
+
+bool ScenarioRunner::cmdDrag(const QStringList& args, QString& error)
+{
+    int dx, dy;
+    if (args.size() != 3 || !toInt(args[1], dx) || !toInt(args[2], dy)) {
+        error = QStringLiteral("usage: drag NAME DX DY");
+        return false;
+    }
+    Control* c = control(args[0], error);
+    if (!c)
+        return false;
+    if (!onScreen(c)) {
+        error = QStringLiteral("%1 is not on show").arg(args[0]);
+        return false;
+    }
+    QPointer<Control> target(c);
+    const QPoint start = c->rect().center();
+    sendMouse(c, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    const int steps = 8;
+    for (int i = 1; i <= steps && target; ++i) {
+        const QPoint p = start + QPoint(twipsToPx(dx * i / steps), twipsToPx(dy * i / steps));
+        sendMouse(target, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+    }
+    if (target)
+        sendMouse(target, QEvent::MouseButtonRelease, start + QPoint(twipsToPx(dx), twipsToPx(dy)), Qt::LeftButton,
+                  Qt::NoButton);
+    settle();
+    return true;
+}
+
+bool ScenarioRunner::execute(const QString& rawLine, QString& error)
+{
+    const QString line = rawLine.trimmed();
+    const int space = line.indexOf(QLatin1Char(' '));
+    const QString cmd = space < 0 ? line : line.left(space);
+    const QString rest = space < 0 ? QString() : line.mid(space + 1).trimmed();
+    const QStringList args = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+    if (cmd == QLatin1String("screen")) {
+        int w, h;
+        if (args.size() != 2 || !toInt(args[0], w) || !toInt(args[1], h) || w <= 0 || h <= 0) {
+            error = QStringLiteral("usage: screen W H");
+            return false;
+        }
+        ScreenInfo::setOverride(QSize(w, h));
+        return true;
+    }
+    if (cmd == QLatin1String("start")) {
+        if (game_) {
+            error = QStringLiteral("the program was started already");
+            return false;
+        }
+        game_ = std::make_unique<Game>(clock_, random_, ask_, createGameSoundBoard(random_, clock_), [this](int code) {
+            ended_ = true;
+            exitCode_ = code;
+        });
+        game_->start();
+        settle();
+        return true;
+    }
+    if (cmd == QLatin1String("advance")) {
+        int ms;
+        if (args.size() != 1 || !toInt(args[0], ms) || ms < 0) {
+            error = QStringLiteral("usage: advance MS");
+            return false;
+        }
+        clock_.advance(ms);
+        settle();
+        return true;
+    }
+    if (cmd == QLatin1String("click"))
+        return cmdClick(args, error);
+    if (cmd == QLatin1String("hover"))
+        return cmdHover(args, error);
+    if (cmd == QLatin1String("drag"))
+        return cmdDrag(args, error);
+    if (cmd == QLatin1String("type")) {
+        const int sp = rest.indexOf(QLatin1Char(' '));
+        const QString name = sp < 0 ? rest : rest.left(sp);
+        auto* box = qobject_cast<TextBox*>(control(name, error));
+        if (!box) {
+            if (error.isEmpty())
+                error = QStringLiteral("%1 is not a text box").arg(name);
+            return false;
+        }
+        box->setText(sp < 0 ? QString() : rest.mid(sp + 1));
+        box->leave();
+        settle();
+        return true;
+    }
+    if (cmd == QLatin1String("choose")) {
+        int index;
+        if (args.size() != 2 || !toInt(args[1], index)) {
+            error = QStringLiteral("usage: choose NAME INDEX");
+            return false;
+        }
+        auto* list = qobject_cast<ComboBox*>(control(args[0], error));
+        if (!list) {
+            if (error.isEmpty())
+                error = QStringLiteral("%1 is not a drop-down list").arg(args[0]);
+            return false;
+        }
+        if (index < 0 || index >= list->count()) {
+            error = QStringLiteral("%1 has %2 items; no item %3").arg(args[0]).arg(list->count()).arg(index);
+            return false;
+        }
+        list->setListIndex(index);
+        settle();
+        return true;
+    }
+    if (cmd == QLatin1String("answer")) {
+        if (rest.isEmpty()) {
+            error = QStringLiteral("usage: answer VALUE");
+            return false;
+        }
+        ask_.push(rest);
+        return true;
+    }
+    if (cmd == QLatin1String("random")) {
+        if (args.isEmpty()) {
+            error = QStringLiteral("usage: random N1 N2 ...");
+            return false;
+        }
+        for (const QString& a : args) {
+            int v;
+            if (!toInt(a, v) || v < 1) {
+                error = QStringLiteral("random values are whole numbers from 1 up, got '%1'").arg(a);
+                return false;
+            }
+            random_.push(v);
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("set")) {
+        const int sp = rest.indexOf(QLatin1Char(' '));
+        if (sp < 0) {
+            error = QStringLiteral("usage: set NAME VALUE");
+            return false;
+        }
+        if (!needGame(error))
+            return false;
+        const QString name = rest.left(sp);
+        if (!game_->setValue(name, rest.mid(sp + 1))) {
+            error = QStringLiteral("cannot set %1 to '%2'").arg(name, rest.mid(sp + 1));
+            return false;
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("expect")) {
+        // The expected value is the rest of the raw line after "= ", exactly; it may be empty.
+        int eq = rawLine.indexOf(QLatin1String(" = "));
+        QString wanted;
+        if (eq >= 0)
+            wanted = rawLine.mid(eq + 3);
+        else if (rawLine.endsWith(QLatin1String(" =")))
+            eq = rawLine.size() - 2;
+        else {
+            error = QStringLiteral("usage: expect NAME.PROP = VALUE");
+            return false;
+        }
+        const QString target = rawLine.left(eq).trimmed().mid(int(qstrlen("expect"))).trimmed();
+        QString actual;
+        if (!read(target, actual, error))
+            return false;
+        if (actual != wanted) {
+            error = QStringLiteral("%1 is '%2', expected '%3'").arg(target, actual, wanted);
+            return false;
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("print")) {
+        QString actual;
+        if (!read(rest, actual, error))
+            return false;
+        out_ << rest << " = " << actual << Qt::endl;
+        return true;
+    }
+    if (cmd == QLatin1String("shot")) {
+        if (rest.isEmpty()) {
+            error = QStringLiteral("usage: shot FILE");
+            return false;
+        }
+        if (!needGame(error))
+            return false;
+        const QImage img = game_->stage().snapshot();
+        if (img.isNull() || !img.save(rest, "PNG")) {
+            error = QStringLiteral("cannot write %1").arg(rest);
+            return false;
+        }
+        return true;
+    }
+    error = QStringLiteral("unknown command '%1'").arg(cmd);
+    return false;
+}
+
+int ScenarioRunner::run(const QStringList& lines, const QString& scriptName)
+{
+    int count = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i];
+        const QString t = line.trimmed();
+        if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
+            continue;
+        QString error;
+        // The raw line keeps its trailing spaces: an expected value is the rest of the line, exactly.
+        QString raw = line;
+        while (raw.endsWith(QLatin1Char('\r')))
+            raw.chop(1);
+        int lead = 0;
+        while (lead < raw.size() && raw[lead].isSpace())
+            ++lead;
+        if (!execute(raw.mid(lead), error)) {
+            out_ << scriptName << ":" << (i + 1) << ": FAILED: " << t << Qt::endl;
+            out_ << "  " << error << Qt::endl;
+            return 1;
+        }
+        ++count;
+    }
+    out_ << scriptName << ": " << count << " commands passed" << Qt::endl;
+    return 0;
+}
+
+}  // namespace tz

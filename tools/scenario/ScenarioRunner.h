@@ -1,0 +1,50 @@
+// Plays a scenario script against the real game windows, in-process, on a virtual clock: one
+// command a line, stopping at the first failure with its line number and the actual value.
+#pragma once
+
+#include "app/Game.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/ui/Ask.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <memory>
+
+namespace tz {
+
+class Control;
+
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(QTextStream& out);
+    ~ScenarioRunner();
+
+    // Runs the script's lines; 0 when every line passed, 1 at the first failure.
+    int run(const QStringList& lines, const QString& scriptName = QStringLiteral("script"));
+    // Runs one command; false with a reason when it fails.
+    bool execute(const QString& line, QString& error);
+
+    Game* game() const { return game_.get(); }
+
+private:
+    bool needGame(QString& error) const;
+    Control* control(const QString& name, QString& error) const;
+    bool read(const QString& target, QString& out, QString& error) const;
+    void settle();
+    bool cmdClick(const QStringList& args, QString& error);
+    bool cmdHover(const QStringList& args, QString& error);
+    bool cmdDrag(const QStringList& args, QString& error);
+
+    QTextStream& out_;
+    VirtualClock clock_;
+    SeededRandom seeded_{20261213u};
+    ScriptedRandom random_{seeded_};
+    ScriptedAsk ask_;
+    std::unique_ptr<Game> game_;
+    bool ended_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace tz
