@@ -75,7 +75,7 @@ void crowdCheer(Stereo& out, Rng& rng)
         for (size_t i = 0; i < voice.size(); ++i)
             voice[i] = a[i] + 0.7f * b[i];
         shape(voice, r, [=](double t) { return adsr(t, 0.08, 0.4, 0.55, seconds - 0.3, 0.15); });
-        mix(out, voice, start, 0.22, rng.bipolar() * 0.8);
+        mix(out, voice, start, 0.32, rng.bipolar() * 0.8);
     }
     // The crowd's murmur under it all.
     Signal murmur = filtered(noise(r, length, rng), r, K::LowPass, [](double) { return 900.0; }, 0.7);
@@ -108,7 +108,7 @@ void buzzer(Stereo& out, Rng&)
         for (size_t k = 0; k < a.size(); ++k)
             a[k] += b[k];
         Signal buzz = filtered(a, r, K::LowPass, [](double) { return 1800.0; }, 0.9);
-        shape(buzz, r, [](double t) { return adsr(t, 0.008, 0.1, 0.85, 0.38, 0.015); });
+        shape(buzz, r, [](double t) { return adsr(t, 0.008, 0.1, 0.85, 0.34, 0.012); });
         mix(out, buzz, 0.55 * i, 1.0);
     }
 }
@@ -134,7 +134,7 @@ void strikeDrop(Stereo& out, Rng&)
     // A falling "bwoop": something went wrong.
     Signal tone = saw(r, 0.36, [](double t) { return 520 * std::exp(-t * 3.6); });
     Signal s = filtered(tone, r, K::LowPass, [](double t) { return 2600 * std::exp(-t * 3.0); }, 1.5);
-    shape(s, r, [](double t) { return adsr(t, 0.01, 0.15, 0.7, 0.28, 0.04); });
+    shape(s, r, [](double t) { return adsr(t, 0.01, 0.15, 0.7, 0.26, 0.02); });
     mix(out, s, 0.0, 1.0);
 }
 

@@ -156,7 +156,7 @@ void wahWah(Stereo& out, Rng&)
     // Two "wa"s: the filter opens and closes twice.
     Signal wa = filtered(tone, r, K::BandPass,
                          [](double t) { return 350 + 1700 * std::pow(std::sin(M_PI * t / 0.3), 2.0); }, 3.5);
-    shape(wa, r, [](double t) { return adsr(t, 0.02, 0.2, 0.8, 0.5, 0.05); });
+    shape(wa, r, [](double t) { return adsr(t, 0.02, 0.2, 0.8, 0.45, 0.03); });
     mixMoving(out, wa, 0.0, 1.0, -0.4, 0.4);
 }
 

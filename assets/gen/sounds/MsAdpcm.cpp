@@ -98,9 +98,12 @@ MsAdpcmLayout msAdpcmLayout(int rate, int channels)
     return {blockAlign, (blockAlign - 7 * channels) * 8 / (4 * channels) + 2};
 }
 
-QByteArray encodeMsAdpcm(const std::vector<qint16>& x, int channels, MsAdpcmLayout layout)
+QByteArray encodeMsAdpcm(const std::vector<qint16>& input, int channels, MsAdpcmLayout layout)
 {
-    const size_t total = x.size() / size_t(channels);
+    const size_t spb = size_t(layout.samplesPerBlock);
+    const size_t total = (input.size() / size_t(channels) + spb - 1) / spb * spb;
+    std::vector<qint16> x = input;
+    x.resize(total * size_t(channels), 0);
     QByteArray out;
     out.reserve(qsizetype(total * size_t(channels) / 2 + size_t(layout.blockAlign)));
     std::vector<int> carried(size_t(channels), 16);

@@ -19,9 +19,9 @@ struct MsAdpcmLayout {
 // rate above it.
 MsAdpcmLayout msAdpcmLayout(int rate, int channels);
 
-// Encodes interleaved 16-bit frames into blocks. The last block holds only what is left (a header
-// and the nibbles of its frames), which players accept; the frame count goes into the file's
-// "fact" chunk.
+// Encodes interleaved 16-bit frames into whole blocks. The last block is padded with silence:
+// players commonly drop a short final block, and the true frame count goes into the file's "fact"
+// chunk for those that read it.
 QByteArray encodeMsAdpcm(const std::vector<qint16>& interleaved, int channels, MsAdpcmLayout layout);
 
 }  // namespace tzgen

@@ -66,6 +66,10 @@ Signal render(int rate, double seconds, const std::function<double(double)>& f)
     Signal s(size_t(std::lround(seconds * rate)));
     for (size_t i = 0; i < s.size(); ++i)
         s[i] = float(f(double(i) / rate));
+    // A voice cut off mid-swing clicks: the last 3 ms always fade out.
+    const size_t fade = std::min(s.size(), size_t(rate * 3 / 1000) + 1);
+    for (size_t k = 0; k < fade; ++k)
+        s[s.size() - 1 - k] *= float(k) / float(fade);
     return s;
 }
 
@@ -108,18 +112,28 @@ double smoothStep(double t, double from, double to)
 
 Signal bell(int rate, double seconds, double hz, double ratio, double index, double decay)
 {
-    return render(rate, seconds, [=](double t) {
-        const double env = attackDecay(t, 0.002, decay);
-        const double mod = index * std::exp(-t / (decay * 0.4)) * std::sin(kTwoPi * hz * ratio * t);
-        return env * std::sin(kTwoPi * hz * t + mod);
-    });
+    // The decays run as per-sample factors: the same curves as exp(-t / tau), without an exp call
+    // for every sample of every bell.
+    Signal s(size_t(std::lround(seconds * rate)));
+    const double attack = 0.002 * rate;
+    const double fall = std::exp(-1.0 / (decay * rate));
+    const double dull = std::exp(-1.0 / (decay * 0.4 * rate));
+    double level = 1.0, brightness = index;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = double(i) / rate;
+        const double env = double(i) < attack ? double(i) / attack : (level *= fall);
+        const double mod = brightness * std::sin(kTwoPi * hz * ratio * t);
+        brightness *= dull;
+        s[i] = float(env * std::sin(kTwoPi * hz * t + mod));
+    }
+    return s;
 }
 
 Signal brass(int rate, double seconds, double hz, double vibrato)
 {
     Phase carrier(rate), modulator(rate);
     return render(rate, seconds, [=](double t) mutable {
-        const double env = adsr(t, 0.03, 0.12, 0.75, seconds - 0.08, 0.04);
+        const double env = adsr(t, 0.03, 0.12, 0.75, seconds - 0.1, 0.025);
         const double f = hz * (1.0 + vibrato * std::sin(kTwoPi * 5.5 * t) * smoothStep(t, 0.15, 0.4));
         const double m = std::sin(kTwoPi * modulator.advance(f));
         return env * std::sin(kTwoPi * carrier.advance(f) + 2.6 * env * m);
@@ -149,8 +163,9 @@ Signal saw(int rate, double seconds, const std::function<double(double)>& hz)
     // worst of the aliasing that a plain ramp folds back at these low rates.
     Phase phase(rate);
     return render(rate, seconds, [&](double t) {
-        const double dt = hz(t) / rate;
-        const double p = phase.advance(hz(t));
+        const double f = hz(t);
+        const double dt = f / rate;
+        const double p = phase.advance(f);
         double v = 2.0 * p - 1.0;
         if (p < dt) {
             const double x = p / dt;

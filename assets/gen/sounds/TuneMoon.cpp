@@ -45,13 +45,13 @@ struct Band {
     void phrase(double at, const Phrase& p, int key, int tuneProgram, int tuneShift, int tripletProgram, int padProgram)
     {
         if (p.melody)
-            tune.at(at).program(tuneProgram).transpose(key + tuneShift).velocity(tuneProgram == Piano ? 72 : 80).play(p.melody);
-        triplets.at(at).program(tripletProgram).transpose(key).velocity(tripletProgram == Piano ? 46 : 54);
+            tune.at(at).program(tuneProgram).transpose(key + tuneShift).velocity(tuneProgram == Piano ? 96 : 100).play(p.melody);
+        triplets.at(at).program(tripletProgram).transpose(key).velocity(tripletProgram == Piano ? 64 : 72);
         accompany(triplets, p.chords, 2, "1 2 3", 1.0 / 3, 56, 30);
-        bass.at(at).transpose(key).velocity(60);
+        bass.at(at).transpose(key).velocity(80);
         accompany(bass, p.chords, 2, "L", 2, 56, 30);
         if (padProgram >= 0) {
-            pad.at(at).program(padProgram).transpose(key).velocity(38);
+            pad.at(at).program(padProgram).transpose(key).velocity(56);
             accompany(pad, p.chords, 2, "C", 2, 52, 30);
         }
     }
@@ -84,7 +84,7 @@ void moonlight(Song& s)
     next(kTurn, 0, Cello, -12, Piano, SlowStrings);
     next(kShadow, 0, Cello, -12, Piano, SlowStrings);
     // III. Over a long G sharp the horn calls; then the violin takes the tune up.
-    horn.at(at).velocity(56).play("G#3/1*2 | G#3/2 r/2 | G#3/2 r/2 |");
+    horn.at(at).velocity(76).play("G#3/1*2 | G#3/2 r/2 | G#3/2 r/2 |");
     next(kPedal, 0, Piano, 0, Piano, SlowStrings);
     next(kFirst, 0, Violin, 12, Piano, SlowStrings);
     next(kSecond, 0, Violin, 12, Piano, SlowStrings);
@@ -97,16 +97,16 @@ void moonlight(Song& s)
     next(kTurn, 5, Oboe, 0, Piano, Choir);
     next(kShadow, 5, Oboe, 0, Piano, Choir);
     // VI. Home again in C sharp minor, the violin echoing the piano an octave up.
-    horn.at(at).velocity(50).play("G#3/1*2 | G#3/2 r/2 | G#3/2 r/2 |");
+    horn.at(at).velocity(70).play("G#3/1*2 | G#3/2 r/2 | G#3/2 r/2 |");
     next(kPedal, 0, Piano, 0, Piano, Strings);
     const double home = at;
     next(kFirst, 0, Piano, 0, Piano, Strings);
     next(kSecond, 0, Piano, 0, Piano, Strings);
     next(kThird, 0, Piano, 0, Piano, none);
     next(kCadence, 0, Piano, 0, Piano, none);
-    band.echo.at(home).transpose(12).velocity(54).play(kFirst.melody).play(kSecond.melody);
+    band.echo.at(home).transpose(12).velocity(72).play(kFirst.melody).play(kSecond.melody);
     // Coda: low and slow.
-    band.echo.at(at).program(Cello).transpose(-12).velocity(64).play(kCoda.melody);
+    band.echo.at(at).program(Cello).transpose(-12).velocity(84).play(kCoda.melody);
     next(kCoda, 0, Piano, 0, Piano, SlowStrings);
     s.tempoRamp(at - 8, at, 55, 42);
 }

@@ -23,12 +23,12 @@ void quietLullaby(Song& s)
     const char* chords =
         "C - - | C - - | F - - | C - G7 | G7 - - | G7 - - | G7 - - | C - - | F - - | C - - | Dm - G7 |"
         " C - - | F - - | C - - | G7 - - | C - -";
-    tune.velocity(70).play(melody);
+    tune.velocity(96).play(melody);
     // The flute answers the last phrase an octave up, very softly.
-    flute.at(1 + 3 * 12).velocity(44).transpose(12).play("C5/2 A4/8 F4 | G4/2 E4/8 C4 | F4/4 E4 D4 | C4/2. |");
-    harp.at(1).velocity(46);
+    flute.at(1 + 3 * 12).velocity(64).transpose(12).play("C5/2 A4/8 F4 | G4/2 E4/8 C4 | F4/4 E4 D4 | C4/2. |");
+    harp.at(1).velocity(70);
     accompany(harp, chords, 1, "B 2 3", 1, 55, 36);
-    pad.at(1).velocity(34);
+    pad.at(1).velocity(54);
     accompany(pad, chords, 1, "C - -", 1, 52, 36);
     s.tempoRamp(1 + 3 * 14, 1 + 3 * 16, 108, 84);
 }

@@ -1,0 +1,148 @@
+// Every effect and tune the game asks for is in the item store, in the format, rate, channels and
+// length the sound folder lists, decodes with the effect player's decoder, and is neither clipped
+// nor silent; every tune is a format-1 file of the right length with several instruments.
+#include "SdlWave.h"
+#include "media/ItemStore.h"
+#include "media/MidiFile.h"
+#include "media/WaveInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QSet>
+#include <bit>
+#include <cmath>
+
+namespace tz {
+namespace {
+
+struct EffectRow {
+    const char* name;  // as the game asks for it (the item name where the game never plays it)
+    int formatTag;
+    int bits;
+    int channels;
+    int rate;
+    double seconds;
+};
+
+constexpr int P = WaveInfo::kPcm;
+constexpr int A = WaveInfo::kMsAdpcm;
+
+const EffectRow kEffects[] = {
+    {"ZELBS", P, 8, 2, 8000, 0.77},         {"ZelCancel1", P, 8, 1, 22050, 0.39},
+    {"ZelDNZ", P, 8, 2, 11025, 0.91},       {"ZelDscrd", P, 8, 2, 22050, 0.21},
+    {"ZelEndT1", P, 8, 1, 8000, 3.23},      {"ZelFO2Crwd", A, 4, 2, 11025, 2.68},
+    {"ZelFrmz", P, 8, 2, 11025, 0.53},      {"ZELICG", A, 4, 2, 11025, 0.41},
+    {"ZELMN", P, 8, 1, 8000, 0.70},         {"ZelMNU", P, 8, 2, 11025, 1.45},
+    {"ZELMP", P, 8, 2, 8000, 0.95},         {"ZelOOR1", A, 4, 2, 22050, 0.70},
+    {"ZelOOR2", A, 4, 1, 11025, 1.21},      {"ZelOOR3", A, 4, 1, 11025, 0.80},
+    {"ZelOpsNext", P, 8, 1, 22050, 0.41},   {"ZELOS", A, 4, 2, 11025, 0.46},
+    {"ZelPSTxxx", A, 4, 2, 11025, 0.49},    {"ZelPTYBox1", P, 8, 1, 22050, 1.25},
+    {"ZelPTYBox2", P, 8, 1, 11025, 1.90},   {"ZELSLP1", P, 8, 2, 11025, 0.51},
+    {"ZELSLP2", P, 8, 2, 11025, 1.01},      {"ZelSPass1", A, 4, 2, 22050, 0.56},
+    {"ZelSPass2", A, 4, 2, 22050, 0.56},    {"ZELSVE1", P, 16, 1, 8000, 1.40},
+    {"ZELSVE2", A, 4, 1, 8000, 0.87},       {"ZelWA", A, 4, 2, 11025, 0.65},
+    {"ZelWS1", A, 4, 2, 22050, 0.48},       {"ZelWS2", A, 4, 2, 22050, 0.48},
+    {"ZelZoomCrd", P, 8, 1, 11025, 0.38},
+};
+
+TEST(SoundCatalogue, EveryEffectHasItsFormatAndLength)
+{
+    for (const EffectRow& e : kEffects) {
+        SCOPED_TRACE(e.name);
+        const auto bytes = ItemStore::load(QString::fromLatin1(e.name));
+        ASSERT_TRUE(bytes);
+        QString error;
+        const auto info = WaveInfo::read(*bytes, &error);
+        ASSERT_TRUE(info) << error.toStdString();
+        EXPECT_EQ(info->formatTag, e.formatTag);
+        EXPECT_EQ(info->bitsPerSample, e.bits);
+        EXPECT_EQ(info->channels, e.channels);
+        EXPECT_EQ(info->sampleRate, e.rate);
+        EXPECT_NEAR(info->durationMs(), e.seconds * 1000, e.seconds * 100);
+        if (e.formatTag == A) {
+            // The block layout a player needs: header of 7 bytes a channel, two nibbles a byte.
+            EXPECT_EQ(info->samplesPerBlock, (info->blockAlign - 7 * e.channels) * 2 / e.channels + 2);
+            EXPECT_EQ(info->dataBytes % info->blockAlign, 0);
+        }
+    }
+}
+
+TEST(SoundCatalogue, EveryEffectDecodesAtAHealthyLevel)
+{
+    for (const EffectRow& e : kEffects) {
+        SCOPED_TRACE(e.name);
+        const auto bytes = ItemStore::load(QString::fromLatin1(e.name));
+        ASSERT_TRUE(bytes);
+        const test::Decoded d = test::decodeWithSdl(*bytes);
+        ASSERT_TRUE(d.ok) << SDL_GetError();
+        EXPECT_EQ(d.rate, e.rate);
+        EXPECT_EQ(d.channels, e.channels);
+        EXPECT_EQ(d.format, e.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB);
+        EXPECT_EQ(d.frames(), WaveInfo::read(*bytes)->frames);
+        EXPECT_LT(d.peak(), 0.97f) << "clipped";
+        EXPECT_GT(d.peak(), 0.25f) << "too quiet to hear";
+        EXPECT_GT(d.rms(), 0.02f) << "mostly silence";
+        // It ends in silence rather than with a click.
+        const std::vector<float> tail(d.samples.end() - e.channels * 4, d.samples.end());
+        for (float v : tail)
+            EXPECT_LT(std::abs(v), 0.02f);
+    }
+}
+
+TEST(SoundCatalogue, EffectsAreAllDifferent)
+{
+    QSet<QByteArray> digests;
+    for (const EffectRow& e : kEffects)
+        digests.insert(QCryptographicHash::hash(*ItemStore::load(QString::fromLatin1(e.name)), QCryptographicHash::Sha1));
+    EXPECT_EQ(digests.size(), qsizetype(std::size(kEffects)));
+}
+
+struct TuneRow {
+    const char* name;
+    int seconds;
+};
+
+const TuneRow kTunes[] = {
+    {"menupre1m16s", 95},  {"menucar1m6s", 61},    {"menucmoll1m7s", 77}, {"midinquiet36s", 26},
+    {"miditata57s", 68},   {"mididfois40s", 42},   {"malegro1m15s", 81},  {"prdrondo1m27s", 88},
+    {"prd5th6m30s", 391},  {"prdmapl2m52s", 166},  {"prdmoon6m27s", 387}, {"prdcane2m52s", 173},
+    {"mididing22s", 22},   {"midiinstr25s", 26},
+};
+
+TEST(SoundCatalogue, EveryTuneIsAFormatOneFileOfItsLength)
+{
+    int withDrums = 0;
+    for (const TuneRow& t : kTunes) {
+        SCOPED_TRACE(t.name);
+        const auto bytes = ItemStore::load(QString::fromLatin1(t.name));
+        ASSERT_TRUE(bytes);
+        QString error;
+        const auto midi = MidiFile::parse(*bytes, &error);
+        ASSERT_TRUE(midi) << error.toStdString();
+        EXPECT_EQ(midi->format(), 1);
+        EXPECT_EQ(midi->division(), 192);
+        EXPECT_NEAR(midi->lengthMs() / 1000.0, t.seconds, 2.0);
+        // Music, not a test tone: several instruments on several channels, and enough notes.
+        EXPECT_GE(midi->programs().size(), 3u);
+        EXPECT_GE(std::popcount(unsigned(midi->noteChannels())), 3);
+        EXPECT_GE(midi->noteCount(), 3 * t.seconds);
+        if (midi->noteChannels() & (1u << 9))
+            ++withDrums;
+    }
+    EXPECT_GE(withDrums, 4);
+}
+
+TEST(SoundCatalogue, TheLongPiecesChangeTempoAndInstruments)
+{
+    for (const char* name : {"prd5th6m30s", "prdmoon6m27s"}) {
+        SCOPED_TRACE(name);
+        const auto midi = MidiFile::parse(*ItemStore::load(QString::fromLatin1(name)));
+        ASSERT_TRUE(midi);
+        EXPECT_GE(midi->programs().size(), 8u);
+        EXPECT_GE(midi->tempoMap().size(), 3u);
+    }
+}
+
+}  // namespace
+}  // namespace tz
