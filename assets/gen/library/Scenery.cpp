@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <vector>
 
 namespace tzgen
 {
@@ -183,10 +184,14 @@ const QHash<QString, TubeSpec>& tubeSpecs()
 QImage drawTube(const TubeSpec& s)
 {
     const QColor base = tone(s.toneKey).base;
+    // Light and shade across the tube are worked out once per column; along it only the swell and
+    // the joints change.
+    std::vector<QColor> across;
+    for (int x = 0; x < 18; ++x)
+        across.push_back(cylinderAcross(base, x / 18.0, (x + 1) / 18.0, s.glass));
     return shadePixels(18, 420, [&](double x, double y) {
-        QColor c = cylinderAcross(base, (x - 0.5) / 18, (x + 0.5) / 18, s.glass);
         // A slow swell along the tube keeps long runs from looking flat; it repeats every 420 pixels.
-        c = shade(c, 0.05 * std::sin(2 * kPi * y / 420));
+        QColor c = shade(across[std::size_t(x)], 0.05 * std::sin(2 * kPi * y / 420));
         if (s.ringEvery > 0) {
             const double m = std::fmod(y, double(s.ringEvery));
             const double d = std::min(m, s.ringEvery - m);

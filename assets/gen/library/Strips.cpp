@@ -8,6 +8,7 @@
 
 #include <QTransform>
 #include <cmath>
+#include <vector>
 
 namespace tzgen
 {
@@ -32,17 +33,24 @@ QImage bar(const BarSpec& s)
 {
     const Tone t = tone(s.toneKey);
     const bool glass = t.finish != Finish::Metal;
-    QImage img = shadePixels(770, 22, [&](double x, double y) {
-        // Lit from above: the bar's cross-section is a flattened tube.
-        QColor c = cylinderAcross(t.base, 0.08 + 0.84 * (y - 0.5) / 22, 0.08 + 0.84 * (y + 0.5) / 22, glass);
-        if (t.finish == Finish::Metal)
-            c = shade(c, 0.05 * std::sin(2 * kPi * x / 7.0) * std::sin(2 * kPi * y / 5.5));
+    // The cross-section, grooves included, is worked out once per row.
+    std::vector<QColor> rows;
+    for (int y = 0; y < 22; ++y) {
+        QColor c = cylinderAcross(t.base, 0.08 + 0.84 * y / 22, 0.08 + 0.84 * (y + 1) / 22, glass);
         if (s.trim == Trim::Grooves) {
-            const double d = std::min(std::abs(y - 4.5), std::abs(y - 17.5));
+            const double yc = y + 0.5;
+            const double d = std::min(std::abs(yc - 4.5), std::abs(yc - 17.5));
             c = shade(c, -0.3 * std::exp(-d * d / 0.5));
-            const double h = std::min(std::abs(y - 5.6), std::abs(y - 18.6));
+            const double h = std::min(std::abs(yc - 5.6), std::abs(yc - 18.6));
             c = shade(c, 0.25 * std::exp(-h * h / 0.4));
         }
+        rows.push_back(c);
+    }
+    QImage img = shadePixels(770, 22, [&](double x, double y) {
+        const QColor c = rows[std::size_t(y)];
+        // Metal gets a faint knurl; it repeats every 7 pixels, which 770 divides.
+        if (t.finish == Finish::Metal)
+            return shade(c, 0.025 * std::sin(2 * kPi * x / 7.0) * std::sin(2 * kPi * y / 5.5));
         return c;
     });
     if (s.trim == Trim::Rivets) {
