@@ -141,6 +141,8 @@ void Form2::load()
     showSplash();
     setEnabled(false);
     raise();
+    game_.showSplashNow();
+    game_.openSound();
     game_.loadLibrary();
     game_.loadMainBoard();
 }
