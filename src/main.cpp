@@ -46,7 +46,9 @@ int main(int argc, char** argv)
     tz::SeededRandom random;
     // Questions are asked over the game's own window.
     tz::DialogAsk ask(nullptr);
-    tz::Game game(clock, random, ask, tz::createGameSoundBoard(random, clock), [](int code) { QCoreApplication::exit(code); });
+    tz::Game game(
+        clock, random, ask, [&] { return tz::createGameSoundBoard(random, clock); },
+        [](int code) { QCoreApplication::exit(code); });
     game.start();
     return app.exec();
 }

@@ -6,17 +6,20 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
+#include <QChildEvent>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* e) override
     {
+        // The about panel's first paint: the splash is on its way to the screen.
         if (e->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            // Quit once this paint has reached the window.
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            std::fflush(stdout);
+            std::_Exit(0);
         }
         return false;
     }
@@ -32,9 +35,22 @@ int main(int argc, char** argv)
     tz::RealClock clock;
     tz::SeededRandom random;
     tz::DialogAsk ask(nullptr);
-    tz::Game game(clock, random, ask, tz::createGameSoundBoard(random, clock), [](int code) { QCoreApplication::exit(code); });
+    tz::Game game(
+        clock, random, ask, [&] { return tz::createGameSoundBoard(random, clock); },
+        [](int code) { QCoreApplication::exit(code); });
     FirstPaint watcher;
-    game.stage().installEventFilter(&watcher);
+    // Watch the about panel as soon as it exists: it is the first child the stage gets.
+    struct ChildWatch : QObject {
+        QObject* paintWatcher;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::ChildAdded)
+                static_cast<QChildEvent*>(e)->child()->installEventFilter(paintWatcher);
+            return false;
+        }
+    } childWatch;
+    childWatch.paintWatcher = &watcher;
+    game.stage().installEventFilter(&childWatch);
     game.start();
     return app.exec();
 }

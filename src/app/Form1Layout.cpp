@@ -53,8 +53,9 @@ Label* Form1::button(QWidget* parent, const QString& name, const QString& faceNa
 {
     // A button is a caption over its face picture.
     face = image(parent, faceName, l, t, w, h, QStringLiteral("ImgWhtbig"));
-    auto* c = label(parent, name, l, t + (h - 250) / 2 + 10, w, 250, 7, false);
+    auto* c = label(parent, name, l, t, w, h, 7, false);
     c->setAlign(Label::Align::Center);
+    c->setVCenter(true);
     c->setWordWrap(false);
     c->setForeColor(TitleBlue);
     c->setCursor(Qt::PointingHandCursor);
@@ -120,7 +121,8 @@ void Form1::buildStartWindow()
     ImgLtsPlay->hide();
     LblLtsPlay = label(this, QStringLiteral("LblLtsPlay"), 1880, 2920, 1040, 400, 12, true);
     LblLtsPlay->setAlign(Label::Align::Center);
-    LblLtsPlay->setForeColor(TitleBlue);
+    LblLtsPlay->setVCenter(true);
+    LblLtsPlay->setForeColor(Qt::white);
     LblLtsPlay->setCursor(Qt::PointingHandCursor);
     LblLtsPlay->hide();
     ImgPzzChx = image(this, QStringLiteral("ImgPzzChx"), 0, 0, 600, 600);
@@ -184,7 +186,9 @@ void Form1::buildLeftPanel()
     LblNamePlyr->setForeColor(TitleBlue);
 
     LblBegin = button(p, QStringLiteral("LblBegin"), QStringLiteral("ImgBegin"), ImgBegin, 560, 3020, 1380, 420);
+    ImgBegin->setLibraryPicture(QStringLiteral("Form1.ImgLtsPlay"));
     LblBegin->setFontSpec(QStringLiteral("Arial"), 10, true);
+    LblBegin->setForeColor(Qt::white);
     LblCongrats = label(p, QStringLiteral("LblCongrats"), 200, 3510, 2100, 1100, 8.25, true);
     LblCongrats->setAlign(Label::Align::Center);
     LblCongrats->setForeColor(NoticeBlue);

@@ -33,8 +33,9 @@ Form2::Form2(Game& game)
     ImgFrameAboutBckpic->setLibraryPicture(QStringLiteral("Form2.ImgFrameAboutBckpic"));
 
     ImgNow = new Image(FrameAbout, QStringLiteral("ImgNow"));
-    ImgNow->setTwGeometry(-160, 280, 3000, 2940);
+    ImgNow->setTwGeometry(-160, 120, 3000, 2940);
     ImgNow->setLibraryPicture(QStringLiteral("Form2.ImgNow"));
+    ImgNow->setPictureOpacity(0.22);  // a watermark behind the panel's texts
 
     ImgAbtTop = new Image(FrameAbout, QStringLiteral("ImgAbtTop"));
     ImgAbtTop->setTwGeometry(100, 160, 2760, 300);
@@ -46,30 +47,33 @@ Form2::Form2(Game& game)
         lbl->setAlign(Label::Align::Center);
         return lbl;
     };
-    Label30 = centred("Label30", -60, 20, 2600, 300);
+    // Layout places; the panel's first showing moves them 160 twips right and down.
+    Label30 = centred("Label30", -60, 340, 2600, 300);
     Label30->setFontSpec(QStringLiteral("Arial"), 12, true);
     Label30->setForeColor(TitleBlue);
 
-    LblVersionQ = centred("LblVersionQ", -60, 520, 2600, 260);
+    LblVersionQ = centred("LblVersionQ", -60, 660, 2600, 260);
     LblVersionQ->setFontSpec(QStringLiteral("Arial"), 9);
     LblVersionQ->setForeColor(TitleBlue);
 
     ImgUpdater = new Image(FrameAbout, QStringLiteral("ImgUpdater"));
-    ImgUpdater->setTwGeometry(160, 960, 2160, 360);
+    ImgUpdater->setTwGeometry(160, 1020, 2160, 360);
     ImgUpdater->setLibraryPicture(QStringLiteral("Form2.ImgUpdater"));
-    LabelGetVer = centred("LabelGetVer", 160, 1020, 2160, 260);
+    LabelGetVer = centred("LabelGetVer", 160, 1020, 2160, 360);
+    LabelGetVer->setVCenter(true);
 
     ImgUpdater2 = new Image(FrameAbout, QStringLiteral("ImgUpdater2"));
-    ImgUpdater2->setTwGeometry(160, 1440, 2160, 360);
-    ImgUpdater2->setLibraryPicture(QStringLiteral("Form2.ImgUpdater"));
-    LblWebsitehome = centred("LblWebsitehome", 160, 1500, 2160, 260);
+    ImgUpdater2->setTwGeometry(160, 1480, 2160, 360);
+    ImgUpdater2->setLibraryPicture(QStringLiteral("Form2.ImgUpdater2"));
+    LblWebsitehome = centred("LblWebsitehome", 160, 1480, 2160, 360);
+    LblWebsitehome->setVCenter(true);
     LblWebsitehome->setCaption(QString::fromLatin1(MakerHomeText));
     LblWebsitehome->setCursor(Qt::PointingHandCursor);
 
-    Label33 = centred("Label33", -60, 2280, 2600, 420);
+    Label33 = centred("Label33", -60, 2090, 2600, 420);
     Label33->setFontSpec(QStringLiteral("Times New Roman"), 18, true);
     Label33->setForeColor(TitleBlue);
-    LblOVXyear = centred("LblOVXyear", -60, 2700, 2600, 240);
+    LblOVXyear = centred("LblOVXyear", -60, 2520, 2600, 240);
     LblOVXyear->setCaption(QStringLiteral("© 2026"));
     LblOVXyear->setForeColor(TitleBlue);
 
@@ -137,6 +141,8 @@ void Form2::load()
     showSplash();
     setEnabled(false);
     raise();
+    game_.showSplashNow();
+    game_.openSound();
     game_.loadLibrary();
     game_.loadMainBoard();
 }

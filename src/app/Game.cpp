@@ -7,10 +7,14 @@
 #include "media/ItemStore.h"
 #include "platform/ui/Stage.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
 namespace tz {
 
-Game::Game(Clock& clock, Random& random, Ask& ask, std::unique_ptr<SoundBoard> sound, std::function<void(int)> onEnd)
-    : clock_(clock), random_(random), ask_(ask), sound_(std::move(sound)), onEnd_(std::move(onEnd)),
+Game::Game(Clock& clock, Random& random, Ask& ask, SoundFactory makeSound, std::function<void(int)> onEnd)
+    : clock_(clock), random_(random), ask_(ask), makeSound_(std::move(makeSound)), onEnd_(std::move(onEnd)),
       stage_(std::make_unique<Stage>())
 {
     defineValues();
@@ -35,6 +39,23 @@ void Game::start()
     state.VersionNow = QString::fromLatin1(GameVersion);
     form2_ = new Form2(*this);
     form2_->load();
+}
+
+void Game::openSound()
+{
+    if (!sound_)
+        sound_ = makeSound_();
+}
+
+void Game::showSplashNow()
+{
+    stage_->show();
+    QWindow* w = stage_->windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (w && !w->isExposed() && waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 5);
+    stage_->repaint();
 }
 
 Form* Game::window(const QString& name) const

@@ -30,12 +30,19 @@ class Stage;
 class Game : public QObject {
     Q_OBJECT
 public:
-    // onEnd is called once when the program ends, with its exit code.
-    Game(Clock& clock, Random& random, Ask& ask, std::unique_ptr<SoundBoard> sound, std::function<void(int)> onEnd);
+    // The sound board is made by makeSound once the splash is on screen (opening the sound device
+    // and loading the soundfont take a while). onEnd is called once when the program ends, with its
+    // exit code.
+    using SoundFactory = std::function<std::unique_ptr<SoundBoard>()>;
+    Game(Clock& clock, Random& random, Ask& ask, SoundFactory makeSound, std::function<void(int)> onEnd);
     ~Game() override;
 
     // Starts the program as a player does: the about panel loads first and shows as a splash.
     void start();
+    // Lets the splash reach the screen before the heavy loading goes on.
+    void showSplashNow();
+    // Opens the sound side (once).
+    void openSound();
 
     ProgramState state;
     Clock& clock() { return clock_; }
@@ -92,6 +99,7 @@ private:
     Clock& clock_;
     Random& random_;
     Ask& ask_;
+    SoundFactory makeSound_;
     std::unique_ptr<SoundBoard> sound_;
     std::function<void(int)> onEnd_;
     std::unique_ptr<Stage> stage_;

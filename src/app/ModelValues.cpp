@@ -51,10 +51,28 @@ void Game::defineValues()
     text("QuitFlag", state.QuitFlag);
     text("VersionNow", state.VersionNow);
     text("PlayerName", state.PlayerName);
-    text("SoundName", sound_->SoundName);
-    text("TuneWanted", sound_->TuneWanted);
-    text("MusicRequest", sound_->MusicRequest);
-    values_[QStringLiteral("MusicContext")] = {[this]() -> std::optional<QString> { return musicContextText(sound_->Context); },
+    // The sound board's texts, once it is open.
+    auto sound = [this](const char* name, QString SoundBoard::*field) {
+        values_[QString::fromLatin1(name)] = {[this, field]() -> std::optional<QString> {
+                                                  if (!sound_)
+                                                      return std::nullopt;
+                                                  return (*sound_).*field;
+                                              },
+                                              [this, field](const QString& t) {
+                                                  if (!sound_)
+                                                      return false;
+                                                  (*sound_).*field = t;
+                                                  return true;
+                                              }};
+    };
+    sound("SoundName", &SoundBoard::SoundName);
+    sound("TuneWanted", &SoundBoard::TuneWanted);
+    sound("MusicRequest", &SoundBoard::MusicRequest);
+    values_[QStringLiteral("MusicContext")] = {[this]() -> std::optional<QString> {
+                                                   if (!sound_)
+                                                       return std::nullopt;
+                                                   return musicContextText(sound_->Context);
+                                               },
                                                nullptr};
 
     // The main window's values exist while it is loaded.
@@ -90,7 +108,12 @@ void Game::defineValues()
     values_[QStringLiteral("Requests")] = {[this]() -> std::optional<QString> { return requests_.join(QLatin1String("; ")); },
                                            nullptr};
     values_[QStringLiteral("Sounds")] = {
-        [this]() -> std::optional<QString> { return sound_->requests().join(QLatin1String("; ")); }, nullptr};
+        [this]() -> std::optional<QString> {
+            if (!sound_)
+                return std::nullopt;
+            return sound_->requests().join(QLatin1String("; "));
+        },
+        nullptr};
 }
 
 std::optional<QString> Game::value(const QString& name) const

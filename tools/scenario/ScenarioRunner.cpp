@@ -259,7 +259,7 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             error = QStringLiteral("the program was started already");
             return false;
         }
-        game_ = std::make_unique<Game>(clock_, random_, ask_, createGameSoundBoard(random_, clock_), [this](int code) {
+        game_ = std::make_unique<Game>(clock_, random_, ask_, [this] { return createGameSoundBoard(random_, clock_); }, [this](int code) {
             ended_ = true;
             exitCode_ = code;
         });

@@ -126,6 +126,12 @@ bool Control::setLibraryPicture(const QString& name)
 
 void Control::clearPicture() { setPicture({}, {}); }
 
+void Control::setPictureOpacity(qreal opacity)
+{
+    pictureOpacity_ = opacity;
+    update();
+}
+
 void Control::setStretch(bool on)
 {
     stretch_ = on;
@@ -148,8 +154,10 @@ void Control::paintPicture(QPainter& p)
 {
     if (picture_.isNull())
         return;
+    p.setOpacity(pictureOpacity_);
     if (!stretch_) {
         p.drawImage(0, 0, picture_);
+        p.setOpacity(1.0);
         return;
     }
     // Stretched pictures are scaled once per size and kept: boards repaint them all the time.
@@ -163,6 +171,7 @@ void Control::paintPicture(QPainter& p)
         QPixmapCache::insert(key, pm);
     }
     p.drawPixmap(0, 0, pm);
+    p.setOpacity(1.0);
 }
 
 void Control::paintCaption(QPainter& p, int flags)

@@ -75,6 +75,8 @@ public:
     // Copies another control's picture and its name ("ImgTop takes ImgBottom's picture").
     void takePicture(const Control& other) { setPicture(other.pictureName_, other.picture_); }
     void setStretch(bool on);
+    // A picture shown faintly, as a watermark behind other controls (1 = fully).
+    void setPictureOpacity(qreal opacity);
 
     QString tag;
 
@@ -114,6 +116,7 @@ private:
     QColor back_ = Qt::white;
     bool transparent_ = true;
     bool stretch_ = true;
+    qreal pictureOpacity_ = 1.0;
     QString pictureName_;
     QImage picture_;
     bool pressed_ = false;

@@ -21,13 +21,19 @@ void Label::setWordWrap(bool on)
     update();
 }
 
+void Label::setVCenter(bool on)
+{
+    vcenter_ = on;
+    update();
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBackground(p);
     paintPicture(p);
-    int flags = Qt::AlignTop;
+    int flags = vcenter_ ? Qt::AlignVCenter : Qt::AlignTop;
     flags |= align_ == Align::Center ? Qt::AlignHCenter : align_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
     if (wrap_)
         flags |= Qt::TextWordWrap;

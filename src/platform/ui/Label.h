@@ -12,6 +12,8 @@ public:
     Label(QWidget* parent, const QString& name, const QString& caption = {});
     void setAlign(Align a);
     void setWordWrap(bool on);
+    // Centres the text vertically (button captions over their faces).
+    void setVCenter(bool on);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -19,6 +21,7 @@ protected:
 private:
     Align align_ = Align::Left;
     bool wrap_ = true;
+    bool vcenter_ = false;
 };
 
 }  // namespace tz
