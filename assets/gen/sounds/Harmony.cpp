@@ -146,6 +146,14 @@ void accompany(Voice& v, std::string_view progression, double slotBeats, std::st
     v.at(start + double(line.size()) * stepBeats);
 }
 
+void backings(double at, int key, std::string_view progression, double slotBeats, std::initializer_list<Backing> parts)
+{
+    for (const Backing& b : parts) {
+        b.voice->at(at).transpose(key).velocity(b.velocity);
+        accompany(*b.voice, progression, slotBeats, b.figure, b.step, b.chordLow, b.bassLow);
+    }
+}
+
 void drumBars(Voice& drums, int bars, double barBeats, const std::vector<std::pair<int, std::string_view>>& lanes)
 {
     const double start = drums.now();

@@ -4,6 +4,7 @@
 
 #include "Compose.h"
 
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,6 +33,18 @@ std::vector<int> closeVoicing(const ChordSymbol& chord, int low);
 //  chordLow:    where the close voicing starts; bassLow: the lowest bass note.
 void accompany(Voice& v, std::string_view progression, double slotBeats, std::string_view figure, double stepBeats,
                int chordLow, int bassLow);
+
+// One accompanying part: a voice playing a figure over the chords, at a loudness.
+struct Backing {
+    Voice* voice;
+    const char* figure;
+    double step;
+    int chordLow;
+    int bassLow;
+    int velocity;
+};
+// Several parts over one progression from one beat, all in a key (semitones up).
+void backings(double at, int key, std::string_view progression, double slotBeats, std::initializer_list<Backing> parts);
 
 // Bars of drums: each lane is a key and a string of steps spread over the bar
 // (x normal, X accent, o soft, . nothing).

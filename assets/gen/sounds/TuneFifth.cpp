@@ -26,12 +26,10 @@ void Orchestra::unison(double at, const char* line, std::initializer_list<std::p
 void Orchestra::harmony(double at, int key, const char* chords, double slot, const char* stringFigure,
                         double stringStep, const char* bassFigure, double bassStep, int velocity)
 {
-    strings.at(at).transpose(key).velocity(velocity);
-    accompany(strings, chords, slot, stringFigure, stringStep, 55, 36);
-    cellos.at(at).transpose(key).velocity(velocity + 6);
-    accompany(cellos, chords, slot, bassFigure, bassStep, 48, 36);
-    basses.at(at).transpose(key).velocity(velocity);
-    accompany(basses, chords, slot, bassFigure, bassStep, 48, 28);
+    backings(at, key, chords, slot,
+             {{&strings, stringFigure, stringStep, 55, 36, velocity},
+              {&cellos, bassFigure, bassStep, 48, 36, velocity + 6},
+              {&basses, bassFigure, bassStep, 48, 28, velocity}});
 }
 
 namespace {

@@ -61,10 +61,7 @@ double slowMovement(Orchestra& o, double at)
             switch (t) {
             case Cellos:
                 o.cellos.at(at).transpose(-12).velocity(84).play(kSlowTheme);
-                o.strings.at(at).transpose(0).velocity(44);
-                accompany(o.strings, kSlowChords, 1, "C - -", 1, 55, 36);
-                o.basses.at(at).transpose(0).velocity(58);
-                accompany(o.basses, kSlowChords, 1, "B - -", 1, 55, 28);
+                backings(at, 0, kSlowChords, 1, {{&o.strings, "C - -", 1, 55, 36, 44}, {&o.basses, "B - -", 1, 55, 28, 58}});
                 break;
             case Winds:
                 o.clarinet.at(at).program(Clarinet).transpose(0).velocity(82).play(kSlowTheme);
@@ -78,8 +75,7 @@ double slowMovement(Orchestra& o, double at)
             default:
                 o.flute.at(at).transpose(12).velocity(76).play(kSlowTheme);
                 o.cellos.at(at).transpose(-12).velocity(70).play(kSlowTheme);
-                o.strings.at(at).transpose(0).velocity(44);
-                accompany(o.strings, kSlowChords, 1, "C - -", 1, 55, 36);
+                backings(at, 0, kSlowChords, 1, {{&o.strings, "C - -", 1, 55, 36, 44}});
                 break;
             }
         }
@@ -152,13 +148,10 @@ double finale(Orchestra& o, double at)
         o.unison(start, melody, {{&o.violins, key}, {&o.trumpets, key}}, 110);
         o.flute.at(start).program(piccolo ? Piccolo : Flute);
         o.unison(start, melody, {{&o.flute, key + (piccolo ? 12 : 0)}}, 92);
-        o.horns.at(start).transpose(key).velocity(90);
-        accompany(o.horns, chords, 1, "C - - -", 1, 55, 36);
-        o.trombones.at(start).transpose(key).velocity(88);
-        accompany(o.trombones, chords, 1, "C - - -", 1, 48, 36);
+        backings(start, key, chords, 1,
+                 {{&o.horns, "C - - -", 1, 55, 36, 90}, {&o.trombones, "C - - -", 1, 48, 36, 88},
+                  {&o.timpani, "B . F .", 1, 48, 40, 100}});
         o.harmony(start, key, chords, 1, "C C C C", 1, "B . F .", 1, 92);
-        o.timpani.at(start).transpose(key).velocity(100);
-        accompany(o.timpani, chords, 1, "B . F .", 1, 48, 40);
         o.drums.at(start);
         drumBars(o.drums, 8, 4, {{Crash, "x..............."}, {BassDrum, "x.......x......."}});
     };

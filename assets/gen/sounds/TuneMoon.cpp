@@ -46,13 +46,12 @@ struct Band {
     {
         if (p.melody)
             tune.at(at).program(tuneProgram).transpose(key + tuneShift).velocity(tuneProgram == Piano ? 96 : 100).play(p.melody);
-        triplets.at(at).program(tripletProgram).transpose(key).velocity(tripletProgram == Piano ? 64 : 72);
-        accompany(triplets, p.chords, 2, "1 2 3", 1.0 / 3, 56, 30);
-        bass.at(at).transpose(key).velocity(80);
-        accompany(bass, p.chords, 2, "L", 2, 56, 30);
+        triplets.at(at).program(tripletProgram);
+        backings(at, key, p.chords, 2,
+                 {{&triplets, "1 2 3", 1.0 / 3, 56, 30, tripletProgram == Piano ? 64 : 72}, {&bass, "L", 2, 56, 30, 80}});
         if (padProgram >= 0) {
-            pad.at(at).program(padProgram).transpose(key).velocity(56);
-            accompany(pad, p.chords, 2, "C", 2, 52, 30);
+            pad.at(at).program(padProgram);
+            backings(at, key, p.chords, 2, {{&pad, "C", 2, 52, 30, 56}});
         }
     }
 };

@@ -107,21 +107,16 @@ void rag(Song& s)
     for (const Turn& t : form) {
         // When the clarinet has the tune in the trio, the pianist's right hand turns to chords.
         const bool pianoChords = t.clarinet && t.strain == &c;
-        right.at(at).velocity(pianoChords ? 60 : 86);
+        const char* chords = t.strain->chords;
         if (pianoChords)
-            accompany(right, t.strain->chords, 1, ". C . C", 0.5, 60, 41);
+            backings(at, 0, chords, 1, {{&right, ". C . C", 0.5, 60, 41, 60}});
         else
-            right.play(t.strain->melody);
-        left.at(at).velocity(70);
-        accompany(left, t.strain->chords, 1, "L C F C", 0.5, 55, 34);
-        if (t.bass) {
-            bass.at(at).velocity(80);
-            accompany(bass, t.strain->chords, 1, "B F", 1, 55, 34);
-        }
-        if (t.banjo) {
-            banjo.at(at).velocity(62);
-            accompany(banjo, t.strain->chords, 1, ". C", 0.5, 60, 41);
-        }
+            right.at(at).velocity(86).play(t.strain->melody);
+        backings(at, 0, chords, 1, {{&left, "L C F C", 0.5, 55, 34, 70}});
+        if (t.bass)
+            backings(at, 0, chords, 1, {{&bass, "B F", 1, 55, 34, 80}});
+        if (t.banjo)
+            backings(at, 0, chords, 1, {{&banjo, ". C", 0.5, 60, 41, 62}});
         if (t.clarinet)
             clarinet.at(at).velocity(78).transpose(pianoChords ? 0 : -12).play(t.strain->melody);
         if (t.drums) {

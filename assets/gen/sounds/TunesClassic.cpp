@@ -20,17 +20,10 @@ struct StringBand {
 
     void section(double at, int shift, int program, const char* melody, const char* chords)
     {
-        for (Voice* v : {&first, &second, &viola, &cello, &bass})
-            v->at(at).transpose(shift);
-        first.program(program).velocity(program == Violin ? 92 : 84).play(melody);
-        second.velocity(58);
-        accompany(second, chords, 1, "U", 0.5, 62, 43);
-        viola.velocity(60);
-        accompany(viola, chords, 1, "1 .", 0.5, 55, 43);
-        cello.velocity(72);
-        accompany(cello, chords, 1, "B .", 0.5, 43, 43);
-        bass.velocity(70);
-        accompany(bass, chords, 1, "B . . .", 0.5, 31, 31);
+        first.at(at).transpose(shift).program(program).velocity(program == Violin ? 92 : 84).play(melody);
+        backings(at, shift, chords, 1,
+                 {{&second, "U", 0.5, 62, 43, 58}, {&viola, "1 .", 0.5, 55, 43, 60}, {&cello, "B .", 0.5, 43, 43, 72},
+                  {&bass, "B . . .", 0.5, 31, 31, 70}});
     }
 };
 
@@ -119,18 +112,14 @@ void rondo(Song& s)
         case R:
             right.at(at).program(Piano).velocity(100).play(kRondoRefrain);
             piccolo.at(at).velocity(70).play(kRondoRefrain);
-            accompany(left, kRondoRefrainChords, 1, "L C", 0.5, 57, 33);
-            bass.at(at).velocity(84);
-            accompany(bass, kRondoRefrainChords, 1, "B", 1, 57, 33);
+            backings(at, 0, kRondoRefrainChords, 1, {{&left, "L C", 0.5, 57, 33, 64}, {&bass, "B", 1, 57, 33, 84}});
             drums.at(at);
             drumBars(drums, 8, 2, {{BassDrum, "X.x."}, {Crash, "x..."}, {Triangle, ".x.x"}});
             break;
         case B:
         case BFlute:
             solo.at(at).program(p == B ? Violin : Flute).velocity(92).play(kRondoB);
-            right.at(at).velocity(60);
-            accompany(right, kRondoBChords, 1, ". U", 0.5, 61, 40);
-            accompany(left, kRondoBChords, 1, "B .", 0.5, 57, 37);
+            backings(at, 0, kRondoBChords, 1, {{&right, ". U", 0.5, 61, 40, 60}, {&left, "B .", 0.5, 57, 37, 64}});
             drums.at(at);
             drumBars(drums, 8, 2, {{Tambourine, "x.o."}});
             break;

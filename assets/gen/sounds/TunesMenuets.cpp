@@ -55,14 +55,10 @@ void menuetPrelude(Song& s)
     double at = 0;
     for (const Turn& t : turns) {
         tune.at(at).program(t.tuneProgram).velocity(t.tuneProgram == Harpsichord ? 92 : 84).play(t.melody);
-        keys.at(at).program(t.keysProgram).velocity(62);
-        accompany(keys, t.chords, 1, t.keysFigure, 1, 55, 43);
-        cello.at(at).velocity(70);
-        accompany(cello, t.chords, 1, "B - F", 1, 40, 40);
-        if (t.pad) {
-            pad.at(at).velocity(42);
-            accompany(pad, t.chords, 1, "C - -", 1, 59, 40);
-        }
+        keys.at(at).program(t.keysProgram);
+        backings(at, 0, t.chords, 1, {{&keys, t.keysFigure, 1, 55, 43, 62}, {&cello, "B - F", 1, 40, 40, 70}});
+        if (t.pad)
+            backings(at, 0, t.chords, 1, {{&pad, "C - -", 1, 59, 40, 42}});
         at += 48;
     }
     // The last strain again with the oboe an octave under the flute.
@@ -113,14 +109,9 @@ void menuetCarillon(Song& s)
     double at = 12;
     for (const Strain& st : strains) {
         tune.at(at).program(st.program).velocity(st.program == Glockenspiel ? 80 : 96).play(st.melody);
-        harp.at(at).velocity(58);
-        accompany(harp, st.chords, 1, "B 1 2 3 2 1", 0.5, 60, 41);
-        pizz.at(at).velocity(64);
-        accompany(pizz, st.chords, 1, "B . F", 1, 48, 41);
-        if (st.program != Celesta) {
-            pad.at(at).velocity(44);
-            accompany(pad, st.chords, 1, "C - -", 1, 57, 41);
-        }
+        backings(at, 0, st.chords, 1, {{&harp, "B 1 2 3 2 1", 0.5, 60, 41, 58}, {&pizz, "B . F", 1, 48, 41, 64}});
+        if (st.program != Celesta)
+            backings(at, 0, st.chords, 1, {{&pad, "C - -", 1, 57, 41, 44}});
         at += 24;
     }
     // In the last strain the bells toll on every bar with the tune.
@@ -129,12 +120,8 @@ void menuetCarillon(Song& s)
     const char* codaChords = "F - - | Bb - Gm | F/C - C7 | F - -";
     tune.at(at).program(Celesta).velocity(90).play("F5/4 C5 A4 | Bb4/4 D5 G5 | F5/4 E5 G5 | F5/2. |");
     bells.at(at).velocity(84).play("F5/2. | D5/2. | C5/2 C4/4 | F4/2. |");
-    harp.at(at).velocity(60);
-    accompany(harp, codaChords, 1, "B 1 2 3 2 1", 0.5, 60, 41);
-    pad.at(at).velocity(46);
-    accompany(pad, codaChords, 1, "C - -", 1, 57, 41);
-    pizz.at(at).velocity(64);
-    accompany(pizz, codaChords, 1, "B . F", 1, 48, 41);
+    backings(at, 0, codaChords, 1,
+             {{&harp, "B 1 2 3 2 1", 0.5, 60, 41, 60}, {&pad, "C - -", 1, 57, 41, 46}, {&pizz, "B . F", 1, 48, 41, 64}});
     s.tempoRamp(at + 6, at + 12, 118, 92);
 }
 
@@ -181,20 +168,13 @@ void menuetMinor(Song& s)
     double at = 0;
     for (const Turn& t : turns) {
         tune.at(at).program(t.program).velocity(t.program == Harpsichord ? 92 : 82).play(t.melody);
-        cello.at(at).velocity(72);
-        accompany(cello, t.chords, 1, "B - F", 1, 40, 36);
-        if (t.keys) {
-            keys.at(at).velocity(60);
-            accompany(keys, t.chords, 1, ". U U", 1, 55, 36);
-        }
-        if (t.pad) {
-            pad.at(at).velocity(44);
-            accompany(pad, t.chords, 1, "C - -", 1, 55, 36);
-        }
-        if (t.pizz) {
-            pizz.at(at).velocity(62);
-            accompany(pizz, t.chords, 1, ". 2 3", 1, 60, 36);
-        }
+        backings(at, 0, t.chords, 1, {{&cello, "B - F", 1, 40, 36, 72}});
+        if (t.keys)
+            backings(at, 0, t.chords, 1, {{&keys, ". U U", 1, 55, 36, 60}});
+        if (t.pad)
+            backings(at, 0, t.chords, 1, {{&pad, "C - -", 1, 55, 36, 44}});
+        if (t.pizz)
+            backings(at, 0, t.chords, 1, {{&pizz, ". 2 3", 1, 60, 36, 62}});
         at += 24;
     }
     s.tempoRamp(at - 6, at, 112, 88);

@@ -26,10 +26,7 @@ void quietLullaby(Song& s)
     tune.velocity(96).play(melody);
     // The flute answers the last phrase an octave up, very softly.
     flute.at(1 + 3 * 12).velocity(64).transpose(12).play("C5/2 A4/8 F4 | G4/2 E4/8 C4 | F4/4 E4 D4 | C4/2. |");
-    harp.at(1).velocity(70);
-    accompany(harp, chords, 1, "B 2 3", 1, 55, 36);
-    pad.at(1).velocity(54);
-    accompany(pad, chords, 1, "C - -", 1, 52, 36);
+    backings(1, 0, chords, 1, {{&harp, "B 2 3", 1, 55, 36, 70}, {&pad, "C - -", 1, 52, 36, 54}});
     s.tempoRamp(1 + 3 * 14, 1 + 3 * 16, 108, 84);
 }
 
@@ -64,6 +61,11 @@ void marchFanfare(Song& s)
         "G4/2 Bb4/4 Eb5 | D5/2 C5/2 | Bb4/4 Ab4 G4 F4 | G4/1 | Ab4/2 C5/4 F5 | Eb5/2 D5/2 |"
         " C5/4 Bb4 Ab4 D4 | Eb4/1 |";
     const char* trioChords = "Eb - - - | Bb - F7 - | Eb - Bb7 - | Eb - - - | Ab - - - | Eb - Bb - | Ab - Bb7 - | Eb - - -";
+    // Horns on the off-beats, the tuba on the beat.
+    auto band = [&](double at, const char* chords, int chordLow, int loudness) {
+        backings(at, 0, chords, 1, {{&horns, ". U . U", 1, chordLow, 34, 70 + loudness},
+                                    {&tuba, "B . F .", 1, chordLow, 34, 90 + loudness}});
+    };
     auto marchBars = [&](double at, int bars, bool loud) {
         drums.at(at);
         drumBars(drums, bars, 4, {{BassDrum, loud ? "X.x.X.x." : "x...x..."}, {Snare, "..x...x."},
@@ -74,19 +76,13 @@ void marchFanfare(Song& s)
         trumpet.at(at).velocity(round ? 104 : 94).play(march);
         if (round)
             glock.at(at).velocity(76).play(march);
-        horns.at(at).velocity(70);
-        accompany(horns, marchChords, 1, ". U . U", 1, 58, 34);
-        tuba.at(at).velocity(90);
-        accompany(tuba, marchChords, 1, "B . F .", 1, 58, 34);
+        band(at, marchChords, 58, 0);
         marchBars(at, 8, round == 1);
         at += 32;
     }
     // Trio in E flat: trombones sing, the trumpets rest.
     trombone.at(at).velocity(92).play(trio);
-    horns.at(at).velocity(66);
-    accompany(horns, trioChords, 1, ". U . U", 1, 55, 34);
-    tuba.at(at).velocity(84);
-    accompany(tuba, trioChords, 1, "B . F .", 1, 55, 34);
+    band(at, trioChords, 55, -5);
     drums.at(at);
     drumBars(drums, 8, 4, {{BassDrum, "x...x..."}, {SideStick, "..o...o."}});
     at += 32;
@@ -94,10 +90,7 @@ void marchFanfare(Song& s)
     trumpet.at(at).velocity(110).play(march);
     glock.at(at).velocity(80).play(march);
     trombone.at(at).velocity(84).transpose(-12).play(march);
-    horns.at(at).velocity(80);
-    accompany(horns, marchChords, 1, ". U . U", 1, 58, 34);
-    tuba.at(at).velocity(96);
-    accompany(tuba, marchChords, 1, "B . F .", 1, 58, 34);
+    band(at, marchChords, 58, 8);
     marchBars(at, 8, true);
     at += 32;
     trumpet.at(at).velocity(112).play("Bb4+D5+F5+Bb5/1 | r/1 |");
@@ -166,10 +159,7 @@ void dingJingle(Song& s)
         " F#5/8 G#5 A5 F#5 E5/2 | A5/8 B5 C#6 A5 B5 C#6 D#6 B5 | E6/2 B5/4 r/4 |";
     const char* chords = "E - - - | A - B7 - | E - - - | B7 - E - | A - B7 - | E - - -";
     glock.at(16).velocity(86).play(jingle);
-    vibes.at(16).velocity(70);
-    accompany(vibes, chords, 1, ". C . C", 1, 56, 40);
-    bass.at(16).velocity(82);
-    accompany(bass, chords, 1, "B F B F", 1, 56, 40);
+    backings(16, 0, chords, 1, {{&vibes, ". C . C", 1, 56, 40, 70}, {&bass, "B F B F", 1, 56, 40, 82}});
     drums.at(16);
     drumBars(drums, 6, 4, {{ClosedHat, "x.x.x.x."}, {Kick, "x...x..."}, {SideStick, "..x...x."}});
     const double end = 40;
@@ -200,12 +190,10 @@ void instruments(Song& s)
         const double at = 16.0 * pass;
         const int shift = pass >= 2 ? 2 : 0;
         tune.at(at).program(programs[pass]).transpose(shift).velocity(88).play(theme);
-        keys.at(at).program(keysPrograms[pass]).transpose(shift).velocity(60);
-        accompany(keys, chords, 1, pass == 1 ? "1 2 3 2" : ". C . C", pass == 1 ? 0.5 : 1, 55, 36);
-        if (pass >= 1) {
-            bass.at(at).transpose(shift).velocity(80);
-            accompany(bass, chords, 1, "B . F .", 1, 55, 36);
-        }
+        keys.at(at).program(keysPrograms[pass]);
+        backings(at, shift, chords, 1, {{&keys, pass == 1 ? "1 2 3 2" : ". C . C", pass == 1 ? 0.5 : 1, 55, 36, 60}});
+        if (pass >= 1)
+            backings(at, shift, chords, 1, {{&bass, "B . F .", 1, 55, 36, 80}});
         if (pass >= 2) {
             drums.at(at);
             drumBars(drums, 4, 4, {{Kick, "x...x..."}, {Snare, "..x...x."}, {ClosedHat, "xxxxxxxx"}});
