@@ -50,20 +50,18 @@ const Rule kLibraryRules[] = {
 
 const char* title(const QString& page)
 {
-    if (page == QLatin1String("photos"))
-        return "Puzzle pictures";
-    if (page == QLatin1String("thumbnails"))
-        return "Puzzle thumbnails";
-    if (page == QLatin1String("scenery-items"))
-        return "Scenery items";
-    if (page == QLatin1String("library-match"))
-        return "Image library: the match games' pictures";
-    if (page == QLatin1String("library-buttons"))
-        return "Image library: buttons and box faces";
-    if (page == QLatin1String("library-strips"))
-        return "Image library: bars, tubes, frames and backdrop tiles";
-    if (page == QLatin1String("library-windows"))
-        return "Image library: pictures of the windows";
+    static const char* const titles[][2] = {
+        {"photos", "Puzzle pictures"},
+        {"thumbnails", "Puzzle thumbnails"},
+        {"scenery-items", "Scenery items"},
+        {"library-match", "Image library: the match games' pictures"},
+        {"library-buttons", "Image library: buttons and box faces"},
+        {"library-strips", "Image library: bars, tubes, frames and backdrop tiles"},
+        {"library-windows", "Image library: pictures of the windows"},
+    };
+    for (const auto& t : titles)
+        if (page == QLatin1String(t[0]))
+            return t[1];
     return "Other pictures";
 }
 

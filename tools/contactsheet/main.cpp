@@ -6,7 +6,9 @@
 #include "media/ItemStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -34,6 +36,12 @@ int main(int argc, char** argv)
     int written = 0;
     for (const tz::sheet::PagePlan& plan : tz::sheet::planPages(items, library)) {
         const auto pages = tz::sheet::renderPages(plan.title, plan.sections);
+        // A page that now fits on fewer sheets leaves no stale sheets behind.
+        const QRegularExpression ours(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(plan.fileName) + QStringLiteral("(-\\d+)?\\.png")));
+        for (const QString& old : QDir(outDir).entryList({QStringLiteral("*.png")}, QDir::Files))
+            if (ours.match(old).hasMatch())
+                QFile::remove(outDir + QLatin1Char('/') + old);
         for (std::size_t n = 0; n < pages.size(); ++n) {
             const QString file = outDir + QLatin1Char('/') + plan.fileName +
                                  (pages.size() > 1 ? QStringLiteral("-%1").arg(n + 1) : QString()) +
