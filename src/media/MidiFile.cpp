@@ -6,12 +6,14 @@
 #include <cmath>
 #include <set>
 
-namespace tz {
+namespace tz
+{
 
 // Walks the bytes with a cursor; every read is bounded by the end given, so nothing can run past
 // the data or loop for ever (each event consumes at least one byte).
-class MidiReader {
-public:
+class MidiReader
+{
+  public:
     MidiReader(const QByteArray& bytes, MidiFile& out) : data_(bytes), out_(out) {}
 
     bool read()
@@ -56,7 +58,7 @@ public:
 
     QString error;
 
-private:
+  private:
     bool fail(const QString& why)
     {
         error = why;
@@ -85,7 +87,7 @@ private:
     {
         MidiTrackInfo track;
         qint64 tick = 0;
-        int status = 0;  // running status; 0 when none is in effect
+        int status = 0; // running status; 0 when none is in effect
         while (pos < end) {
             quint32 delta = 0;
             if (!readVarLen(pos, end, delta))
@@ -99,11 +101,11 @@ private:
             } else if (status == 0) {
                 return fail(QStringLiteral("running status without a previous status"));
             } else {
-                b = status;  // the byte read is the first data byte
+                b = status; // the byte read is the first data byte
             }
 
             if (b == 0xFF) {
-                status = 0;  // meta and system-exclusive events cancel running status
+                status = 0; // meta and system-exclusive events cancel running status
                 if (pos >= end)
                     return fail(QStringLiteral("event runs past the end of its track"));
                 const int metaType = byteAt(pos++);
@@ -116,7 +118,7 @@ private:
                     track.endTick = tick;
                     out_.tracks_.push_back(track);
                     out_.lastTick_ = std::max(out_.lastTick_, tick);
-                    return true;  // bytes after the end of track are ignored
+                    return true; // bytes after the end of track are ignored
                 }
                 if (metaType == 0x51) {
                     if (length != 3)
@@ -214,7 +216,7 @@ qint64 MidiFile::msToTick(double ms) const
 {
     if (!(ms > 0))
         return 0;
-    double segmentMs = 0;  // time at which the current tempo took over
+    double segmentMs = 0; // time at which the current tempo took over
     qint64 at = 0;
     int tempo = kDefaultMicrosPerQuarter;
     for (const MidiTempoChange& t : tempoMap_) {
@@ -246,4 +248,4 @@ quint16 MidiFile::noteChannels() const
     return mask;
 }
 
-}  // namespace tz
+} // namespace tz

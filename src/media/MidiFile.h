@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-namespace tz {
+namespace tz
+{
 
 struct MidiTempoChange {
     qint64 tick;
@@ -17,25 +18,26 @@ struct MidiTempoChange {
 
 // What one track holds, counted while reading it.
 struct MidiTrackInfo {
-    QString name;            // from its track-name meta event, empty without one
-    qint64 endTick = 0;      // tick of its end-of-track event
-    int noteOns = 0;         // note-on events with a velocity above zero
-    quint16 noteChannels = 0;  // bit c set: a note sounds on channel c (0-based; 9 is the drum channel)
+    QString name;             // from its track-name meta event, empty without one
+    qint64 endTick = 0;       // tick of its end-of-track event
+    int noteOns = 0;          // note-on events with a velocity above zero
+    quint16 noteChannels = 0; // bit c set: a note sounds on channel c (0-based; 9 is the drum channel)
 };
 
-class MidiFile {
-public:
-    static constexpr int kDefaultMicrosPerQuarter = 500000;  // 120 beats per minute
+class MidiFile
+{
+  public:
+    static constexpr int kDefaultMicrosPerQuarter = 500000; // 120 beats per minute
 
     // Reads a whole file. Anything malformed (bad header, a chunk or event running past its end,
     // running status with no status before it, a track without its end, SMPTE time division) gives
     // nothing and, when asked, a short reason.
     static std::optional<MidiFile> parse(const QByteArray& bytes, QString* error = nullptr);
 
-    int format() const { return format_; }          // 0, 1 or 2
-    int division() const { return division_; }      // ticks per quarter note
+    int format() const { return format_; }     // 0, 1 or 2
+    int division() const { return division_; } // ticks per quarter note
     int trackCount() const { return int(tracks_.size()); }
-    qint64 lastTick() const { return lastTick_; }   // last event of any track, end of track included
+    qint64 lastTick() const { return lastTick_; } // last event of any track, end of track included
 
     // Through the tempo map; before the first tempo change 120 beats per minute hold.
     double tickToMs(qint64 tick) const;
@@ -49,12 +51,12 @@ public:
 
     const std::vector<MidiTrackInfo>& tracks() const { return tracks_; }
     int noteCount() const;
-    quint16 noteChannels() const;  // union over the tracks
+    quint16 noteChannels() const; // union over the tracks
     // The General MIDI programs (0-127) chosen by program changes on channels other than the drum
     // channel, sorted, each once.
     const std::vector<int>& programs() const { return programs_; }
 
-private:
+  private:
     int format_ = 0;
     int division_ = 0;
     qint64 lastTick_ = 0;
@@ -65,4 +67,4 @@ private:
     friend class MidiReader;
 };
 
-}  // namespace tz
+} // namespace tz

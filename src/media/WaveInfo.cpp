@@ -1,9 +1,11 @@
 // Reading a WAVE header: walk the chunks of the RIFF container, take the format and the lengths.
 #include "media/WaveInfo.h"
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 
 quint32 le(const QByteArray& b, qsizetype at, int bytes)
 {
@@ -20,7 +22,7 @@ std::optional<WaveInfo> fail(QString* error, const QString& why)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<WaveInfo> WaveInfo::read(const QByteArray& b, QString* error)
 {
@@ -53,7 +55,7 @@ std::optional<WaveInfo> WaveInfo::read(const QByteArray& b, QString* error)
             w.dataBytes = size;
             haveData = true;
         }
-        pos += qsizetype(size) + (size & 1);  // chunks are padded to even lengths
+        pos += qsizetype(size) + (size & 1); // chunks are padded to even lengths
     }
     if (!haveFormat || !haveData)
         return fail(error, QStringLiteral("no format or no data chunk"));
@@ -73,4 +75,4 @@ std::optional<WaveInfo> WaveInfo::read(const QByteArray& b, QString* error)
     return w;
 }
 
-}  // namespace tz
+} // namespace tz

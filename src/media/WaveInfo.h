@@ -6,18 +6,19 @@
 #include <QString>
 #include <optional>
 
-namespace tz {
+namespace tz
+{
 
 struct WaveInfo {
     static constexpr int kPcm = 1;
     static constexpr int kMsAdpcm = 2;
 
-    int formatTag = 0;        // kPcm, kMsAdpcm or any other registered coding
+    int formatTag = 0; // kPcm, kMsAdpcm or any other registered coding
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
     int blockAlign = 0;
-    int samplesPerBlock = 0;  // Microsoft ADPCM only
+    int samplesPerBlock = 0; // Microsoft ADPCM only
     qint64 dataBytes = 0;
     // Sample frames: from the "fact" chunk when there is one, else worked out from the data.
     qint64 frames = 0;
@@ -29,4 +30,4 @@ struct WaveInfo {
     static std::optional<WaveInfo> read(const QByteArray& bytes, QString* error = nullptr);
 };
 
-}  // namespace tz
+} // namespace tz

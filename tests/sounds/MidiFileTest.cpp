@@ -7,8 +7,10 @@
 #include <QRandomGenerator>
 #include <cmath>
 
-namespace tz {
-namespace {
+namespace tz
+{
+namespace
+{
 
 QByteArray bytes(std::initializer_list<int> list)
 {
@@ -20,7 +22,8 @@ QByteArray bytes(std::initializer_list<int> list)
 
 QByteArray header(int format, int tracks, int division, int length = 6)
 {
-    return "MThd" + bytes({0, 0, 0, length, 0, format, tracks >> 8, tracks & 0xFF, division >> 8, division & 0xFF});
+    return "MThd" +
+           bytes({0, 0, 0, length, 0, format, tracks >> 8, tracks & 0xFF, division >> 8, division & 0xFF});
 }
 
 QByteArray chunk(const char* type, const QByteArray& body)
@@ -29,7 +32,10 @@ QByteArray chunk(const char* type, const QByteArray& body)
     return type + bytes({n >> 24, (n >> 16) & 0xFF, (n >> 8) & 0xFF, n & 0xFF}) + body;
 }
 
-QByteArray track(const QByteArray& body) { return chunk("MTrk", body); }
+QByteArray track(const QByteArray& body)
+{
+    return chunk("MTrk", body);
+}
 
 const QByteArray kEnd = bytes({0x00, 0xFF, 0x2F, 0x00});
 
@@ -37,8 +43,8 @@ const QByteArray kEnd = bytes({0x00, 0xFF, 0x2F, 0x00});
 // 192, end at tick 384 (a delta of 192 is the two bytes 0x81 0x40).
 QByteArray twoTempoFile()
 {
-    const QByteArray conductor = bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,   // 500000
-                                        0x81, 0x40, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // 250000
+    const QByteArray conductor = bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,       // 500000
+                                        0x81, 0x40, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90, // 250000
                                         0x81, 0x40, 0xFF, 0x2F, 0x00});
     return header(1, 1, 96) + track(conductor);
 }
@@ -60,9 +66,9 @@ TEST(MidiFile, TempoMapTurnsTicksIntoMillisecondsAndBack)
     EXPECT_DOUBLE_EQ(midi->tickToMs(288), 1250.0);
     EXPECT_DOUBLE_EQ(midi->lengthMs(), 1500.0);
     EXPECT_EQ(midi->msToTick(1250.0), 288);
-    EXPECT_EQ(midi->msToTick(999.0), 191);  // the last tick started by then
+    EXPECT_EQ(midi->msToTick(999.0), 191); // the last tick started by then
     EXPECT_EQ(midi->msToTick(-5.0), 0);
-    EXPECT_EQ(midi->msToTick(3000.0), 192 + 768);  // past the end the last tempo goes on
+    EXPECT_EQ(midi->msToTick(3000.0), 192 + 768); // past the end the last tempo goes on
     for (qint64 t = 0; t <= 400; ++t)
         ASSERT_EQ(midi->msToTick(midi->tickToMs(t)), t) << "tick " << t;
 }
@@ -78,11 +84,11 @@ TEST(MidiFile, WithoutTempoEventsAQuarterLastsHalfASecond)
 
 TEST(MidiFile, TempoChangesOfEveryTrackMergeAndTheLaterOneAtATickWins)
 {
-    const QByteArray first = bytes({0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40,  // 1000000 at 0
-                                    0x60, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 500000 at 96
-                                    0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // 250000 at 96
+    const QByteArray first = bytes({0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40, // 1000000 at 0
+                                    0x60, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, // 500000 at 96
+                                    0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90, // 250000 at 96
                                     0x00, 0xFF, 0x2F, 0x00});
-    const QByteArray second = bytes({0x30, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 500000 at 48
+    const QByteArray second = bytes({0x30, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, // 500000 at 48
                                      0x81, 0x00, 0xFF, 0x2F, 0x00});           // ends at 176
     const auto midi = MidiFile::parse(header(1, 2, 96) + track(first) + track(second));
     ASSERT_TRUE(midi);
@@ -97,18 +103,17 @@ TEST(MidiFile, TempoChangesOfEveryTrackMergeAndTheLaterOneAtATickWins)
 
 TEST(MidiFile, CountsNotesChannelsAndProgramsThroughRunningStatus)
 {
-    const QByteArray melody = bytes({
-        0x00, 0xFF, 0x03, 0x04, 'L', 'e', 'a', 'd',  // track name
-        0x00, 0xC0, 0x49,                            // flute on channel 1
-        0x00, 0xC9, 0x10,                            // a drum kit change: not a program
-        0x00, 0x90, 0x3C, 0x64,                      // note on
-        0x10, 0x3C, 0x00,                            // running status, velocity 0: a note off
-        0x00, 0x40, 0x50,                            // running status, another note on
-        0x00, 0x99, 0x24, 0x70,                      // bass drum on channel 10
-        0x00, 0xF0, 0x02, 0x7E, 0xF7,                // system exclusive cancels running status
-        0x00, 0xC3, 0x20,                            // program change on channel 4
-        0x00, 0xE3, 0x00, 0x40,                      // pitch bend
-        0x20, 0xFF, 0x2F, 0x00});
+    const QByteArray melody = bytes({0x00, 0xFF, 0x03, 0x04, 'L',  'e', 'a', 'd', // track name
+                                     0x00, 0xC0, 0x49,                            // flute on channel 1
+                                     0x00, 0xC9, 0x10,             // a drum kit change: not a program
+                                     0x00, 0x90, 0x3C, 0x64,       // note on
+                                     0x10, 0x3C, 0x00,             // running status, velocity 0: a note off
+                                     0x00, 0x40, 0x50,             // running status, another note on
+                                     0x00, 0x99, 0x24, 0x70,       // bass drum on channel 10
+                                     0x00, 0xF0, 0x02, 0x7E, 0xF7, // system exclusive cancels running status
+                                     0x00, 0xC3, 0x20,             // program change on channel 4
+                                     0x00, 0xE3, 0x00, 0x40,       // pitch bend
+                                     0x20, 0xFF, 0x2F, 0x00});
     const auto midi = MidiFile::parse(header(1, 1, 192) + track(melody));
     ASSERT_TRUE(midi);
     ASSERT_EQ(midi->trackCount(), 1);
@@ -194,5 +199,5 @@ TEST(MidiFile, DamagedBytesNeverBreakTheReader)
     }
 }
 
-}  // namespace
-}  // namespace tz
+} // namespace
+} // namespace tz

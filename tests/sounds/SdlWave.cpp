@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tz::test {
+namespace tz::test
+{
 
 float Decoded::peak() const
 {
@@ -46,4 +47,4 @@ Decoded decodeWithSdl(const QByteArray& wave)
     return d;
 }
 
-}  // namespace tz::test
+} // namespace tz::test

@@ -6,14 +6,15 @@
 #include <SDL.h>
 #include <vector>
 
-namespace tz::test {
+namespace tz::test
+{
 
 struct Decoded {
     bool ok = false;
     int rate = 0;
     int channels = 0;
     SDL_AudioFormat format = 0;
-    std::vector<float> samples;  // interleaved
+    std::vector<float> samples; // interleaved
 
     long frames() const { return channels ? long(samples.size()) / channels : 0; }
     float peak() const;
@@ -23,4 +24,4 @@ struct Decoded {
 // The "fact" chunk is held to strictly, so a file whose frame count is wrong fails to load.
 Decoded decodeWithSdl(const QByteArray& wave);
 
-}  // namespace tz::test
+} // namespace tz::test

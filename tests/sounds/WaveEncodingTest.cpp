@@ -10,8 +10,10 @@
 
 #include <cmath>
 
-namespace tz {
-namespace {
+namespace tz
+{
+namespace
+{
 
 // A chirp on the left and a steady tone on the right, fading in and out.
 std::vector<float> testSignal(int rate, int channels, int frames)
@@ -46,11 +48,10 @@ struct Case {
 TEST(WaveEncoding, DecodesToWhatWentIn)
 {
     const Case cases[] = {
-        {tzgen::WaveCoding::MsAdpcm, 22050, 2, 12345, 22},  // ends in a partly filled block
-        {tzgen::WaveCoding::MsAdpcm, 11025, 1, 4999, 22},   // an odd count: half a byte left over
-        {tzgen::WaveCoding::MsAdpcm, 8000, 1, 500, 22},     // exactly one block
-        {tzgen::WaveCoding::Pcm8, 11025, 2, 3001, 35},
-        {tzgen::WaveCoding::Pcm16, 8000, 1, 2000, 80},
+        {tzgen::WaveCoding::MsAdpcm, 22050, 2, 12345, 22}, // ends in a partly filled block
+        {tzgen::WaveCoding::MsAdpcm, 11025, 1, 4999, 22},  // an odd count: half a byte left over
+        {tzgen::WaveCoding::MsAdpcm, 8000, 1, 500, 22},    // exactly one block
+        {tzgen::WaveCoding::Pcm8, 11025, 2, 3001, 35},     {tzgen::WaveCoding::Pcm16, 8000, 1, 2000, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.coding) << " " << c.rate << " Hz x" << c.channels);
@@ -72,14 +73,16 @@ TEST(WaveEncoding, AdpcmFollowsSuddenJumpsAndFullScale)
     std::vector<float> in;
     for (int i = 0; i < 3000; ++i)
         in.push_back((i / 40) % 2 ? 0.95f : -0.95f);
-    const test::Decoded out = test::decodeWithSdl(tzgen::encodeWave(tzgen::WaveCoding::MsAdpcm, 11025, 1, in));
+    const test::Decoded out =
+        test::decodeWithSdl(tzgen::encodeWave(tzgen::WaveCoding::MsAdpcm, 11025, 1, in));
     ASSERT_TRUE(out.ok);
     EXPECT_GT(snrDb(in, out.samples), 10);
 }
 
 TEST(WaveInfo, RefusesBrokenHeaders)
 {
-    const QByteArray good = tzgen::encodeWave(tzgen::WaveCoding::Pcm8, 8000, 1, std::vector<float>(100, 0.1f));
+    const QByteArray good =
+        tzgen::encodeWave(tzgen::WaveCoding::Pcm8, 8000, 1, std::vector<float>(100, 0.1f));
     ASSERT_TRUE(WaveInfo::read(good));
     QByteArray noData = good;
     noData.replace("data", "junk");
@@ -103,5 +106,5 @@ TEST(WaveInfo, RefusesBrokenHeaders)
     }
 }
 
-}  // namespace
-}  // namespace tz
+} // namespace
+} // namespace tz

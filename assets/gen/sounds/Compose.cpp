@@ -8,11 +8,12 @@
 #include <cstdio>
 #include <map>
 
-namespace tzgen::music {
+namespace tzgen::music
+{
 
 int key(std::string_view s)
 {
-    static const int kLetter[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    static const int kLetter[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
     if (s.empty() || s[0] < 'A' || s[0] > 'G')
         return -1;
     int pc = kLetter[s[0] - 'A'];
@@ -36,7 +37,10 @@ int key(std::string_view s)
 
 Voice::Voice(Song& song, const QString& name, int channel) : song_(song), track_(name), channel_(channel) {}
 
-qint64 Voice::ticks(double beats) const { return qint64(std::llround(beats * song_.division())); }
+qint64 Voice::ticks(double beats) const
+{
+    return qint64(std::llround(beats * song_.division()));
+}
 
 Voice& Voice::at(double beat)
 {
@@ -187,7 +191,7 @@ Voice& Song::voice(const QString& name, int channel, int program, int volume, in
     voices_.push_back(std::make_unique<Voice>(*this, name, channel == 9 ? 15 : channel));
     Voice& v = *voices_.back();
     v.program(program).volume(volume).pan(pan);
-    v.track().controller(0, channel == 9 ? 15 : channel, 91, 45);  // a little hall
+    v.track().controller(0, channel == 9 ? 15 : channel, 91, 45); // a little hall
     return v;
 }
 
@@ -201,7 +205,10 @@ Voice& Song::drums(const QString& name, int volume)
     return v;
 }
 
-void Song::tempo(double beat, double bpm) { tempos_.push_back({beat, bpm}); }
+void Song::tempo(double beat, double bpm)
+{
+    tempos_.push_back({beat, bpm});
+}
 
 void Song::tempoRamp(double fromBeat, double toBeat, double fromBpm, double toBpm)
 {
@@ -210,7 +217,10 @@ void Song::tempoRamp(double fromBeat, double toBeat, double fromBpm, double toBp
         tempo(fromBeat + (toBeat - fromBeat) * s / steps, fromBpm + (toBpm - fromBpm) * s / steps);
 }
 
-void Song::meter(double beat, int numerator, int denominator) { meters_.push_back({beat, {numerator, denominator}}); }
+void Song::meter(double beat, int numerator, int denominator)
+{
+    meters_.push_back({beat, {numerator, denominator}});
+}
 
 double Song::endBeat() const
 {
@@ -249,4 +259,4 @@ QByteArray Song::midi(double seconds, double tailBeats)
     return writeMidiFile(division_, tracks, endTick);
 }
 
-}  // namespace tzgen::music
+} // namespace tzgen::music

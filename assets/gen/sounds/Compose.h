@@ -21,26 +21,83 @@
 #include <string_view>
 #include <vector>
 
-namespace tzgen::music {
+namespace tzgen::music
+{
 
 // General MIDI programs the tunes use (0-based).
 enum Gm : int {
-    Piano = 0, BrightPiano = 1, HonkyTonk = 3, EPiano = 4, Harpsichord = 6, Celesta = 8,
-    Glockenspiel = 9, MusicBox = 10, Vibraphone = 11, Marimba = 12, Xylophone = 13, TubularBells = 14,
-    ChurchOrgan = 19, ReedOrgan = 20, Accordion = 21, NylonGuitar = 24, SteelGuitar = 25,
-    AcousticBass = 32, FingerBass = 33, Violin = 40, Viola = 41, Cello = 42, Contrabass = 43,
-    TremoloStrings = 44, Pizzicato = 45, Harp = 46, Timpani = 47, Strings = 48, SlowStrings = 49,
-    Choir = 52, Oohs = 53, Trumpet = 56, Trombone = 57, Tuba = 58, MutedTrumpet = 59, Horn = 60,
-    Brass = 61, SopranoSax = 64, AltoSax = 65, Oboe = 68, EnglishHorn = 69, Bassoon = 70,
-    Clarinet = 71, Piccolo = 72, Flute = 73, Recorder = 74, PanFlute = 75, Banjo = 105,
-    Kalimba = 108, SteelDrums = 114
+    Piano = 0,
+    BrightPiano = 1,
+    HonkyTonk = 3,
+    EPiano = 4,
+    Harpsichord = 6,
+    Celesta = 8,
+    Glockenspiel = 9,
+    MusicBox = 10,
+    Vibraphone = 11,
+    Marimba = 12,
+    Xylophone = 13,
+    TubularBells = 14,
+    ChurchOrgan = 19,
+    ReedOrgan = 20,
+    Accordion = 21,
+    NylonGuitar = 24,
+    SteelGuitar = 25,
+    AcousticBass = 32,
+    FingerBass = 33,
+    Violin = 40,
+    Viola = 41,
+    Cello = 42,
+    Contrabass = 43,
+    TremoloStrings = 44,
+    Pizzicato = 45,
+    Harp = 46,
+    Timpani = 47,
+    Strings = 48,
+    SlowStrings = 49,
+    Choir = 52,
+    Oohs = 53,
+    Trumpet = 56,
+    Trombone = 57,
+    Tuba = 58,
+    MutedTrumpet = 59,
+    Horn = 60,
+    Brass = 61,
+    SopranoSax = 64,
+    AltoSax = 65,
+    Oboe = 68,
+    EnglishHorn = 69,
+    Bassoon = 70,
+    Clarinet = 71,
+    Piccolo = 72,
+    Flute = 73,
+    Recorder = 74,
+    PanFlute = 75,
+    Banjo = 105,
+    Kalimba = 108,
+    SteelDrums = 114
 };
 
 // Keys of the drum channel.
 enum Drum : int {
-    Kick = 36, SideStick = 37, Snare = 38, Clap = 39, ClosedHat = 42, PedalHat = 44, OpenHat = 46,
-    Crash = 49, Ride = 51, Tambourine = 54, Splash = 55, Cowbell = 56, Claves = 75, HighWood = 76,
-    LowWood = 77, MuteTriangle = 80, Triangle = 81, BassDrum = 35
+    Kick = 36,
+    SideStick = 37,
+    Snare = 38,
+    Clap = 39,
+    ClosedHat = 42,
+    PedalHat = 44,
+    OpenHat = 46,
+    Crash = 49,
+    Ride = 51,
+    Tambourine = 54,
+    Splash = 55,
+    Cowbell = 56,
+    Claves = 75,
+    HighWood = 76,
+    LowWood = 77,
+    MuteTriangle = 80,
+    Triangle = 81,
+    BassDrum = 35
 };
 
 // A pitch name such as "C4", "F#3" or "Bb5" as a MIDI key; -1 when it is not one.
@@ -48,8 +105,9 @@ int key(std::string_view name);
 
 class Song;
 
-class Voice {
-public:
+class Voice
+{
+  public:
     Voice(Song& song, const QString& name, int channel);
 
     // The cursor, in quarter-note beats from the start.
@@ -57,12 +115,12 @@ public:
     Voice& at(double beat);
     Voice& rest(double beats);
 
-    Voice& program(int gm);                  // from the cursor on
-    Voice& volume(int value);                // controller 7
-    Voice& pan(int value);                   // controller 10, 64 is the centre
+    Voice& program(int gm);   // from the cursor on
+    Voice& volume(int value); // controller 7
+    Voice& pan(int value);    // controller 10, 64 is the centre
     Voice& velocity(int value);
-    Voice& transpose(int semitones);         // applies to every note after it
-    Voice& gate(double fraction);            // how much of its length a note sounds
+    Voice& transpose(int semitones); // applies to every note after it
+    Voice& gate(double fraction);    // how much of its length a note sounds
 
     Voice& note(int key, double beats);
     Voice& chord(const std::vector<int>& keys, double beats);
@@ -75,7 +133,7 @@ public:
     double endBeat() const { return end_; }
     MidiTrackWriter& track() { return track_; }
 
-private:
+  private:
     qint64 ticks(double beats) const;
 
     Song& song_;
@@ -89,8 +147,9 @@ private:
     double lastLength_ = 1;
 };
 
-class Song {
-public:
+class Song
+{
+  public:
     explicit Song(const QString& title, int division = 192);
     Song(const Song&) = delete;
     Song& operator=(const Song&) = delete;
@@ -106,20 +165,20 @@ public:
     void meter(double beat, int numerator, int denominator);
 
     int division() const { return division_; }
-    double endBeat() const;  // where the last note ends
+    double endBeat() const; // where the last note ends
 
     // The file. All tempos are scaled by one factor so that, with tailBeats of silence after the
     // last note, the tune lasts exactly the given time.
     QByteArray midi(double seconds, double tailBeats = 1.0);
-    double tempoScale() const { return scale_; }  // of the last midi(): above 1 is faster
+    double tempoScale() const { return scale_; } // of the last midi(): above 1 is faster
 
-private:
+  private:
     QString title_;
     int division_;
     std::vector<std::unique_ptr<Voice>> voices_;
-    std::vector<std::pair<double, double>> tempos_;  // beat, bpm
+    std::vector<std::pair<double, double>> tempos_; // beat, bpm
     std::vector<std::pair<double, std::pair<int, int>>> meters_;
     double scale_ = 1.0;
 };
 
-}  // namespace tzgen::music
+} // namespace tzgen::music

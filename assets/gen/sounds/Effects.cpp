@@ -7,9 +7,11 @@
 #include <QString>
 #include <cmath>
 
-namespace tzgen {
+namespace tzgen
+{
 
-namespace {
+namespace
+{
 
 struct Effect {
     const char* name;
@@ -18,7 +20,7 @@ struct Effect {
     int channels;
     double seconds;
     fx::Recipe recipe;
-    double peak;  // the hover tick stays soft; the celebrations may be loud
+    double peak; // the hover tick stays soft; the celebrations may be loud
 };
 
 constexpr WaveCoding P8 = WaveCoding::Pcm8;
@@ -57,9 +59,12 @@ const Effect kEffects[] = {
     {"ZELZOOMCRD", P8, 11025, 1, 0.38, fx::countdownTick, 0.75},
 };
 
-}  // namespace
+} // namespace
 
-double fx::noteHz(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
+double fx::noteHz(int midiNote)
+{
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
 
 void makeEffects(Catalogue& cat)
 {
@@ -68,7 +73,7 @@ void makeEffects(Catalogue& cat)
         synth::Stereo buffer(e.rate, e.seconds);
         synth::Rng rng(seed++);
         e.recipe(buffer, rng);
-        if (e.channels == 1) {  // fold to one channel before levelling, so the peak is the mono one
+        if (e.channels == 1) { // fold to one channel before levelling, so the peak is the mono one
             for (int i = 0; i < buffer.frames(); ++i)
                 buffer.left[size_t(i)] = buffer.right[size_t(i)] =
                     0.5f * (buffer.left[size_t(i)] + buffer.right[size_t(i)]);
@@ -85,4 +90,4 @@ void makeEffects(Catalogue& cat)
     }
 }
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-namespace tzgen::fx {
+namespace tzgen::fx
+{
 
 using namespace synth;
 using K = Biquad::Kind;
@@ -29,8 +30,8 @@ void iceGlint(Stereo& out, Rng& rng)
 
 void woodTaps(Stereo& out, Rng&)
 {
-    mix(out, bell(out.rate, 0.3, noteHz(69), 4.0, 0.8, 0.08), 0.0, 0.8);   // A4
-    mix(out, bell(out.rate, 0.45, noteHz(76), 4.0, 0.8, 0.1), 0.16, 0.8);  // E5
+    mix(out, bell(out.rate, 0.3, noteHz(69), 4.0, 0.8, 0.08), 0.0, 0.8);  // A4
+    mix(out, bell(out.rate, 0.45, noteHz(76), 4.0, 0.8, 0.1), 0.16, 0.8); // E5
 }
 
 void waterDrops(Stereo& out, Rng& rng)
@@ -39,7 +40,7 @@ void waterDrops(Stereo& out, Rng& rng)
         const double from = rng.range(500, 800), to = from * rng.range(2.0, 2.8);
         Phase p(out.rate);
         const Signal drop = render(out.rate, 0.2, [&](double t) {
-            const double f = to - (to - from) * std::exp(-t / 0.012);  // the bubble's pitch rises
+            const double f = to - (to - from) * std::exp(-t / 0.012); // the bubble's pitch rises
             return attackDecay(t, 0.001, 0.04) * std::sin(kTwoPi * p.advance(f));
         });
         mix(out, drop, 0.08 + 0.27 * i, 0.8, rng.bipolar() * 0.7);
@@ -48,13 +49,15 @@ void waterDrops(Stereo& out, Rng& rng)
 
 void riseWhoosh(Stereo& out, Rng& rng)
 {
-    Signal s = filtered(noise(out.rate, 0.44, rng), out.rate, K::BandPass,
-                        [](double t) { return 400 * std::pow(10.0, t / 0.44); }, 2.0);
+    Signal s = filtered(
+        noise(out.rate, 0.44, rng), out.rate, K::BandPass,
+        [](double t) { return 400 * std::pow(10.0, t / 0.44); }, 2.0);
     shape(s, out.rate, [](double t) { return std::sin(M_PI * t / 0.44); });
     mixMoving(out, s, 0.0, 1.0, -0.7, 0.7);
 }
 
-namespace {
+namespace
+{
 // A slide whistle: a pure tone with a little breath, pitch following hz(t).
 Signal whistle(int rate, double seconds, const std::function<double(double)>& hz, Rng& rng)
 {
@@ -67,27 +70,35 @@ Signal whistle(int rate, double seconds, const std::function<double(double)>& hz
         s[i] = float((s[i] + 0.8 * breath[i]) * adsr(double(i) / rate, 0.03, 0.2, 0.8, seconds - 0.06, 0.02));
     return s;
 }
-}  // namespace
+} // namespace
 
 void slideUp(Stereo& out, Rng& rng)
 {
-    mix(out, whistle(out.rate, 0.48, [](double t) { return 600 * std::pow(3.0, t / 0.48); }, rng), 0.0, 1.0);
+    mix(out,
+        whistle(
+            out.rate, 0.48, [](double t) { return 600 * std::pow(3.0, t / 0.48); }, rng),
+        0.0, 1.0);
 }
 
 void slideDownUp(Stereo& out, Rng& rng)
 {
-    const Signal s = whistle(out.rate, 0.98, [](double t) {
-        return t < 0.55 ? 1800 * std::pow(500.0 / 1800, t / 0.55) : 500 * std::pow(2.4, (t - 0.55) / 0.43);
-    }, rng);
+    const Signal s = whistle(
+        out.rate, 0.98,
+        [](double t) {
+            return t < 0.55 ? 1800 * std::pow(500.0 / 1800, t / 0.55)
+                            : 500 * std::pow(2.4, (t - 0.55) / 0.43);
+        },
+        rng);
     mixMoving(out, s, 0.0, 1.0, 0.5, -0.5);
 }
 
 void savedChime(Stereo& out, Rng& rng)
 {
     // A short whir, as of something being put away, then three rising bell notes.
-    Signal whir = filtered(noise(out.rate, 0.35, rng), out.rate, K::BandPass,
-                           [](double t) { return 300 + 2400 * t; }, 3.0);
-    shape(whir, out.rate, [](double t) { return std::sin(M_PI * t / 0.35) * (0.7 + 0.3 * std::sin(kTwoPi * 30 * t)); });
+    Signal whir = filtered(
+        noise(out.rate, 0.35, rng), out.rate, K::BandPass, [](double t) { return 300 + 2400 * t; }, 3.0);
+    shape(whir, out.rate,
+          [](double t) { return std::sin(M_PI * t / 0.35) * (0.7 + 0.3 * std::sin(kTwoPi * 30 * t)); });
     mix(out, whir, 0.0, 0.5);
     const int notes[] = {72, 79, 84};
     for (int i = 0; i < 3; ++i)
@@ -96,8 +107,8 @@ void savedChime(Stereo& out, Rng& rng)
 
 void fallingChime(Stereo& out, Rng&)
 {
-    mix(out, bell(out.rate, 0.5, noteHz(88), 3.5, 1.5, 0.18), 0.0, 0.7);   // E6
-    mix(out, bell(out.rate, 0.7, noteHz(84), 3.5, 1.5, 0.25), 0.16, 0.7);  // C6
+    mix(out, bell(out.rate, 0.5, noteHz(88), 3.5, 1.5, 0.18), 0.0, 0.7);  // E6
+    mix(out, bell(out.rate, 0.7, noteHz(84), 3.5, 1.5, 0.25), 0.16, 0.7); // C6
 }
 
-}  // namespace tzgen::fx
+} // namespace tzgen::fx

@@ -3,17 +3,20 @@
 
 #include <cmath>
 
-namespace tzgen::fx {
+namespace tzgen::fx
+{
 
 using namespace synth;
 using K = Biquad::Kind;
 
-namespace {
+namespace
+{
 
 // A short bright click: a burst of high noise and a damped ping.
 Signal click(int rate, double hz, double decay, Rng& rng)
 {
-    Signal n = filtered(noise(rate, 0.02, rng), rate, K::HighPass, [](double) { return 3000.0; }, 0.7);
+    Signal n = filtered(
+        noise(rate, 0.02, rng), rate, K::HighPass, [](double) { return 3000.0; }, 0.7);
     shape(n, rate, [](double t) { return attackDecay(t, 0.0003, 0.003); });
     const Signal ping = bell(rate, decay * 6, hz, 2.3, 1.2, decay);
     Signal s(ping.size());
@@ -26,8 +29,9 @@ Signal click(int rate, double hz, double decay, Rng& rng)
 // loudest at the given moment.
 Signal swish(int rate, double seconds, double f0, double f1, double q, double loudestAt, Rng& rng)
 {
-    Signal s = filtered(noise(rate, seconds, rng), rate, K::BandPass,
-                        [=](double t) { return f0 * std::pow(f1 / f0, t / seconds); }, q);
+    Signal s = filtered(
+        noise(rate, seconds, rng), rate, K::BandPass,
+        [=](double t) { return f0 * std::pow(f1 / f0, t / seconds); }, q);
     shape(s, rate, [=](double t) {
         return t < loudestAt ? std::pow(t / loudestAt, 2.0) : std::exp(-(t - loudestAt) / (0.22 * seconds));
     });
@@ -52,14 +56,14 @@ Signal passBy(int rate, double seconds, double low, double high, Rng& rng)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 void hoverTick(Stereo& out, Rng& rng)
 {
-    const Signal tick = click(out.rate, noteHz(96), 0.012, rng);  // C7, gone in a few ms
+    const Signal tick = click(out.rate, noteHz(96), 0.012, rng); // C7, gone in a few ms
     mix(out, tick, 0.0, 0.8, -0.15);
-    mix(out, bell(out.rate, 0.3, noteHz(91), 1.0, 0.3, 0.05), 0.004, 0.35, 0.2);  // a soft glint
-    mix(out, tick, 0.085, 0.15, 0.5);  // a faint echo
+    mix(out, bell(out.rate, 0.3, noteHz(91), 1.0, 0.3, 0.05), 0.004, 0.35, 0.2); // a soft glint
+    mix(out, tick, 0.085, 0.15, 0.5);                                            // a faint echo
 }
 
 void listClick(Stereo& out, Rng& rng)
@@ -71,18 +75,18 @@ void listClick(Stereo& out, Rng& rng)
 void acceptPop(Stereo& out, Rng& rng)
 {
     const int r = out.rate;
-    mix(out, bell(r, 0.08, 700, 1.4, 1.0, 0.018), 0.0, 0.7);  // a woody tock
+    mix(out, bell(r, 0.08, 700, 1.4, 1.0, 0.018), 0.0, 0.7); // a woody tock
     mix(out, click(r, 2600, 0.004, rng), 0.0, 0.3);
-    mix(out, bell(r, 0.36, noteHz(88), 1.0, 0.5, 0.09), 0.045, 0.6);   // then a bright E6 ping
-    mix(out, bell(r, 0.3, noteHz(100), 1.0, 0.2, 0.05), 0.045, 0.2);   // and its octave
+    mix(out, bell(r, 0.36, noteHz(88), 1.0, 0.5, 0.09), 0.045, 0.6); // then a bright E6 ping
+    mix(out, bell(r, 0.3, noteHz(100), 1.0, 0.2, 0.05), 0.045, 0.2); // and its octave
 }
 
 void countdownTick(Stereo& out, Rng& rng)
 {
     const int r = out.rate;
-    mix(out, bell(r, 0.1, 1250, 2.76, 1.4, 0.014), 0.0, 1.0);  // a wood-block tick
+    mix(out, bell(r, 0.1, 1250, 2.76, 1.4, 0.014), 0.0, 1.0); // a wood-block tick
     mix(out, click(r, 2900, 0.004, rng), 0.0, 0.5);
-    mix(out, swish(r, 0.26, 3200, 500, 2.0, 0.08, rng), 0.06, 0.4);  // zooming away
+    mix(out, swish(r, 0.26, 3200, 500, 2.0, 0.08, rng), 0.06, 0.4); // zooming away
 }
 
 void closeWhoosh(Stereo& out, Rng& rng)
@@ -100,7 +104,8 @@ void closeWhoosh(Stereo& out, Rng& rng)
 void swishUp(Stereo& out, Rng& rng)
 {
     mixMoving(out, swish(out.rate, 0.4, 500, 5000, 1.8, 0.14, rng), 0.0, 1.0, -0.6, 0.6);
-    Signal flap = filtered(noise(out.rate, 0.06, rng), out.rate, K::LowPass, [](double) { return 500.0; }, 1.0);
+    Signal flap = filtered(
+        noise(out.rate, 0.06, rng), out.rate, K::LowPass, [](double) { return 500.0; }, 1.0);
     shape(flap, out.rate, [](double t) { return attackDecay(t, 0.002, 0.012); });
     mix(out, flap, 0.2, 1.4, 0.6);
 }
@@ -108,7 +113,7 @@ void swishUp(Stereo& out, Rng& rng)
 void swishDown(Stereo& out, Rng& rng)
 {
     mixMoving(out, swish(out.rate, 0.45, 6000, 700, 1.8, 0.2, rng), 0.0, 1.0, 0.6, -0.6);
-    mix(out, click(out.rate, 1700, 0.006, rng), 0.3, 0.35, -0.6);  // the card lands
+    mix(out, click(out.rate, 1700, 0.006, rng), 0.3, 0.35, -0.6); // the card lands
 }
 
 void whooshLeft(Stereo& out, Rng& rng)
@@ -124,10 +129,10 @@ void whooshRight(Stereo& out, Rng& rng)
 void menuChime(Stereo& out, Rng&)
 {
     const int r = out.rate;
-    const int notes[] = {79, 84, 88};  // G5 C6 E6
+    const int notes[] = {79, 84, 88}; // G5 C6 E6
     for (int i = 0; i < 3; ++i)
         mix(out, bell(r, 1.2, noteHz(notes[i]), 3.5, 1.8, 0.42), 0.14 * i, 0.55, -0.5 + 0.5 * i);
-    mix(out, bell(r, 0.9, noteHz(96), 3.5, 1.0, 0.25), 0.44, 0.2, 0.3);  // a high glint on top
+    mix(out, bell(r, 0.9, noteHz(96), 3.5, 1.0, 0.25), 0.44, 0.2, 0.3); // a high glint on top
     // A warm C-major bed under the bells.
     const Signal bed = render(r, 1.4, [](double t) {
         const double env = adsr(t, 0.08, 0.3, 0.6, 0.9, 0.2);
@@ -138,7 +143,7 @@ void menuChime(Stereo& out, Rng&)
 
 void readyFlourish(Stereo& out, Rng& rng)
 {
-    const int notes[] = {72, 76, 79, 84, 88, 91};  // a harp's C-major run up two octaves
+    const int notes[] = {72, 76, 79, 84, 88, 91}; // a harp's C-major run up two octaves
     for (int i = 0; i < 6; ++i) {
         const Signal string = pluck(out.rate, 0.5, noteHz(notes[i]), 0.997, rng);
         mix(out, string, 0.045 * i, 0.45, -0.7 + 0.28 * i);
@@ -154,10 +159,11 @@ void wahWah(Stereo& out, Rng&)
     for (size_t i = 0; i < tone.size(); ++i)
         tone[i] += 0.6f * fifth[i];
     // Two "wa"s: the filter opens and closes twice.
-    Signal wa = filtered(tone, r, K::BandPass,
-                         [](double t) { return 350 + 1700 * std::pow(std::sin(M_PI * t / 0.3), 2.0); }, 3.5);
+    Signal wa = filtered(
+        tone, r, K::BandPass, [](double t) { return 350 + 1700 * std::pow(std::sin(M_PI * t / 0.3), 2.0); },
+        3.5);
     shape(wa, r, [](double t) { return adsr(t, 0.02, 0.2, 0.8, 0.45, 0.03); });
     mixMoving(out, wa, 0.0, 1.0, -0.4, 0.4);
 }
 
-}  // namespace tzgen::fx
+} // namespace tzgen::fx

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <string>
 
-namespace tzgen::music {
+namespace tzgen::music
+{
 
-namespace {
+namespace
+{
 
 int pitchClass(std::string_view s, size_t& i)
 {
@@ -41,7 +43,7 @@ std::vector<std::string_view> words(std::string_view s)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 ChordSymbol chordSymbol(std::string_view text)
 {
@@ -55,16 +57,17 @@ ChordSymbol chordSymbol(std::string_view text)
     c.root = pitchClass(text, i);
     c.bass = c.root;
     const size_t slash = text.find('/');
-    const std::string_view quality = text.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i);
+    const std::string_view quality =
+        text.substr(i, slash == std::string_view::npos ? std::string_view::npos : slash - i);
     if (slash != std::string_view::npos && slash + 1 < text.size()) {
         size_t b = slash + 1;
         c.bass = pitchClass(text, b);
     }
     static const std::pair<std::string_view, std::vector<int>> kQualities[] = {
-        {"", {0, 4, 7}},          {"m", {0, 3, 7}},         {"7", {0, 4, 7, 10}},    {"m7", {0, 3, 7, 10}},
-        {"maj7", {0, 4, 7, 11}},  {"dim", {0, 3, 6}},       {"dim7", {0, 3, 6, 9}},  {"aug", {0, 4, 8}},
-        {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},      {"6", {0, 4, 7, 9}},     {"m6", {0, 3, 7, 9}},
-        {"9", {0, 4, 7, 10, 14}}, {"m7b5", {0, 3, 6, 10}},  {"7sus4", {0, 5, 7, 10}}, {"add9", {0, 2, 4, 7}},
+        {"", {0, 4, 7}},          {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}},     {"m7", {0, 3, 7, 10}},
+        {"maj7", {0, 4, 7, 11}},  {"dim", {0, 3, 6}},      {"dim7", {0, 3, 6, 9}},   {"aug", {0, 4, 8}},
+        {"sus4", {0, 5, 7}},      {"sus2", {0, 2, 7}},     {"6", {0, 4, 7, 9}},      {"m6", {0, 3, 7, 9}},
+        {"9", {0, 4, 7, 10, 14}}, {"m7b5", {0, 3, 6, 10}}, {"7sus4", {0, 5, 7, 10}}, {"add9", {0, 2, 4, 7}},
     };
     for (const auto& [name, intervals] : kQualities) {
         if (name == quality) {
@@ -89,8 +92,8 @@ std::vector<int> closeVoicing(const ChordSymbol& chord, int low)
     return keys;
 }
 
-void accompany(Voice& v, std::string_view progression, double slotBeats, std::string_view figure, double stepBeats,
-               int chordLow, int bassLow)
+void accompany(Voice& v, std::string_view progression, double slotBeats, std::string_view figure,
+               double stepBeats, int chordLow, int bassLow)
 {
     const std::vector<std::string_view> cells = words(progression);
     const std::vector<std::string_view> steps = words(figure);
@@ -126,12 +129,24 @@ void accompany(Voice& v, std::string_view progression, double slotBeats, std::st
         const int bass = lowestAtOrAbove(c.bass, bassLow);
         std::vector<int> keys;
         switch (t[0]) {
-        case 'B': keys = {bass}; break;
-        case 'O': keys = {bass + 12}; break;
-        case 'L': keys = {bass, bass + 12}; break;
-        case 'F': keys = {lowestAtOrAbove((c.root + (c.intervals.size() > 2 ? c.intervals[2] : 7)) % 12, bassLow)}; break;
-        case 'C': keys = voicing; break;
-        case 'U': keys.assign(voicing.begin() + 1, voicing.end()); break;
+        case 'B':
+            keys = {bass};
+            break;
+        case 'O':
+            keys = {bass + 12};
+            break;
+        case 'L':
+            keys = {bass, bass + 12};
+            break;
+        case 'F':
+            keys = {lowestAtOrAbove((c.root + (c.intervals.size() > 2 ? c.intervals[2] : 7)) % 12, bassLow)};
+            break;
+        case 'C':
+            keys = voicing;
+            break;
+        case 'U':
+            keys.assign(voicing.begin() + 1, voicing.end());
+            break;
         default: {
             const int n = t[0] - '1';
             if (n >= 0 && n < 9) {
@@ -146,7 +161,8 @@ void accompany(Voice& v, std::string_view progression, double slotBeats, std::st
     v.at(start + double(line.size()) * stepBeats);
 }
 
-void backings(double at, int key, std::string_view progression, double slotBeats, std::initializer_list<Backing> parts)
+void backings(double at, int key, std::string_view progression, double slotBeats,
+              std::initializer_list<Backing> parts)
 {
     for (const Backing& b : parts) {
         b.voice->at(at).transpose(key).velocity(b.velocity);
@@ -154,7 +170,8 @@ void backings(double at, int key, std::string_view progression, double slotBeats
     }
 }
 
-void drumBars(Voice& drums, int bars, double barBeats, const std::vector<std::pair<int, std::string_view>>& lanes)
+void drumBars(Voice& drums, int bars, double barBeats,
+              const std::vector<std::pair<int, std::string_view>>& lanes)
 {
     const double start = drums.now();
     for (int b = 0; b < bars; ++b) {
@@ -171,4 +188,4 @@ void drumBars(Voice& drums, int bars, double barBeats, const std::vector<std::pa
     drums.at(start + bars * barBeats);
 }
 
-}  // namespace tzgen::music
+} // namespace tzgen::music

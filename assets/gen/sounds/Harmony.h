@@ -9,12 +9,13 @@
 #include <utility>
 #include <vector>
 
-namespace tzgen::music {
+namespace tzgen::music
+{
 
 struct ChordSymbol {
-    int root = 0;                 // pitch class, 0 = C
-    std::vector<int> intervals;   // above the root, e.g. {0, 4, 7}
-    int bass = 0;                 // pitch class of the bass (the root unless written "/E")
+    int root = 0;               // pitch class, 0 = C
+    std::vector<int> intervals; // above the root, e.g. {0, 4, 7}
+    int bass = 0;               // pitch class of the bass (the root unless written "/E")
 };
 
 // "C", "Am", "G7", "F#m7", "Bbmaj7", "Bdim", "Bdim7", "Caug", "Dsus4", "F6", "Dm6", "C/G", "G9".
@@ -31,8 +32,8 @@ std::vector<int> closeVoicing(const ChordSymbol& chord, int low);
 //               1..4 the nth chord tone from the bottom, C the whole chord, U the chord without its
 //               bottom tone, . silence, - the step before goes on.
 //  chordLow:    where the close voicing starts; bassLow: the lowest bass note.
-void accompany(Voice& v, std::string_view progression, double slotBeats, std::string_view figure, double stepBeats,
-               int chordLow, int bassLow);
+void accompany(Voice& v, std::string_view progression, double slotBeats, std::string_view figure,
+               double stepBeats, int chordLow, int bassLow);
 
 // One accompanying part: a voice playing a figure over the chords, at a loudness.
 struct Backing {
@@ -44,10 +45,12 @@ struct Backing {
     int velocity;
 };
 // Several parts over one progression from one beat, all in a key (semitones up).
-void backings(double at, int key, std::string_view progression, double slotBeats, std::initializer_list<Backing> parts);
+void backings(double at, int key, std::string_view progression, double slotBeats,
+              std::initializer_list<Backing> parts);
 
 // Bars of drums: each lane is a key and a string of steps spread over the bar
 // (x normal, X accent, o soft, . nothing).
-void drumBars(Voice& drums, int bars, double barBeats, const std::vector<std::pair<int, std::string_view>>& lanes);
+void drumBars(Voice& drums, int bars, double barBeats,
+              const std::vector<std::pair<int, std::string_view>>& lanes);
 
-}  // namespace tzgen::music
+} // namespace tzgen::music

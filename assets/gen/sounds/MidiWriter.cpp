@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-namespace tzgen {
+namespace tzgen
+{
 
-namespace {
+namespace
+{
 
 void varLen(QByteArray& out, quint32 v)
 {
@@ -33,7 +35,7 @@ QByteArray bytes(std::initializer_list<int> list)
     return b;
 }
 
-}  // namespace
+} // namespace
 
 MidiTrackWriter::MidiTrackWriter(const QString& name)
 {
@@ -124,4 +126,4 @@ QByteArray writeMidiFile(int division, const std::vector<MidiTrackWriter>& track
     return out;
 }
 
-}  // namespace tzgen
+} // namespace tzgen

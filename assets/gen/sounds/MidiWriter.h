@@ -5,10 +5,12 @@
 #include <QString>
 #include <vector>
 
-namespace tzgen {
+namespace tzgen
+{
 
-class MidiTrackWriter {
-public:
+class MidiTrackWriter
+{
+  public:
     explicit MidiTrackWriter(const QString& name = QString());
 
     // Events at a tick. At one tick, meta and controller events come first, then note-offs, then
@@ -25,7 +27,7 @@ public:
     // The chunk, with its end-of-track at endTick (or at the last event, if that is later).
     QByteArray chunk(qint64 endTick) const;
 
-private:
+  private:
     struct Event {
         qint64 tick;
         int order;
@@ -38,4 +40,4 @@ private:
 // A whole format-1 file; every track ends at the same tick.
 QByteArray writeMidiFile(int division, const std::vector<MidiTrackWriter>& tracks, qint64 endTick);
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <limits>
 
-namespace tzgen {
+namespace tzgen
+{
 
 const std::array<std::array<int, 2>, 7> kMsAdpcmCoefficients = {
     {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}}};
 
-namespace {
+namespace
+{
 
 constexpr int kAdaptation[16] = {230, 230, 230, 230, 307, 409, 512, 614,
                                  768, 614, 512, 409, 307, 230, 230, 230};
@@ -24,8 +26,8 @@ struct ChannelState {
     int coef1 = 256;
     int coef2 = 0;
     int delta = 16;
-    int sample1 = 0;  // the latest sample
-    int sample2 = 0;  // the one before
+    int sample1 = 0; // the latest sample
+    int sample2 = 0; // the one before
 
     int encode(int sample)
     {
@@ -88,7 +90,7 @@ ChannelState bestStart(const std::vector<qint16>& x, int channels, int channel, 
     return best;
 }
 
-}  // namespace
+} // namespace
 
 MsAdpcmLayout msAdpcmLayout(int rate, int channels)
 {
@@ -146,4 +148,4 @@ QByteArray encodeMsAdpcm(const std::vector<qint16>& input, int channels, MsAdpcm
     return out;
 }
 
-}  // namespace tzgen
+} // namespace tzgen

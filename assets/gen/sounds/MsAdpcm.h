@@ -5,14 +5,15 @@
 #include <array>
 #include <vector>
 
-namespace tzgen {
+namespace tzgen
+{
 
 // The seven predictor pairs every Microsoft ADPCM file lists in its format header.
 extern const std::array<std::array<int, 2>, 7> kMsAdpcmCoefficients;
 
 struct MsAdpcmLayout {
-    int blockAlign;       // bytes in a block
-    int samplesPerBlock;  // sample frames in a full block
+    int blockAlign;      // bytes in a block
+    int samplesPerBlock; // sample frames in a full block
 };
 
 // The usual block size: 256 bytes a channel at 11025 Hz and below, doubled for each doubling of the
@@ -24,4 +25,4 @@ MsAdpcmLayout msAdpcmLayout(int rate, int channels);
 // chunk for those that read it.
 QByteArray encodeMsAdpcm(const std::vector<qint16>& interleaved, int channels, MsAdpcmLayout layout);
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -7,18 +7,19 @@
 #include <initializer_list>
 #include <utility>
 
-namespace tzgen::tunes {
+namespace tzgen::tunes
+{
 
 struct Orchestra {
     explicit Orchestra(Song& s);
 
     Song& song;
     Voice& violins;
-    Voice& strings;   // second violins and violas, in chords
+    Voice& strings; // second violins and violas, in chords
     Voice& cellos;
     Voice& basses;
-    Voice& flute;     // also the oboe and the piccolo
-    Voice& clarinet;  // also the bassoon
+    Voice& flute;    // also the oboe and the piccolo
+    Voice& clarinet; // also the bassoon
     Voice& horns;
     Voice& trumpets;
     Voice& timpani;
@@ -26,15 +27,16 @@ struct Orchestra {
     Voice& drums;
 
     // The same line on several voices, each shifted by its own number of semitones.
-    void unison(double at, const char* line, std::initializer_list<std::pair<Voice*, int>> parts, int velocity);
+    void unison(double at, const char* line, std::initializer_list<std::pair<Voice*, int>> parts,
+                int velocity);
     // Strings in chords and cellos and basses on the roots, through a progression, in a key.
-    void harmony(double at, int key, const char* chords, double slot, const char* stringFigure, double stringStep,
-                 const char* bassFigure, double bassStep, int velocity);
+    void harmony(double at, int key, const char* chords, double slot, const char* stringFigure,
+                 double stringStep, const char* bassFigure, double bassStep, int velocity);
 };
 
-double firstMovement(Orchestra& o, double at);   // each returns the beat where it ends
+double firstMovement(Orchestra& o, double at); // each returns the beat where it ends
 double slowMovement(Orchestra& o, double at);
 double scherzo(Orchestra& o, double at);
 double finale(Orchestra& o, double at);
 
-}  // namespace tzgen::tunes
+} // namespace tzgen::tunes

@@ -9,13 +9,14 @@
 #include <ctime>
 #include <thread>
 
-namespace tzgen {
+namespace tzgen
+{
 
 void makeSounds(Catalogue& cat)
 {
     QElapsedTimer clock;
     clock.start();
-    const std::clock_t cpu = std::clock();  // all threads: only ours run now
+    const std::clock_t cpu = std::clock(); // all threads: only ours run now
     std::thread effects([&cat] { makeEffects(cat); });
     makeTunes(cat);
     effects.join();
@@ -23,4 +24,4 @@ void makeSounds(Catalogue& cat)
                 static_cast<long long>(clock.elapsed()), long((std::clock() - cpu) * 1000 / CLOCKS_PER_SEC));
 }
 
-}  // namespace tzgen
+} // namespace tzgen

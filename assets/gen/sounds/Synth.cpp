@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tzgen::synth {
+namespace tzgen::synth
+{
 
 std::uint64_t Rng::next()
 {
@@ -19,7 +20,8 @@ Stereo::Stereo(int sampleRate, double seconds)
 {
 }
 
-void mixMoving(Stereo& out, const Signal& voice, double startSeconds, double gain, double panFrom, double panTo)
+void mixMoving(Stereo& out, const Signal& voice, double startSeconds, double gain, double panFrom,
+               double panTo)
 {
     const long start = std::lround(startSeconds * out.rate);
     const double n = double(std::max<size_t>(voice.size(), 1));
@@ -51,7 +53,7 @@ void finish(Stereo& out, double peak)
     for (size_t i = 0; i < out.left.size(); ++i)
         loudest = std::max({loudest, std::abs(out.left[i]), std::abs(out.right[i])});
     const double scale = loudest > 0 ? peak / loudest : 0.0;
-    const int fade = std::min(out.frames(), out.rate / 100);  // 10 ms: no click at the cut
+    const int fade = std::min(out.frames(), out.rate / 100); // 10 ms: no click at the cut
     for (int i = 0; i < out.frames(); ++i) {
         double g = scale;
         if (i >= out.frames() - fade)
@@ -217,7 +219,8 @@ float Biquad::process(float x)
     return float(y);
 }
 
-Signal filtered(const Signal& in, int rate, Biquad::Kind kind, const std::function<double(double)>& hz, double q)
+Signal filtered(const Signal& in, int rate, Biquad::Kind kind, const std::function<double(double)>& hz,
+                double q)
 {
     Biquad f(kind, rate, hz(0), q);
     Signal out(in.size());
@@ -235,4 +238,4 @@ void shape(Signal& s, int rate, const std::function<double(double)>& env)
         s[i] = float(s[i] * env(double(i) / rate));
 }
 
-}  // namespace tzgen::synth
+} // namespace tzgen::synth

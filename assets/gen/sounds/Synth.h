@@ -7,20 +7,22 @@
 #include <functional>
 #include <vector>
 
-namespace tzgen::synth {
+namespace tzgen::synth
+{
 
 constexpr double kTwoPi = 6.283185307179586;
 
 // SplitMix64: fixed seeds give fixed effects (std distributions differ between libraries).
-class Rng {
-public:
+class Rng
+{
+  public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next();
-    double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }  // 0..1
+    double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); } // 0..1
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     double bipolar() { return 2.0 * uniform() - 1.0; }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -45,20 +47,21 @@ void finish(Stereo& out, double peak);
 // Samples of f(t) for t = 0, 1/rate, ... over the given length.
 Signal render(int rate, double seconds, const std::function<double(double)>& f);
 // A running phase for oscillators whose frequency moves.
-class Phase {
-public:
+class Phase
+{
+  public:
     explicit Phase(int rate) : rate_(rate) {}
-    double advance(double hz);  // returns the phase before the step, in turns (0..1)
+    double advance(double hz); // returns the phase before the step, in turns (0..1)
 
-private:
+  private:
     int rate_;
     double turns_ = 0;
 };
 
 // Envelopes of time t (seconds).
-double attackDecay(double t, double attack, double decay);  // linear rise, exponential fall
+double attackDecay(double t, double attack, double decay); // linear rise, exponential fall
 double adsr(double t, double attack, double decay, double sustain, double hold, double release);
-double smoothStep(double t, double from, double to);  // 0 before, 1 after, S-shaped between
+double smoothStep(double t, double from, double to); // 0 before, 1 after, S-shaped between
 
 // A bell or mallet: frequency-modulated sine whose brightness dies faster than its loudness.
 Signal bell(int rate, double seconds, double hz, double ratio, double index, double decay);
@@ -71,14 +74,15 @@ Signal saw(int rate, double seconds, const std::function<double(double)>& hz);
 Signal noise(int rate, double seconds, Rng& rng);
 
 // Second-order filter sections (the usual audio cookbook forms).
-class Biquad {
-public:
+class Biquad
+{
+  public:
     enum class Kind { LowPass, HighPass, BandPass };
     Biquad(Kind kind, int rate, double hz, double q) : kind_(kind), rate_(rate) { tune(hz, q); }
     void tune(double hz, double q);
     float process(float x);
 
-private:
+  private:
     Kind kind_;
     int rate_;
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
@@ -90,4 +94,4 @@ Signal filtered(const Signal& in, int rate, Biquad::Kind kind, const std::functi
 // Multiplies a signal by an envelope of time.
 void shape(Signal& s, int rate, const std::function<double(double)>& env);
 
-}  // namespace tzgen::synth
+} // namespace tzgen::synth

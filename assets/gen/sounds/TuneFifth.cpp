@@ -3,7 +3,8 @@
 // the scherzo and the C-major finale (in TuneFifthLater.cpp).
 #include "Orchestra.h"
 
-namespace tzgen::tunes {
+namespace tzgen::tunes
+{
 
 using namespace music;
 
@@ -17,7 +18,8 @@ Orchestra::Orchestra(Song& s)
 {
 }
 
-void Orchestra::unison(double at, const char* line, std::initializer_list<std::pair<Voice*, int>> parts, int velocity)
+void Orchestra::unison(double at, const char* line, std::initializer_list<std::pair<Voice*, int>> parts,
+                       int velocity)
 {
     for (const auto& [voice, shift] : parts)
         voice->at(at).transpose(shift).velocity(velocity).play(line);
@@ -32,35 +34,40 @@ void Orchestra::harmony(double at, int key, const char* chords, double slot, con
               {&basses, bassFigure, bassStep, 48, 28, velocity}});
 }
 
-namespace {
+namespace
+{
 
-constexpr const char* kFate = "r/8 G4/8 G4 G4 | Eb4/2*2 | r/8 F4/8 F4 F4 | D4/2*3 |";  // 14 beats
+constexpr const char* kFate = "r/8 G4/8 G4 G4 | Eb4/2*2 | r/8 F4/8 F4 F4 | D4/2*3 |"; // 14 beats
 constexpr const char* kRise =
     "r/8 G4/8 G4 G4 | Eb4/2 | r/8 Ab4/8 Ab4 Ab4 | G4/2 | r/8 Eb5/8 Eb5 Eb5 | C5/2 | r/8 G5/8 G5 G5 | F5/2 |"
-    " r/8 D5/8 D5 D5 | B4/2 | r/8 F5/8 F5 F5 | Eb5/2 | r/8 D5/8 D5 D5 | C5/2 | B4/2 | G4/2 |";  // 32 beats
+    " r/8 D5/8 D5 D5 | B4/2 | r/8 F5/8 F5 F5 | Eb5/2 | r/8 D5/8 D5 D5 | C5/2 | B4/2 | G4/2 |"; // 32 beats
 constexpr const char* kRiseChords = "Cm Cm Fm Cm Cm Cm G7 G7 G7 G7 G7 Cm G7 Cm G G";
 constexpr const char* kHammerTop =
     "C5+Eb5+G5/4 C5+Eb5+G5 | B4+D5+F5/4 B4+D5+F5 | C5+Eb5+G5/4 C5+Eb5+G5 | B4+D5+F5/4 B4+D5+F5 |"
     " C5+Eb5+G5/4 r/4 | G4+B4+D5/4 r/4 | C5+Eb5+G5/4 r/4 | r/2 |";
-constexpr const char* kHammerBrass =
-    "C4+G4/4 C4+G4 | B3+F4/4 B3+F4 | C4+G4/4 C4+G4 | B3+F4/4 B3+F4 | C4+G4/4 r/4 | B3+D4/4 r/4 | C4+G4/4 r/4 | r/2 |";
+constexpr const char* kHammerBrass = "C4+G4/4 C4+G4 | B3+F4/4 B3+F4 | C4+G4/4 C4+G4 | B3+F4/4 B3+F4 | "
+                                     "C4+G4/4 r/4 | B3+D4/4 r/4 | C4+G4/4 r/4 | r/2 |";
 constexpr const char* kHammerLow =
     "C3/4 C3 | G2/4 G2 | C3/4 C3 | G2/4 G2 | C3/4 r/4 | G2/4 r/4 | C3/4 r/4 | r/2 |";
 constexpr const char* kHornCall = "r/8 Bb4/8 Bb4 Bb4 | Eb5/2 | F5/2 | Bb4/2 |";
-const char* const kSecondTheme[] = {"G5/4 F5/4 | Eb5/2 | Ab5/4 G5/4 | F5/2 |", "Bb5/4 Ab5/4 | G5/4 F5/4 | Eb5/2 | Bb4/2 |",
-                                    "G5/4 F5/4 | Eb5/2 | C6/4 Bb5/4 | Ab5/2 |", "G5/4 Ab5/4 | Bb5/4 D5/4 | Eb5/2 | Eb5/2 |"};
+const char* const kSecondTheme[] = {
+    "G5/4 F5/4 | Eb5/2 | Ab5/4 G5/4 | F5/2 |", "Bb5/4 Ab5/4 | G5/4 F5/4 | Eb5/2 | Bb4/2 |",
+    "G5/4 F5/4 | Eb5/2 | C6/4 Bb5/4 | Ab5/2 |", "G5/4 Ab5/4 | Bb5/4 D5/4 | Eb5/2 | Eb5/2 |"};
 constexpr const char* kSecondChords = "Eb Eb Ab Bb7 Bb7 Eb Eb Bb Eb Eb Ab Ab Eb Bb7 Eb Eb";
 constexpr const char* kSecondBass =
-    "r/8 Eb3/8 Eb3 Eb3 | Eb3/2 | r/8 Ab2/8 Ab2 Ab2 | Bb2/2 | r/8 Bb2/8 Bb2 Bb2 | Eb3/2 | r/8 Eb3/8 Eb3 Eb3 | Bb2/2 |"
+    "r/8 Eb3/8 Eb3 Eb3 | Eb3/2 | r/8 Ab2/8 Ab2 Ab2 | Bb2/2 | r/8 Bb2/8 Bb2 Bb2 | Eb3/2 | r/8 Eb3/8 Eb3 Eb3 | "
+    "Bb2/2 |"
     " r/8 Eb3/8 Eb3 Eb3 | Eb3/2 | r/8 Ab2/8 Ab2 Ab2 | Ab2/2 | r/8 Eb3/8 Eb3 Eb3 | Bb2/2 | Eb3/2 | Eb3/2 |";
-constexpr const char* kClosing = "r/8 Bb4/8 Bb4 Bb4 | G4/2 | r/8 C5/8 C5 C5 | Bb4/2 | r/8 G5/8 G5 G5 | Eb5/2 |";
+constexpr const char* kClosing =
+    "r/8 Bb4/8 Bb4 Bb4 | G4/2 | r/8 C5/8 C5 C5 | Bb4/2 | r/8 G5/8 G5 G5 | Eb5/2 |";
 constexpr const char* kDevUnit =
     "r/8 C5/8 C5 C5 | Ab4/2 | r/8 Bb4/8 Bb4 Bb4 | G4/2 | r/8 Ab4/8 Ab4 Ab4 | F4/2 | r/8 G4/8 G4 G4 | E4/2 |";
 constexpr const char* kDevChords = "Fm Fm C7 C7 Fm Fm C C";
 
 double fate(Orchestra& o, double at)
 {
-    o.unison(at, kFate, {{&o.violins, 0}, {&o.strings, -12}, {&o.cellos, -12}, {&o.basses, -24}, {&o.clarinet, 0}}, 112);
+    o.unison(at, kFate,
+             {{&o.violins, 0}, {&o.strings, -12}, {&o.cellos, -12}, {&o.basses, -24}, {&o.clarinet, 0}}, 112);
     return at + 14;
 }
 
@@ -104,7 +111,8 @@ double closing(Orchestra& o, double at)
     o.clarinet.at(at).transpose(0).velocity(90).play(kClosing);
     o.harmony(at, 0, "Eb Eb Ab Eb Eb Eb", 2, "C C C C", 0.5, "B B B B", 0.5, 78);
     at += 12;
-    o.unison(at, "Eb5+G5+Bb5/4 r/4 | Eb4+G4+Bb4/4 r/4 |", {{&o.violins, 0}, {&o.strings, -12}, {&o.horns, -12}}, 116);
+    o.unison(at, "Eb5+G5+Bb5/4 r/4 | Eb4+G4+Bb4/4 r/4 |",
+             {{&o.violins, 0}, {&o.strings, -12}, {&o.horns, -12}}, 116);
     o.unison(at, "Eb3/4 r/4 | Eb2/4 r/4 |", {{&o.cellos, 0}, {&o.basses, 0}}, 112);
     o.timpani.at(at).transpose(0).velocity(110).play("Eb3/4 r/4 | Bb2/4 r/4 |");
     return at + 4;
@@ -154,16 +162,21 @@ double recapitulation(Orchestra& o, double at)
     o.song.tempo(at, 200);
     o.flute.at(at).program(Flute);
     at = rise(o, at);
-    at = secondTheme(o, at, -3);  // the second theme comes back in C major
+    at = secondTheme(o, at, -3); // the second theme comes back in C major
     at = hammer(o, at);
     o.unison(at, "r/8 G4/8 G4 G4 | Eb4/2 | r/8 F4/8 F4 F4 | D4/2 | C4/2 | C4/4 r/4 |",
-             {{&o.violins, 0}, {&o.strings, -12}, {&o.cellos, -12}, {&o.basses, -24}, {&o.clarinet, 0}, {&o.horns, -12}},
+             {{&o.violins, 0},
+              {&o.strings, -12},
+              {&o.cellos, -12},
+              {&o.basses, -24},
+              {&o.clarinet, 0},
+              {&o.horns, -12}},
              120);
     o.timpani.at(at + 8).transpose(0).velocity(116).play("C3/16 C3 C3 C3 C3 C3 C3 C3 | C3/4 r/4 |");
     return at + 12;
 }
 
-}  // namespace
+} // namespace
 
 double firstMovement(Orchestra& o, double at)
 {
@@ -173,7 +186,7 @@ double firstMovement(Orchestra& o, double at)
     at = exposition(o, at);
     at = development(o, at);
     at = recapitulation(o, at);
-    return at + 4;  // a breath before the slow movement
+    return at + 4; // a breath before the slow movement
 }
 
 void fifth(Song& s)
@@ -185,4 +198,4 @@ void fifth(Song& s)
     finale(o, at);
 }
 
-}  // namespace tzgen::tunes
+} // namespace tzgen::tunes

@@ -4,19 +4,21 @@
 
 #include <string>
 
-namespace tzgen::tunes {
+namespace tzgen::tunes
+{
 
 using namespace music;
 
-namespace {
+namespace
+{
 
 constexpr const char* kSlowTheme =
     "Ab4/4. Bb4/8 C5/4 | Db5/4 C5/4 Bb4/4 | Ab4/4. G4/8 F4/4 | Eb4/2 Eb4/4 | Ab4/4. C5/8 Eb5/4 |"
     " F5/4 Eb5/4 Db5/4 | C5/4 Bb4/4 G4/4 | Ab4/2. |";
 constexpr const char* kSlowChords =
     "Ab - - | Db - Eb7 | Ab - Db | Eb - - | Ab - - | Db - - | Ab/Eb Eb7 - | Ab - -";
-constexpr const char* kFanfare =
-    "G4/4 C5/4 E5/4 | G5/2. | E5/4 G5/4 C6/4 | G5/2. | A5/4 G5/4 F5/4 | E5/4 D5/4 C5/4 | D5/4 G4/4 B4/4 | C5/2. |";
+constexpr const char* kFanfare = "G4/4 C5/4 E5/4 | G5/2. | E5/4 G5/4 C6/4 | G5/2. | A5/4 G5/4 F5/4 | E5/4 "
+                                 "D5/4 C5/4 | D5/4 G4/4 B4/4 | C5/2. |";
 constexpr const char* kFanfareChords = "C - - | C - - | C - - | C - - | F - - | C - - | G - - | C - -";
 
 constexpr const char* kCellosRise =
@@ -25,23 +27,27 @@ constexpr const char* kRiseChords = "Cm - - | Cm - - | Fm - - | G - - | Cm - - |
 constexpr const char* kHornKnock =
     "G4/4 G4 G4 | G4/2. | G4/4 G4 G4 | Ab4/2. | F4/4 F4 F4 | G4/2. | Eb4/4 Eb4 Eb4 | D4/2. |";
 constexpr const char* kKnockChords = "Cm - - | Cm - - | Cm - - | Fm - - | Fm - - | Cm - - | Cm - - | G - -";
-constexpr const char* kTrio = "C3/8 D3 E3 F3 G3 E3 | F3/8 G3 A3 B3 C4 A3 | B3/8 C4 D4 E4 F4 D4 | E4/4 C4/4 r/4 |";
+constexpr const char* kTrio =
+    "C3/8 D3 E3 F3 G3 E3 | F3/8 G3 A3 B3 C4 A3 | B3/8 C4 D4 E4 F4 D4 | E4/4 C4/4 r/4 |";
 constexpr const char* kTrioChords = "C - - | F - - | G7 - - | C - -";
 
-constexpr const char* kVictory =
-    "C5/2 E5/2 | G5/2. A5/8 G5/8 | F5/4 E5/4 D5/4 C5/4 | D5/2. r/4 | C5/2 E5/2 | G5/2 C6/2 | B5/4 A5/4 G5/4 F5/4 |"
-    " E5/2 D5/2 |";
-constexpr const char* kVictoryChords = "C - - - | C - - - | F - G - | G - - - | C - - - | C - Am - | G7 - - - | C - G -";
+constexpr const char* kVictory = "C5/2 E5/2 | G5/2. A5/8 G5/8 | F5/4 E5/4 D5/4 C5/4 | D5/2. r/4 | C5/2 E5/2 "
+                                 "| G5/2 C6/2 | B5/4 A5/4 G5/4 F5/4 |"
+                                 " E5/2 D5/2 |";
+constexpr const char* kVictoryChords =
+    "C - - - | C - - - | F - G - | G - - - | C - - - | C - Am - | G7 - - - | C - G -";
 constexpr const char* kBridge =
     "G4/4. A4/8 B4/4 C5/4 | D5/2 G4/2 | A4/4 B4/4 C5/4 D5/4 | E5/2 D5/2 | C5/4 B4/4 A4/4 G4/4 | F#4/2 G4/2 |"
     " A4/4 F#4/4 D4/4 F#4/4 | G4/1 |";
-constexpr const char* kBridgeChords = "G - - - | G - - - | D - - - | C - G - | C - G - | D - G - | D7 - - - | G - - -";
+constexpr const char* kBridgeChords =
+    "G - - - | G - - - | D - - - | C - G - | C - G - | D - G - | D7 - - - | G - - -";
 constexpr const char* kJoy =
     "G5/12 F#5 G5 A5/4 G5/12 F#5 G5 B5/4 | A5/2 D5/2 | G5/12 F#5 G5 A5/4 G5/12 F#5 G5 C6/4 | B5/2 G5/2 |"
     " C6/4 B5/4 A5/4 G5/4 | F#5/4 E5/4 D5/4 C5/4 | B4/4 D5/4 A4/4 C5/4 | G4/2 r/2 |";
-constexpr const char* kJoyChords = "G - - - | D - - - | G - C - | G - - - | C - G - | D - D7 - | G - D7 - | G - - -";
+constexpr const char* kJoyChords =
+    "G - - - | D - - - | G - C - | G - - - | C - G - | D - D7 - | G - D7 - | G - - -";
 
-}  // namespace
+} // namespace
 
 double slowMovement(Orchestra& o, double at)
 {
@@ -51,9 +57,10 @@ double slowMovement(Orchestra& o, double at)
     const Turn turns[] = {Cellos, Winds, Fanfare, Violins, FanfareHome, Flute};
     for (Turn t : turns) {
         if (t == Fanfare || t == FanfareHome) {
-            const int key = t == Fanfare ? 0 : -4;  // first in C, then in A flat
+            const int key = t == Fanfare ? 0 : -4; // first in C, then in A flat
             o.unison(at, kFanfare, {{&o.trumpets, key}, {&o.horns, key - 12}}, t == Fanfare ? 104 : 112);
-            o.timpani.at(at).transpose(key).velocity(96).play("C3/4 r/2 | C3/4 r/2 | C3/4 r/2 | G2/4 r/2 | F2/4 r/2 | C3/4 r/2 | G2/4 r/2 | C3/2. |");
+            o.timpani.at(at).transpose(key).velocity(96).play(
+                "C3/4 r/2 | C3/4 r/2 | C3/4 r/2 | G2/4 r/2 | F2/4 r/2 | C3/4 r/2 | G2/4 r/2 | C3/2. |");
             o.harmony(at, key, kFanfareChords, 1, "C . .", 1, "B . .", 1, 84);
             if (t == FanfareHome)
                 o.violins.at(at).transpose(key + 12).velocity(88).play(kFanfare);
@@ -61,7 +68,8 @@ double slowMovement(Orchestra& o, double at)
             switch (t) {
             case Cellos:
                 o.cellos.at(at).transpose(-12).velocity(84).play(kSlowTheme);
-                backings(at, 0, kSlowChords, 1, {{&o.strings, "C - -", 1, 55, 36, 44}, {&o.basses, "B - -", 1, 55, 28, 58}});
+                backings(at, 0, kSlowChords, 1,
+                         {{&o.strings, "C - -", 1, 55, 36, 44}, {&o.basses, "B - -", 1, 55, 28, 58}});
                 break;
             case Winds:
                 o.clarinet.at(at).program(Clarinet).transpose(0).velocity(82).play(kSlowTheme);
@@ -107,7 +115,8 @@ double scherzo(Orchestra& o, double at)
         else
             o.unison(at, kHornKnock, {{&o.horns, 0}, {&o.trumpets, 12}}, 116);
         o.harmony(at, 0, kKnockChords, 1, "C . .", 1, "B . .", 1, 90);
-        o.timpani.at(at).transpose(0).velocity(96).play("C3/4 r/2 | C3/4 r/2 | C3/4 r/2 | F2/4 r/2 | F2/4 r/2 | C3/4 r/2 | C3/4 r/2 | G2/4 r/2 |");
+        o.timpani.at(at).transpose(0).velocity(96).play(
+            "C3/4 r/2 | C3/4 r/2 | C3/4 r/2 | F2/4 r/2 | F2/4 r/2 | C3/4 r/2 | C3/4 r/2 | G2/4 r/2 |");
         at += 24;
     }
     o.clarinet.at(at).program(Clarinet);
@@ -121,7 +130,8 @@ double scherzo(Orchestra& o, double at)
     o.unison(at, kTrio, {{&o.violins, 24}, {&o.flute, 24}}, 92);
     o.harmony(at, 0, kTrioChords, 1, "C . .", 1, "B . .", 1, 80);
     at += 12;
-    o.unison(at, kTrio, {{&o.violins, 24}, {&o.strings, 12}, {&o.cellos, 0}, {&o.basses, 0}, {&o.clarinet, 12}}, 104);
+    o.unison(at, kTrio,
+             {{&o.violins, 24}, {&o.strings, 12}, {&o.cellos, 0}, {&o.basses, 0}, {&o.clarinet, 12}}, 104);
     at += 12;
     // The question again, plucked and hushed.
     o.cellos.at(at).program(Pizzicato);
@@ -134,7 +144,10 @@ double scherzo(Orchestra& o, double at)
     o.strings.at(at).transpose(0).velocity(44).play("Ab3+C4+Eb4/2.*4 | G3+B3+D4+F4/2.*4 |");
     const char* climb[] = {"G4", "Ab4", "B4", "C5", "D5", "Eb5", "F5", "G5"};
     for (int bar = 0; bar < 8; ++bar)
-        o.violins.at(at + 3 * bar).transpose(0).velocity(50 + 8 * bar).play(std::string(climb[bar]).append("/2.").c_str());
+        o.violins.at(at + 3 * bar)
+            .transpose(0)
+            .velocity(50 + 8 * bar)
+            .play(std::string(climb[bar]).append("/2.").c_str());
     o.song.tempoRamp(at + 12, at + 24, 170, 150);
     return at + 24;
 }
@@ -149,7 +162,8 @@ double finale(Orchestra& o, double at)
         o.flute.at(start).program(piccolo ? Piccolo : Flute);
         o.unison(start, melody, {{&o.flute, key + (piccolo ? 12 : 0)}}, 92);
         backings(start, key, chords, 1,
-                 {{&o.horns, "C - - -", 1, 55, 36, 90}, {&o.trombones, "C - - -", 1, 48, 36, 88},
+                 {{&o.horns, "C - - -", 1, 55, 36, 90},
+                  {&o.trombones, "C - - -", 1, 48, 36, 88},
                   {&o.timpani, "B . F .", 1, 48, 40, 100}});
         o.harmony(start, key, chords, 1, "C C C C", 1, "B . F .", 1, 92);
         o.drums.at(start);
@@ -167,7 +181,7 @@ double finale(Orchestra& o, double at)
     at += 32;
     tutti(at, kVictory, kVictoryChords, 0, true);
     at += 32;
-    o.unison(at, kJoy, {{&o.violins, -7}, {&o.flute, 5}, {&o.clarinet, -7}}, 100);  // the joy comes home to C
+    o.unison(at, kJoy, {{&o.violins, -7}, {&o.flute, 5}, {&o.clarinet, -7}}, 100); // the joy comes home to C
     o.harmony(at, -7, kJoyChords, 1, ". C . C", 1, "B . F .", 1, 80);
     at += 32;
     // Coda: up the C-major chord, then the hammered chords and the last long one.
@@ -176,13 +190,21 @@ double finale(Orchestra& o, double at)
     o.harmony(at, 0, "C - - - | C - G - | C - - - | C - - -", 1, "C C C C", 1, "B . F .", 1, 96);
     at += 16;
     const char* chords = "C4+E4+G4+C5/2 r/2 | C4+E4+G4+C5/2 r/2 | G3+B3+D4+G4/2 r/2 | C4+E4+G4+C5/1 |";
-    o.unison(at, chords, {{&o.violins, 12}, {&o.strings, 0}, {&o.horns, 0}, {&o.trombones, -12}, {&o.trumpets, 0}, {&o.flute, 12}}, 120);
+    o.unison(at, chords,
+             {{&o.violins, 12},
+              {&o.strings, 0},
+              {&o.horns, 0},
+              {&o.trombones, -12},
+              {&o.trumpets, 0},
+              {&o.flute, 12}},
+             120);
     o.unison(at, "C3/2 r/2 | C3/2 r/2 | G2/2 r/2 | C3/1 |", {{&o.cellos, 0}, {&o.basses, -12}}, 118);
-    o.timpani.at(at).transpose(0).velocity(118).play("C3/2 r/2 | C3/2 r/2 | G2/2 r/2 | C3/16 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3/4 |");
+    o.timpani.at(at).transpose(0).velocity(118).play(
+        "C3/2 r/2 | C3/2 r/2 | G2/2 r/2 | C3/16 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3/4 |");
     o.drums.at(at);
     drumBars(o.drums, 4, 4, {{Crash, "X.......X......."}, {BassDrum, "X.......X......."}});
     o.song.tempoRamp(at + 12, at + 16, 132, 104);
     return at + 16;
 }
 
-}  // namespace tzgen::tunes
+} // namespace tzgen::tunes

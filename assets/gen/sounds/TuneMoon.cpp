@@ -3,15 +3,17 @@
 // to B minor, E minor, the return and a coda), each with other voices on the tune.
 #include "Tunes.h"
 
-namespace tzgen::tunes {
+namespace tzgen::tunes
+{
 
 using namespace music;
 
-namespace {
+namespace
+{
 
 struct Phrase {
-    const char* melody;  // four bars, or nothing
-    const char* chords;  // one symbol a half bar
+    const char* melody; // four bars, or nothing
+    const char* chords; // one symbol a half bar
 };
 
 const Phrase kOpening{nullptr, "C#m C#m | C#m/B C#m/B | A D/F# | G#7 G#7"};
@@ -23,15 +25,19 @@ const Phrase kThird{"B4/2. G#4/8. B4/16 | E5/2 C#5/2 | C#5/2 A4/2 | B#4/2 G#4/2 
                     "E E/D# | C#m C#m/B | A F#m | G# G#7"};
 const Phrase kCadence{"E4/2 D#4/2 | E4/2 C#5/2 | A4/2 G#4/4. F#4/8 | E4/4 D#4/4 C#4/2 |",
                       "C#m/G# G#7 | C#m A | F#m G#7 | C#m C#m"};
-const Phrase kTurn{"F#4/2. F#4/8. F#4/16 | G4/2 F#4/2 | F#4/2 G4/2 | F#4/2 E4/2 |", "Bm Bm/A | G F# | Bm Em | F# F#7"};
-const Phrase kShadow{"G4/2 E4/2 | F#4/2 D4/2 | G#4/2 D4/2 | C#4/1 |", "C#dim7 C#dim7 | Bm/D Bm/D | E7 E7 | A A"};
+const Phrase kTurn{"F#4/2. F#4/8. F#4/16 | G4/2 F#4/2 | F#4/2 G4/2 | F#4/2 E4/2 |",
+                   "Bm Bm/A | G F# | Bm Em | F# F#7"};
+const Phrase kShadow{"G4/2 E4/2 | F#4/2 D4/2 | G#4/2 D4/2 | C#4/1 |",
+                     "C#dim7 C#dim7 | Bm/D Bm/D | E7 E7 | A A"};
 const Phrase kPedal{nullptr, "G#7 G#7 | G#7 G#7 | C#m/G# G#7 | C#m/G# G#7"};
 const Phrase kCoda{"C#4/2 B#3/2 | C#4/2 B#3/2 | C#4/1 | r/1 |", "C#m G#7 | C#m G#7 | C#m C#m | C#m C#m"};
 // The first two phrases again, an octave up and ornamented, for the flute.
-const Phrase kFirstVaried{"r/2 C#5/8 E5/8 G#5/8. G#5/16 | G#5/2 A5/8 G#5/8 F#5/8. G#5/16 | A5/2 F#5/4 A5/4 | G#5/2 F#5/4 B#4/4 |",
-                          kFirst.chords};
-const Phrase kSecondVaried{"C#5/4 G#4/8. G#4/16 C#5/4 E5/4 | B4/4 G#4/4 A4/4 C#5/4 | F#4/4 A4/4 B4/4 D#5/4 | E5/2 B4/2 |",
-                           kSecond.chords};
+const Phrase kFirstVaried{
+    "r/2 C#5/8 E5/8 G#5/8. G#5/16 | G#5/2 A5/8 G#5/8 F#5/8. G#5/16 | A5/2 F#5/4 A5/4 | G#5/2 F#5/4 B#4/4 |",
+    kFirst.chords};
+const Phrase kSecondVaried{
+    "C#5/4 G#4/8. G#4/16 C#5/4 E5/4 | B4/4 G#4/4 A4/4 C#5/4 | F#4/4 A4/4 B4/4 D#5/4 | E5/2 B4/2 |",
+    kSecond.chords};
 
 struct Band {
     Voice& tune;
@@ -42,13 +48,19 @@ struct Band {
 
     // One phrase at a beat, in a key (semitones from C sharp minor): the tune on a program an
     // octave shift away, the triplets on a program, and the pad when asked.
-    void phrase(double at, const Phrase& p, int key, int tuneProgram, int tuneShift, int tripletProgram, int padProgram)
+    void phrase(double at, const Phrase& p, int key, int tuneProgram, int tuneShift, int tripletProgram,
+                int padProgram)
     {
         if (p.melody)
-            tune.at(at).program(tuneProgram).transpose(key + tuneShift).velocity(tuneProgram == Piano ? 96 : 100).play(p.melody);
+            tune.at(at)
+                .program(tuneProgram)
+                .transpose(key + tuneShift)
+                .velocity(tuneProgram == Piano ? 96 : 100)
+                .play(p.melody);
         triplets.at(at).program(tripletProgram);
         backings(at, key, p.chords, 2,
-                 {{&triplets, "1 2 3", 1.0 / 3, 56, 30, tripletProgram == Piano ? 64 : 72}, {&bass, "L", 2, 56, 30, 80}});
+                 {{&triplets, "1 2 3", 1.0 / 3, 56, 30, tripletProgram == Piano ? 64 : 72},
+                  {&bass, "L", 2, 56, 30, 80}});
         if (padProgram >= 0) {
             pad.at(at).program(padProgram);
             backings(at, key, p.chords, 2, {{&pad, "C", 2, 52, 30, 56}});
@@ -56,7 +68,7 @@ struct Band {
     }
 };
 
-}  // namespace
+} // namespace
 
 void moonlight(Song& s)
 {
@@ -110,4 +122,4 @@ void moonlight(Song& s)
     s.tempoRamp(at - 8, at, 55, 42);
 }
 
-}  // namespace tzgen::tunes
+} // namespace tzgen::tunes

@@ -5,18 +5,20 @@
 
 #include <string>
 
-namespace tzgen::tunes {
+namespace tzgen::tunes
+{
 
 using namespace music;
 
-namespace {
+namespace
+{
 
 constexpr const char* kIntro =
     "Eb5/16 D5 Eb5 F5 Eb5/8 C5/8 | Bb4/8 Ab4 G4 Eb4 | F4/16 Ab4/8 Bb4/16 C5/8 D5/8 | Eb5/4 Eb4/4 |";
 
 struct Strain {
     std::string melody;
-    const char* chords;  // one symbol a beat
+    const char* chords; // one symbol a beat
 };
 
 Strain strainA()
@@ -24,14 +26,15 @@ Strain strainA()
     const std::string head =
         "Ab4/16 C5/8 Eb5/16 Ab5/8 Eb5/8 | G5/16 Ab5/8 G5/16 F5/8 Eb5/8 | Db5/16 F5/8 Ab5/16 Db6/8 Ab5/8 |"
         " C6/16 Db6/8 C6/16 Bb5/8 Ab5/8 |";
-    return {head +
-                " C5/16 Eb5/8 Ab5/16 C6/8 Ab5/8 | Bb5/16 C6/8 Bb5/16 G5/8 Eb5/8 | F5/16 G5/8 Ab5/16 Bb5/8 C6/8 |"
-                " Bb5/8 G5/8 Eb5/4 |" +
-                head +
-                " C6/16 Eb6/8 C6/16 Ab5/8 F5/8 | Eb5/16 Ab5/8 C6/16 Eb6/8 C6/8 | Bb5/16 C6/8 Bb5/16 G5/8 Bb4/8 |"
-                " Ab5/4 Ab4+C5+Eb5/4 |",
-            "Ab - | Ab - | Db - | Db - | Ab - | Eb7 - | Bb7 - | Eb7 - | Ab - | Ab - | Db - | Db - | Fm - |"
-            " Ab/Eb - | Eb7 - | Ab -"};
+    return {
+        head +
+            " C5/16 Eb5/8 Ab5/16 C6/8 Ab5/8 | Bb5/16 C6/8 Bb5/16 G5/8 Eb5/8 | F5/16 G5/8 Ab5/16 Bb5/8 C6/8 |"
+            " Bb5/8 G5/8 Eb5/4 |" +
+            head +
+            " C6/16 Eb6/8 C6/16 Ab5/8 F5/8 | Eb5/16 Ab5/8 C6/16 Eb6/8 C6/8 | Bb5/16 C6/8 Bb5/16 G5/8 Bb4/8 |"
+            " Ab5/4 Ab4+C5+Eb5/4 |",
+        "Ab - | Ab - | Db - | Db - | Ab - | Eb7 - | Bb7 - | Eb7 - | Ab - | Ab - | Db - | Db - | Fm - |"
+        " Ab/Eb - | Eb7 - | Ab -"};
 }
 
 Strain strainB()
@@ -39,27 +42,31 @@ Strain strainB()
     const std::string head =
         "C6/8 B5/16 C6/16 Eb6/8 C6/8 | Bb5/8 A5/16 Bb5/16 Db6/8 Bb5/8 | Ab5/8 G5/16 Ab5/16 C6/8 Ab5/8 |"
         " F5/16 Ab5/8 F5/16 Db5/8 F5/8 |";
-    return {head +
-                " E5/16 G5/8 Bb5/16 C6/8 Bb5/8 | F5/16 Ab5/8 C6/16 F6/8 C6/8 | Bb5/16 Db6/8 Bb5/16 G5/8 Eb5/8 |"
-                " Ab5/4 r/4 |" +
-                head +
-                " Db5/16 F5/8 Ab5/16 Db6/8 Ab5/8 | D5/16 F5/8 Ab5/16 B5/8 Ab5/8 | C6/8 Eb6/16 C6/16 Bb5/8 G5/8 |"
-                " Ab5/4 Ab4+C5+Eb5/4 |",
-            "Ab - | Eb7 - | Ab - | Db - | C7 - | Fm - | Eb7 - | Ab - | Ab - | Eb7 - | Ab - | Db - | Db - |"
-            " Ddim7 - | Ab/Eb Eb7 | Ab -"};
+    return {
+        head +
+            " E5/16 G5/8 Bb5/16 C6/8 Bb5/8 | F5/16 Ab5/8 C6/16 F6/8 C6/8 | Bb5/16 Db6/8 Bb5/16 G5/8 Eb5/8 |"
+            " Ab5/4 r/4 |" +
+            head +
+            " Db5/16 F5/8 Ab5/16 Db6/8 Ab5/8 | D5/16 F5/8 Ab5/16 B5/8 Ab5/8 | C6/8 Eb6/16 C6/16 Bb5/8 G5/8 |"
+            " Ab5/4 Ab4+C5+Eb5/4 |",
+        "Ab - | Eb7 - | Ab - | Db - | C7 - | Fm - | Eb7 - | Ab - | Ab - | Eb7 - | Ab - | Db - | Db - |"
+        " Ddim7 - | Ab/Eb Eb7 | Ab -"};
 }
 
 Strain strainC()
 {
     const std::string head = "F5/4. Eb5/8 | Db5/8 F5/8 Ab5/4 | Gb5/4. F5/8 | Eb5/8 Gb5/8 Bb5/4 |";
-    return {head +
-                " Ab5/16 Bb5/8 Ab5/16 F5/8 Db5/8 | Eb5/16 F5/8 Eb5/16 C5/8 Ab4/8 | Bb4/16 C5/8 Db5/16 Eb5/8 F5/8 |"
-                " Eb5/2 |" +
-                head +
-                " Ab5/16 Bb5/8 Ab5/16 F5/8 Db5/8 | Bb4/16 Db5/8 F5/16 Bb5/8 F5/8 | Eb5/16 F5/8 Gb5/16 Ab5/8 C5/8 |"
-                " Db5/4 Db4+F4+Ab4/4 |",
-            "Db - | Db - | Gb - | Ebm - | Db/Ab - | Ab7 - | Ab7 - | Ab7 - | Db - | Db - | Gb - | Ebm - | Db - |"
-            " Bbm - | Ab7 - | Db -"};
+    return {
+        head +
+            " Ab5/16 Bb5/8 Ab5/16 F5/8 Db5/8 | Eb5/16 F5/8 Eb5/16 C5/8 Ab4/8 | Bb4/16 C5/8 Db5/16 Eb5/8 F5/8 "
+            "|"
+            " Eb5/2 |" +
+            head +
+            " Ab5/16 Bb5/8 Ab5/16 F5/8 Db5/8 | Bb4/16 Db5/8 F5/16 Bb5/8 F5/8 | Eb5/16 F5/8 Gb5/16 Ab5/8 C5/8 "
+            "|"
+            " Db5/4 Db4+F4+Ab4/4 |",
+        "Db - | Db - | Gb - | Ebm - | Db/Ab - | Ab7 - | Ab7 - | Ab7 - | Db - | Db - | Gb - | Ebm - | Db - |"
+        " Bbm - | Ab7 - | Db -"};
 }
 
 Strain strainD()
@@ -67,17 +74,19 @@ Strain strainD()
     const std::string head =
         "Db6/16 Db5/8 Db6/16 C6/8 Ab5/8 | Bb5/16 Ab5/8 F5/16 Ab5/8 F5/8 | Gb5/16 Bb5/8 Db6/16 Eb6/8 Db6/8 |"
         " Bb5/16 Gb5/8 Eb5/16 Db5/8 Bb4/8 |";
-    return {head +
-                " A4/16 C5/8 Eb5/16 F5/8 A5/8 | Bb5/16 F5/8 Db5/16 Bb4/8 F5/8 | Eb5/16 F5/8 G5/16 Ab5/8 Bb5/8 |"
-                " Ab5/4 C5/4 |" +
-                head +
-                " Db6/16 Bb5/8 Gb5/16 Eb5/8 Db5/8 | C5/16 Db5/8 F5/16 Ab5/8 Db6/8 | C6/16 Bb5/8 Gb5/16 Eb5/8 C5/8 |"
-                " Db5/4 Db5+F5+Ab5+Db6/4 |",
-            "Db - | Db - | Gb - | Gb - | F7 - | Bbm - | Eb7 - | Ab7 - | Db - | Db - | Gb - | Gb - | Gb - |"
-            " Db/Ab - | Ab7 - | Db -"};
+    return {
+        head +
+            " A4/16 C5/8 Eb5/16 F5/8 A5/8 | Bb5/16 F5/8 Db5/16 Bb4/8 F5/8 | Eb5/16 F5/8 G5/16 Ab5/8 Bb5/8 |"
+            " Ab5/4 C5/4 |" +
+            head +
+            " Db6/16 Bb5/8 Gb5/16 Eb5/8 Db5/8 | C5/16 Db5/8 F5/16 Ab5/8 Db6/8 | C6/16 Bb5/8 Gb5/16 Eb5/8 "
+            "C5/8 |"
+            " Db5/4 Db5+F5+Ab5+Db6/4 |",
+        "Db - | Db - | Gb - | Gb - | F7 - | Bbm - | Eb7 - | Ab7 - | Db - | Db - | Gb - | Gb - | Gb - |"
+        " Db/Ab - | Ab7 - | Db -"};
 }
 
-}  // namespace
+} // namespace
 
 void rag(Song& s)
 {
@@ -128,4 +137,4 @@ void rag(Song& s)
     s.tempoRamp(at - 2, at, 100, 84);
 }
 
-}  // namespace tzgen::tunes
+} // namespace tzgen::tunes

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace tzgen {
+namespace tzgen
+{
 
-namespace {
+namespace
+{
 
 struct Tune {
     const char* name;
@@ -20,23 +22,16 @@ struct Tune {
 };
 
 const Tune kTunes[] = {
-    {"menupre1m16s", 95, tunes::menuetPrelude},
-    {"menucar1m6s", 61, tunes::menuetCarillon},
-    {"menucmoll1m7s", 77, tunes::menuetMinor},
-    {"midinquiet36s", 26, tunes::quietLullaby},
-    {"miditata57s", 68, tunes::marchFanfare},
-    {"mididfois40s", 42, tunes::twiceRound},
-    {"malegro1m15s", 81, tunes::allegro},
-    {"prdrondo1m27s", 88, tunes::rondo},
-    {"prd5th6m30s", 391, tunes::fifth},
-    {"prdmapl2m52s", 166, tunes::rag},
-    {"prdmoon6m27s", 387, tunes::moonlight},
-    {"prdcane2m52s", 173, tunes::canon},
-    {"mididing22s", 22, tunes::dingJingle},
-    {"midiinstr25s", 26, tunes::instruments},
+    {"menupre1m16s", 95, tunes::menuetPrelude}, {"menucar1m6s", 61, tunes::menuetCarillon},
+    {"menucmoll1m7s", 77, tunes::menuetMinor},  {"midinquiet36s", 26, tunes::quietLullaby},
+    {"miditata57s", 68, tunes::marchFanfare},   {"mididfois40s", 42, tunes::twiceRound},
+    {"malegro1m15s", 81, tunes::allegro},       {"prdrondo1m27s", 88, tunes::rondo},
+    {"prd5th6m30s", 391, tunes::fifth},         {"prdmapl2m52s", 166, tunes::rag},
+    {"prdmoon6m27s", 387, tunes::moonlight},    {"prdcane2m52s", 173, tunes::canon},
+    {"mididing22s", 22, tunes::dingJingle},     {"midiinstr25s", 26, tunes::instruments},
 };
 
-}  // namespace
+} // namespace
 
 void makeTunes(Catalogue& cat)
 {
@@ -52,4 +47,4 @@ void makeTunes(Catalogue& cat)
     }
 }
 
-}  // namespace tzgen
+} // namespace tzgen

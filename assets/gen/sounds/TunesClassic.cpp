@@ -4,11 +4,13 @@
 
 #include <vector>
 
-namespace tzgen::tunes {
+namespace tzgen::tunes
+{
 
 using namespace music;
 
-namespace {
+namespace
+{
 
 // Strings of a serenade: second violins in repeated eighths, violas and cellos on the beat.
 struct StringBand {
@@ -22,7 +24,9 @@ struct StringBand {
     {
         first.at(at).transpose(shift).program(program).velocity(program == Violin ? 92 : 84).play(melody);
         backings(at, shift, chords, 1,
-                 {{&second, "U", 0.5, 62, 43, 58}, {&viola, "1 .", 0.5, 55, 43, 60}, {&cello, "B .", 0.5, 43, 43, 72},
+                 {{&second, "U", 0.5, 62, 43, 58},
+                  {&viola, "1 .", 0.5, 55, 43, 60},
+                  {&cello, "B .", 0.5, 43, 43, 72},
                   {&bass, "B . . .", 0.5, 31, 31, 70}});
     }
 };
@@ -31,27 +35,32 @@ constexpr const char* kAllegroA =
     "G5/4 r/8 D5/8 G5/4 r/8 D5/8 | G5/8 D5 G5 B5 D6/4 r/4 | C6/4 r/8 A5/8 C6/4 r/8 A5/8 |"
     " C6/8 A5 F#5 A5 D5/4 r/4 | B5/8 A5 G5 F#5 E5 D5 C5 B4 | A4/8 B4 C5 D5 E5 F#5 G5 A5 |"
     " B5/8 G5 D5 B4 C5 A4 F#4 D4 | G4/4 G5 G4 r/4 |";
-constexpr const char* kAllegroAChords = "G - - - | G - - - | D7 - - - | D7 - - - | G - C - | D - - - | G - D7 - | G - - -";
+constexpr const char* kAllegroAChords =
+    "G - - - | G - - - | D7 - - - | D7 - - - | G - C - | D - - - | G - D7 - | G - - -";
 constexpr const char* kAllegroB =
     "A5/4. F#5/16 G5 A5/4 D5 | E5/8 F#5 G5 E5 F#5/4 D5 | B5/4. G5/16 A5 B5/4 E5 | C#6/8 B5 A5 G5 F#5/4 E5 |"
     " D5/8 F#5 A5 F#5 G5 E5 C#5 A4 | D5/4 F#5 E5 C#5 | D5/2 A4/2 | D5/4 r/4 r/2 |";
-constexpr const char* kAllegroBChords = "D - - - | A7 - D - | G - - A7 | A - A7 - | D - A7 - | D - A7 - | D - A - | D - - -";
+constexpr const char* kAllegroBChords =
+    "D - - - | A7 - D - | G - - A7 | A - A7 - | D - A7 - | D - A7 - | D - A - | D - - -";
 constexpr const char* kAllegroDev =
-    "E5/4 r/8 B4/8 E5/4 r/8 B4/8 | E5/8 B4 E5 G5 B5/4 r/4 | A5/4 r/8 E5/8 A5/4 r/8 E5/8 | A5/8 E5 C5 E5 A4/4 r/4 |"
+    "E5/4 r/8 B4/8 E5/4 r/8 B4/8 | E5/8 B4 E5 G5 B5/4 r/4 | A5/4 r/8 E5/8 A5/4 r/8 E5/8 | A5/8 E5 C5 E5 A4/4 "
+    "r/4 |"
     " F#5/8 D5 A4 D5 F#5 A5 C6 A5 | B5/8 G5 D5 G5 B5 D6 B5 G5 | C6/8 A5 F#5 D5 E5 C5 A4 F#4 | G4/2 D5/2 |";
-constexpr const char* kAllegroDevChords = "Em - - - | Em - - - | Am - - - | Am - - - | D7 - - - | G - - - | D7 - - - | G - D -";
-constexpr const char* kAllegroCoda = "G5/8 D5 B4 D5 G5 D5 B4 D5 | C6/8 A5 F#5 A5 D6/4 r/4 | G5/4 B5 D6 B5 | G5/4 G4 G4/2 |";
+constexpr const char* kAllegroDevChords =
+    "Em - - - | Em - - - | Am - - - | Am - - - | D7 - - - | G - - - | D7 - - - | G - D -";
+constexpr const char* kAllegroCoda =
+    "G5/8 D5 B4 D5 G5 D5 B4 D5 | C6/8 A5 F#5 A5 D6/4 r/4 | G5/4 B5 D6 B5 | G5/4 G4 G4/2 |";
 constexpr const char* kAllegroCodaChords = "G - - - | D7 - - - | G - - - | G - - -";
 
-}  // namespace
+} // namespace
 
 void allegro(Song& s)
 {
     s.meter(0, 4, 4);
     s.tempo(0, 132);
-    StringBand band{s.voice("First violins", 0, Violin, 105, 44), s.voice("Second violins", 1, Violin, 90, 84),
-                    s.voice("Violas", 2, Viola, 85, 70), s.voice("Cellos", 3, Cello, 95, 56),
-                    s.voice("Basses", 4, Contrabass, 90, 64)};
+    StringBand band{s.voice("First violins", 0, Violin, 105, 44),
+                    s.voice("Second violins", 1, Violin, 90, 84), s.voice("Violas", 2, Viola, 85, 70),
+                    s.voice("Cellos", 3, Cello, 95, 56), s.voice("Basses", 4, Contrabass, 90, 64)};
     Voice& wind = s.voice("Oboe", 5, Oboe, 85, 96);
 
     band.section(0, 0, Violin, kAllegroA, kAllegroAChords);
@@ -61,16 +70,17 @@ void allegro(Song& s)
     wind.at(64).velocity(66).play("B4/1 | G4/1 | C5/1 | E5/1 | D5/1 | D5/1 | C5/1 | B4/2 A4/2 |");
     band.section(96, 0, Violin, kAllegroA, kAllegroAChords);
     wind.at(96).velocity(54).play(kAllegroA);
-    band.section(128, -7, Clarinet, kAllegroB, kAllegroBChords);  // the second theme comes home to G
+    band.section(128, -7, Clarinet, kAllegroB, kAllegroBChords); // the second theme comes home to G
     band.section(160, 0, Violin, kAllegroCoda, kAllegroCodaChords);
     s.tempoRamp(172, 176, 132, 112);
 }
 
-namespace {
+namespace
+{
 
-constexpr const char* kRondoA =
-    "B4/16 A4 G#4 A4 C5/8 r/8 | D5/16 C5 B4 C5 E5/8 r/8 | F5/16 E5 D#5 E5 B5 A5 G#5 A5 | B5/16 A5 G#5 A5 C6/4 |"
-    " A5/8 B5 C6 B5 | A5/8 G#5 A5 E5 | F5/8 D5 C5 B4 | A4/4 r/4 |";
+constexpr const char* kRondoA = "B4/16 A4 G#4 A4 C5/8 r/8 | D5/16 C5 B4 C5 E5/8 r/8 | F5/16 E5 D#5 E5 B5 A5 "
+                                "G#5 A5 | B5/16 A5 G#5 A5 C6/4 |"
+                                " A5/8 B5 C6 B5 | A5/8 G#5 A5 E5 | F5/8 D5 C5 B4 | A4/4 r/4 |";
 constexpr const char* kRondoAChords = "Am Am | Am Am | Am Am | E7 Am | Am Am | Am E | Dm E | Am -";
 constexpr const char* kRondoA2 =
     "E5/8 F5 G5 G5 | A5/16 G5 F5 E5 D5/4 | E5/8 F5 G5 G5 | A5/16 G5 F5 E5 D5/4 | C5/8 D5 E5 E5 |"
@@ -85,7 +95,7 @@ constexpr const char* kRondoB =
     " F#5/16 E#5 F#5 G#5 A5/8 F#5 | D5/16 C#5 D5 E5 F#5/8 D5 | C#5/8 F#5 E#5 G#5 | F#5/4 r/4 |";
 constexpr const char* kRondoBChords = "F#m F#m | E E | A A | C# C# | F#m F#m | D D | F#m C# | F#m F#m";
 
-}  // namespace
+} // namespace
 
 void rondo(Song& s)
 {
@@ -106,25 +116,31 @@ void rondo(Song& s)
         switch (p) {
         case A:
         case A2:
-            right.at(at).program(at < 64 ? Piano : Harpsichord).velocity(86).play(p == A ? kRondoA : kRondoA2);
+            right.at(at)
+                .program(at < 64 ? Piano : Harpsichord)
+                .velocity(86)
+                .play(p == A ? kRondoA : kRondoA2);
             accompany(left, p == A ? kRondoAChords : kRondoA2Chords, 1, "B U", 0.5, 57, 40);
             break;
         case R:
             right.at(at).program(Piano).velocity(100).play(kRondoRefrain);
             piccolo.at(at).velocity(70).play(kRondoRefrain);
-            backings(at, 0, kRondoRefrainChords, 1, {{&left, "L C", 0.5, 57, 33, 64}, {&bass, "B", 1, 57, 33, 84}});
+            backings(at, 0, kRondoRefrainChords, 1,
+                     {{&left, "L C", 0.5, 57, 33, 64}, {&bass, "B", 1, 57, 33, 84}});
             drums.at(at);
             drumBars(drums, 8, 2, {{BassDrum, "X.x."}, {Crash, "x..."}, {Triangle, ".x.x"}});
             break;
         case B:
         case BFlute:
             solo.at(at).program(p == B ? Violin : Flute).velocity(92).play(kRondoB);
-            backings(at, 0, kRondoBChords, 1, {{&right, ". U", 0.5, 61, 40, 60}, {&left, "B .", 0.5, 57, 37, 64}});
+            backings(at, 0, kRondoBChords, 1,
+                     {{&right, ". U", 0.5, 61, 40, 60}, {&left, "B .", 0.5, 57, 37, 64}});
             drums.at(at);
             drumBars(drums, 8, 2, {{Tambourine, "x.o."}});
             break;
         case Coda:
-            right.at(at).velocity(104).play("A5/8 E5 C#5 E5 | A5/8 C#6 E6 C#6 | A5/4 A4/4 | A4+C#5+E5+A5/4 r/4 |");
+            right.at(at).velocity(104).play(
+                "A5/8 E5 C#5 E5 | A5/8 C#6 E6 C#6 | A5/4 A4/4 | A4+C#5+E5+A5/4 r/4 |");
             piccolo.at(at).velocity(72).play("A5/8 E5 C#5 E5 | A5/8 C#6 E6 C#6 | A5/4 A4/4 | A5/4 r/4 |");
             accompany(left, "A A | A A | A E | A -", 1, "L C", 0.5, 57, 33);
             bass.at(at).velocity(90).play("A1/4 A2 | A1/4 A2 | A1/4 E2 | A1/4 r/4 |");
@@ -138,7 +154,8 @@ void rondo(Song& s)
     }
 }
 
-namespace {
+namespace
+{
 
 // The ground: eight quarter notes, under eight chords.
 constexpr const char* kGround = "D3/4 A2 B2 F#2 G2 D2 G2 A2";
@@ -151,17 +168,22 @@ const char* const kVariations[] = {
     "D5/4 C#5 B4 A4 G4 F#4 G4 E4",
     "D4/8 F#4 A4 G4 F#4 D4 F#4 E4 D4 B3 D4 A4 G4 B4 A4 G4",
     "F#4/8 D4 E4 C#5 D5 F#5 A5 A4 B4 G4 A4 F#4 D4 D5 D5/8. C#5/16",
-    "D5/16 C#5 D5 D4 C#4 A4 E4 F#4 D4 D5 C#5 B4 C#5 F#5 A5 B5 G5 F#5 E5 G5 F#5 E5 D5 C#5 B4 A4 G4 F#4 E4 G4 F#4 E4",
-    "D4/16 E4 F#4 G4 A4 E4 A4 G4 F#4 B4 A4 G4 A4 G4 F#4 E4 D4 B3 B4 C#5 D5 C#5 B4 A4 G4 F#4 E4 B4 A4 B4 A4 G4",
+    "D5/16 C#5 D5 D4 C#4 A4 E4 F#4 D4 D5 C#5 B4 C#5 F#5 A5 B5 G5 F#5 E5 G5 F#5 E5 D5 C#5 B4 A4 G4 F#4 E4 G4 "
+    "F#4 E4",
+    "D4/16 E4 F#4 G4 A4 E4 A4 G4 F#4 B4 A4 G4 A4 G4 F#4 E4 D4 B3 B4 C#5 D5 C#5 B4 A4 G4 F#4 E4 B4 A4 B4 A4 "
+    "G4",
     "F#5/8 r/8 E5/8 r/8 D5/8 r/8 F#5/8 r/8 B4/8 r/8 A4/8 r/8 B4/8 r/8 C#5/8 r/8",
     "F#5/8. E5/16 D5/8. C#5/16 B4/8. A4/16 B4/8. C#5/16 D5/8. C#5/16 B4/8. A4/16 G4/8. F#4/16 G4/8. E4/16",
-    "D5/16 F#5 A5 F#5 C#5 E5 A5 E5 D5 F#5 B5 F#5 C#5 F#5 A5 F#5 B4 D5 G5 D5 A4 D5 F#5 D5 B4 D5 G5 B5 A5 G5 F#5 E5",
-    "A5/8 F#5/16 G5 A5/8 F#5/16 G5 A5/16 A4 B4 C#5 D5 E5 F#5 G5 F#5/8 D5/16 E5 F#5/8 F#4/16 G4 A4/16 B4 A4 G4 A4 F#4 G4 A4",
-    "G4/8 B4/16 A4 G4/8 F#4/16 E4 F#4/16 E4 D4 E4 F#4 G4 A4 B4 G4/8 B4/16 A4 B4/8 C#5/16 D5 A4/16 B4 C#5 D5 E5 F#5 G5 A5",
+    "D5/16 F#5 A5 F#5 C#5 E5 A5 E5 D5 F#5 B5 F#5 C#5 F#5 A5 F#5 B4 D5 G5 D5 A4 D5 F#5 D5 B4 D5 G5 B5 A5 G5 "
+    "F#5 E5",
+    "A5/8 F#5/16 G5 A5/8 F#5/16 G5 A5/16 A4 B4 C#5 D5 E5 F#5 G5 F#5/8 D5/16 E5 F#5/8 F#4/16 G4 A4/16 B4 A4 "
+    "G4 A4 F#4 G4 A4",
+    "G4/8 B4/16 A4 G4/8 F#4/16 E4 F#4/16 E4 D4 E4 F#4 G4 A4 B4 G4/8 B4/16 A4 B4/8 C#5/16 D5 A4/16 B4 C#5 D5 "
+    "E5 F#5 G5 A5",
     "F#5/12 D5 A4 E5/12 C#5 A4 D5/12 B4 F#4 C#5/12 A4 F#4 B4/12 G4 D4 A4/12 F#4 D4 B4/12 G4 D4 C#5/12 A4 E4",
 };
 
-}  // namespace
+} // namespace
 
 void canon(Song& s)
 {
@@ -179,7 +201,7 @@ void canon(Song& s)
 
     const int order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 4, 9, 10, 8, 0};
     const int turns = int(std::size(order));
-    const int cycles = turns + 4;  // two cycles of ground alone, then the three entries
+    const int cycles = turns + 4; // two cycles of ground alone, then the three entries
     for (int c = 0; c < cycles; ++c) {
         const double at = 8.0 * c;
         // The ground goes to the pizzicato for a while in the middle, then back to the bow.
@@ -214,4 +236,4 @@ void canon(Song& s)
     s.tempoRamp(end - 8, end, 60, 46);
 }
 
-}  // namespace tzgen::tunes
+} // namespace tzgen::tunes

@@ -2,11 +2,13 @@
 // minor. Each goes through its strains with a new instrument on the tune at each turn.
 #include "Tunes.h"
 
-namespace tzgen::tunes {
+namespace tzgen::tunes
+{
 
 using namespace music;
 
-namespace {
+namespace
+{
 
 // The minuet in G of the old notebooks for keyboard (public domain), strain by strain.
 constexpr const char* kPreludeA =
@@ -26,7 +28,7 @@ constexpr const char* kPreludeBChords =
     "G - - | D - - | Em - - | A - - | A - - | A7 - - | D - A7 | D - - | G - - | C - - | G - - |"
     " D7 - - | D - - | D7 - - | G - D7 | G - -";
 
-}  // namespace
+} // namespace
 
 void menuetPrelude(Song& s)
 {
@@ -56,7 +58,8 @@ void menuetPrelude(Song& s)
     for (const Turn& t : turns) {
         tune.at(at).program(t.tuneProgram).velocity(t.tuneProgram == Harpsichord ? 92 : 84).play(t.melody);
         keys.at(at).program(t.keysProgram);
-        backings(at, 0, t.chords, 1, {{&keys, t.keysFigure, 1, 55, 43, 62}, {&cello, "B - F", 1, 40, 40, 70}});
+        backings(at, 0, t.chords, 1,
+                 {{&keys, t.keysFigure, 1, 55, 43, 62}, {&cello, "B - F", 1, 40, 40, 70}});
         if (t.pad)
             backings(at, 0, t.chords, 1, {{&pad, "C - -", 1, 59, 40, 42}});
         at += 48;
@@ -66,7 +69,8 @@ void menuetPrelude(Song& s)
     s.tempoRamp(at - 6, at, 120, 96);
 }
 
-namespace {
+namespace
+{
 
 constexpr const char* kCarillonA =
     "C5/4 F5 A5 | G5/4. F5/8 E5/4 | F5/4 C5 A4 | Bb4/2 r/4 | D5/4 G5 Bb5 | A5/4. G5/8 F5/4 |"
@@ -81,7 +85,7 @@ constexpr const char* kCarillonB =
     " C#5/2 C5/4 |";
 constexpr const char* kCarillonBChords = "Dm - - | A - - | Dm - - | A - - | Dm - - | C - - | Dm - - | A - C7";
 
-}  // namespace
+} // namespace
 
 void menuetCarillon(Song& s)
 {
@@ -109,7 +113,8 @@ void menuetCarillon(Song& s)
     double at = 12;
     for (const Strain& st : strains) {
         tune.at(at).program(st.program).velocity(st.program == Glockenspiel ? 80 : 96).play(st.melody);
-        backings(at, 0, st.chords, 1, {{&harp, "B 1 2 3 2 1", 0.5, 60, 41, 58}, {&pizz, "B . F", 1, 48, 41, 64}});
+        backings(at, 0, st.chords, 1,
+                 {{&harp, "B 1 2 3 2 1", 0.5, 60, 41, 58}, {&pizz, "B . F", 1, 48, 41, 64}});
         if (st.program != Celesta)
             backings(at, 0, st.chords, 1, {{&pad, "C - -", 1, 57, 41, 44}});
         at += 24;
@@ -121,11 +126,14 @@ void menuetCarillon(Song& s)
     tune.at(at).program(Celesta).velocity(90).play("F5/4 C5 A4 | Bb4/4 D5 G5 | F5/4 E5 G5 | F5/2. |");
     bells.at(at).velocity(84).play("F5/2. | D5/2. | C5/2 C4/4 | F4/2. |");
     backings(at, 0, codaChords, 1,
-             {{&harp, "B 1 2 3 2 1", 0.5, 60, 41, 60}, {&pad, "C - -", 1, 57, 41, 46}, {&pizz, "B . F", 1, 48, 41, 64}});
+             {{&harp, "B 1 2 3 2 1", 0.5, 60, 41, 60},
+              {&pad, "C - -", 1, 57, 41, 46},
+              {&pizz, "B . F", 1, 48, 41, 64}});
     s.tempoRamp(at + 6, at + 12, 118, 92);
 }
 
-namespace {
+namespace
+{
 
 constexpr const char* kMinorA =
     "G5/4 C5/8 D5 Eb5 F5 | G5/4 C5 C5 | Ab5/4 F5/8 G5 Ab5 F5 | G5/2 Eb5/4 | F5/4 D5/8 Eb5 F5 D5 |"
@@ -137,9 +145,10 @@ constexpr const char* kMinorB =
 constexpr const char* kMinorBChords = "Eb - - | Bb - - | Eb - - | Bb - - | Cm - - | G - - | Fm - G7 | Cm - -";
 constexpr const char* kMinorCoda =
     "G5/4 Ab5 G5 | F5/4 Eb5 D5 | Eb5/4 D5 C5 | B4/2. | C5/4 Eb5 G5 | C6/2 G5/4 | Eb5/4 D5 B4 | C5/2. |";
-constexpr const char* kMinorCodaChords = "Cm - - | G7 - - | Cm - - | G - - | Cm - - | Cm - - | G7 - - | Cm - -";
+constexpr const char* kMinorCodaChords =
+    "Cm - - | G7 - - | Cm - - | G - - | Cm - - | Cm - - | G7 - - | Cm - -";
 
-}  // namespace
+} // namespace
 
 void menuetMinor(Song& s)
 {
@@ -180,4 +189,4 @@ void menuetMinor(Song& s)
     s.tempoRamp(at - 6, at, 112, 88);
 }
 
-}  // namespace tzgen::tunes
+} // namespace tzgen::tunes

@@ -2,7 +2,8 @@
 // from instrument to instrument.
 #include "Tunes.h"
 
-namespace tzgen::tunes {
+namespace tzgen::tunes
+{
 
 using namespace music;
 
@@ -25,7 +26,10 @@ void quietLullaby(Song& s)
         " C - - | F - - | C - - | G7 - - | C - -";
     tune.velocity(96).play(melody);
     // The flute answers the last phrase an octave up, very softly.
-    flute.at(1 + 3 * 12).velocity(64).transpose(12).play("C5/2 A4/8 F4 | G4/2 E4/8 C4 | F4/4 E4 D4 | C4/2. |");
+    flute.at(1 + 3 * 12)
+        .velocity(64)
+        .transpose(12)
+        .play("C5/2 A4/8 F4 | G4/2 E4/8 C4 | F4/4 E4 D4 | C4/2. |");
     backings(1, 0, chords, 1, {{&harp, "B 2 3", 1, 55, 36, 70}, {&pad, "C - -", 1, 52, 36, 54}});
     s.tempoRamp(1 + 3 * 14, 1 + 3 * 16, 108, 84);
 }
@@ -56,20 +60,25 @@ void marchFanfare(Song& s)
     const char* march =
         "D5/4. C5/8 Bb4/4 F4 | G4/8 A4 Bb4 C5 D5/2 | Eb5/4. D5/8 C5/4 A4 | Bb4/8 C5 D5 Eb5 F5/2 |"
         " G5/4. F5/8 Eb5/4 C5 | D5/4. C5/8 Bb4/4 D5 | C5/4 A4 F4 A4 | Bb4/2 r/2 |";
-    const char* marchChords = "Bb - - - | Eb - Bb - | Cm - F - | Bb - - - | Eb - - - | Bb - - - | F - F7 - | Bb - - -";
-    const char* trio =
-        "G4/2 Bb4/4 Eb5 | D5/2 C5/2 | Bb4/4 Ab4 G4 F4 | G4/1 | Ab4/2 C5/4 F5 | Eb5/2 D5/2 |"
-        " C5/4 Bb4 Ab4 D4 | Eb4/1 |";
-    const char* trioChords = "Eb - - - | Bb - F7 - | Eb - Bb7 - | Eb - - - | Ab - - - | Eb - Bb - | Ab - Bb7 - | Eb - - -";
+    const char* marchChords =
+        "Bb - - - | Eb - Bb - | Cm - F - | Bb - - - | Eb - - - | Bb - - - | F - F7 - | Bb - - -";
+    const char* trio = "G4/2 Bb4/4 Eb5 | D5/2 C5/2 | Bb4/4 Ab4 G4 F4 | G4/1 | Ab4/2 C5/4 F5 | Eb5/2 D5/2 |"
+                       " C5/4 Bb4 Ab4 D4 | Eb4/1 |";
+    const char* trioChords =
+        "Eb - - - | Bb - F7 - | Eb - Bb7 - | Eb - - - | Ab - - - | Eb - Bb - | Ab - Bb7 - | Eb - - -";
     // Horns on the off-beats, the tuba on the beat.
     auto band = [&](double at, const char* chords, int chordLow, int loudness) {
-        backings(at, 0, chords, 1, {{&horns, ". U . U", 1, chordLow, 34, 70 + loudness},
-                                    {&tuba, "B . F .", 1, chordLow, 34, 90 + loudness}});
+        backings(at, 0, chords, 1,
+                 {{&horns, ". U . U", 1, chordLow, 34, 70 + loudness},
+                  {&tuba, "B . F .", 1, chordLow, 34, 90 + loudness}});
     };
     auto marchBars = [&](double at, int bars, bool loud) {
         drums.at(at);
-        drumBars(drums, bars, 4, {{BassDrum, loud ? "X.x.X.x." : "x...x..."}, {Snare, "..x...x."},
-                                  {Crash, loud ? "..x...x." : "........"}, {SideStick, "....o..o"}});
+        drumBars(drums, bars, 4,
+                 {{BassDrum, loud ? "X.x.X.x." : "x...x..."},
+                  {Snare, "..x...x."},
+                  {Crash, loud ? "..x...x." : "........"},
+                  {SideStick, "....o..o"}});
     };
     double at = 16;
     for (int round = 0; round < 2; ++round) {
@@ -154,9 +163,8 @@ void dingJingle(Song& s)
     chimes.velocity(96).play("G#4/4 F#4 E4 B3 | E4/4 G#4 F#4 B3 | E4/4 F#4 G#4 E4 | G#4/4 E4 F#4 B3 |");
     bass.velocity(70).play("E2/1 | E2/1 | E2/2 B1/2 | B1/2 E2/2 |");
     // Then a bright little jingle.
-    const char* jingle =
-        "B5/8 G#5 E5 G#5 B5/4 E6 | C#6/8 B5 A5 F#5 B5/2 | G#5/8 A5 B5 C#6 B5/4 G#5 |"
-        " F#5/8 G#5 A5 F#5 E5/2 | A5/8 B5 C#6 A5 B5 C#6 D#6 B5 | E6/2 B5/4 r/4 |";
+    const char* jingle = "B5/8 G#5 E5 G#5 B5/4 E6 | C#6/8 B5 A5 F#5 B5/2 | G#5/8 A5 B5 C#6 B5/4 G#5 |"
+                         " F#5/8 G#5 A5 F#5 E5/2 | A5/8 B5 C#6 A5 B5 C#6 D#6 B5 | E6/2 B5/4 r/4 |";
     const char* chords = "E - - - | A - B7 - | E - - - | B7 - E - | A - B7 - | E - - -";
     glock.at(16).velocity(86).play(jingle);
     backings(16, 0, chords, 1, {{&vibes, ". C . C", 1, 56, 40, 70}, {&bass, "B F B F", 1, 56, 40, 82}});
@@ -180,8 +188,7 @@ void instruments(Song& s)
     Voice& bass = s.voice("Bass", 2, FingerBass, 95, 64);
     Voice& drums = s.drums("Drums", 90);
 
-    const char* theme =
-        "G4/8 A4 B4 C5 D5/4 B4 | C5/8 D5 E5 C5 D5/2 | E5/8 D5 C5 B4 A4/4 D5 | B4/4 A4 G4/2 |";
+    const char* theme = "G4/8 A4 B4 C5 D5/4 B4 | C5/8 D5 E5 C5 D5/2 | E5/8 D5 C5 B4 A4/4 D5 | B4/4 A4 G4/2 |";
     const char* chords = "G - - - | C - G - | C - D - | G D G -";
     // Four passes, each by another instrument; the last two a step higher.
     const int programs[] = {Piano, Flute, MutedTrumpet, Violin};
@@ -191,7 +198,8 @@ void instruments(Song& s)
         const int shift = pass >= 2 ? 2 : 0;
         tune.at(at).program(programs[pass]).transpose(shift).velocity(88).play(theme);
         keys.at(at).program(keysPrograms[pass]);
-        backings(at, shift, chords, 1, {{&keys, pass == 1 ? "1 2 3 2" : ". C . C", pass == 1 ? 0.5 : 1, 55, 36, 60}});
+        backings(at, shift, chords, 1,
+                 {{&keys, pass == 1 ? "1 2 3 2" : ". C . C", pass == 1 ? 0.5 : 1, 55, 36, 60}});
         if (pass >= 1)
             backings(at, shift, chords, 1, {{&bass, "B . F .", 1, 55, 36, 80}});
         if (pass >= 2) {
@@ -206,4 +214,4 @@ void instruments(Song& s)
     drumBars(drums, 1, 4, {{Crash, "X..."}, {Kick, "X..."}});
 }
 
-}  // namespace tzgen::tunes
+} // namespace tzgen::tunes

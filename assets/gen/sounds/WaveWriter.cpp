@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tzgen {
+namespace tzgen
+{
 
-namespace {
+namespace
+{
 
 void le16(QByteArray& out, int v)
 {
@@ -29,7 +31,7 @@ void chunk(QByteArray& out, const char* id, const QByteArray& body)
     le32(out, quint32(body.size()));
     out.append(body);
     if (body.size() % 2)
-        out.append('\0');  // chunks start on even offsets
+        out.append('\0'); // chunks start on even offsets
 }
 
 std::vector<qint16> toPcm16(const std::vector<float>& x)
@@ -40,7 +42,7 @@ std::vector<qint16> toPcm16(const std::vector<float>& x)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 QByteArray encodeWave(WaveCoding coding, int rate, int channels, const std::vector<float>& x)
 {
@@ -54,7 +56,7 @@ QByteArray encodeWave(WaveCoding coding, int rate, int channels, const std::vect
         blockAlign = channels;
         bytesPerSecond = quint32(rate * blockAlign);
         data.reserve(qsizetype(x.size()));
-        for (float v : x)  // unsigned, silence at 128
+        for (float v : x) // unsigned, silence at 128
             data.append(char(std::lround(std::clamp(v, -1.0f, 1.0f) * 127.0f) + 128));
         break;
     case WaveCoding::Pcm16:
@@ -82,7 +84,7 @@ QByteArray encodeWave(WaveCoding coding, int rate, int channels, const std::vect
     le16(fmt, blockAlign);
     le16(fmt, bits);
     if (coding == WaveCoding::MsAdpcm) {
-        le16(fmt, 4 + 4 * int(kMsAdpcmCoefficients.size()));  // extension size: 32
+        le16(fmt, 4 + 4 * int(kMsAdpcmCoefficients.size())); // extension size: 32
         le16(fmt, msAdpcmLayout(rate, channels).samplesPerBlock);
         le16(fmt, int(kMsAdpcmCoefficients.size()));
         for (const auto& pair : kMsAdpcmCoefficients) {
@@ -101,4 +103,4 @@ QByteArray encodeWave(WaveCoding coding, int rate, int channels, const std::vect
     return file + body;
 }
 
-}  // namespace tzgen
+} // namespace tzgen

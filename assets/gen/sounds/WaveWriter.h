@@ -4,11 +4,12 @@
 #include <QByteArray>
 #include <vector>
 
-namespace tzgen {
+namespace tzgen
+{
 
 enum class WaveCoding { Pcm8, Pcm16, MsAdpcm };
 
 // Samples in -1..1, channel-interleaved (frames x channels values). Louder values are clipped.
 QByteArray encodeWave(WaveCoding coding, int rate, int channels, const std::vector<float>& interleaved);
 
-}  // namespace tzgen
+} // namespace tzgen
