@@ -222,7 +222,7 @@ QColor cylinder(const QColor& base, double u, bool glass)
     const double rim = std::pow(1 - z, 3); // both silhouettes fall away into shade
     QColor c = shade(base, -(1 - diffuse) * (glass ? 0.55 : 0.7) - rim * 0.35);
     const double nh = -0.28; // where the surface mirrors the light to the eye
-    const double spec = std::exp(-std::pow((n - nh) / (glass ? 0.16 : 0.11), 2));
+    const double glint = std::exp(-std::pow((n - nh) / (glass ? 0.16 : 0.11), 2));
     if (glass) {
         // A glass tube glows in its core and shows the window again, softer, near the far side.
         c = shade(c, 0.12 * std::exp(-std::pow(n / 0.5, 2)));
@@ -232,7 +232,7 @@ QColor cylinder(const QColor& base, double u, bool glass)
         c = shade(c, -0.28 * std::exp(-std::pow((n - 0.12) / 0.14, 2)));
         c = shade(c, 0.3 * std::exp(-std::pow((n - 0.5) / 0.1, 2)));
     }
-    return shade(c, spec * (glass ? 0.8 : 0.9));
+    return shade(c, glint * (glass ? 0.8 : 0.9));
 }
 
 QColor cylinderAcross(const QColor& base, double u0, double u1, bool glass)

@@ -23,14 +23,14 @@ constexpr int kSide = 70;
 
 enum class Field { Lattice, Burst, Squares, Dots, Chrome, Brushed, Quilt, Hearts, Checker, Waves };
 
-struct SquareSpec {
+struct SquareLook {
     const char* toneKey;
     Field field;
 };
 
-const QHash<QString, SquareSpec>& squareSpecs()
+const QHash<QString, SquareLook>& squareLooks()
 {
-    static const QHash<QString, SquareSpec> specs = {
+    static const QHash<QString, SquareLook> looks = {
         {"ImgSqBlu1", {"Blu1", Field::Lattice}}, {"ImgSqBlu2", {"Blu2", Field::Burst}},
         {"ImgSqBlu3", {"Blu3", Field::Squares}}, {"ImgSqBlu4", {"Blu4", Field::Dots}},
         {"ImgSqChr", {"Chr", Field::Chrome}},    {"ImgSqSlvr", {"Slvr", Field::Brushed}},
@@ -39,7 +39,7 @@ const QHash<QString, SquareSpec>& squareSpecs()
         {"ImgSqGold", {"Gld1", Field::Quilt}},   {"ImgSqOrng", {"Orng1", Field::Burst}},
         {"ImgSqTang", {"Tang", Field::Checker}},
     };
-    return specs;
+    return looks;
 }
 
 double frac(double v)
@@ -94,7 +94,7 @@ double fieldValue(Field f, double x, double y)
     return 0.5;
 }
 
-QImage squareFace(const SquareSpec& s)
+QImage squareFace(const SquareLook& s)
 {
     const Tone t = tone(s.toneKey);
     const int scale = 3, n = kSide * scale;
@@ -125,23 +125,23 @@ QImage squareFace(const SquareSpec& s)
     return face;
 }
 
-struct RoundSpec {
+struct RoundLook {
     const char* toneKey;
     enum Kind { Gem, Ring, Coin, Faceted, Pearl } kind;
 };
 
-const QHash<QString, RoundSpec>& roundSpecs()
+const QHash<QString, RoundLook>& roundLooks()
 {
-    static const QHash<QString, RoundSpec> specs = {
-        {"ImgRoundBlu1", {"Blu1", RoundSpec::Gem}},   {"ImgRoundBlu2", {"Blu2", RoundSpec::Ring}},
-        {"ImgRoundGld1", {"Gld1", RoundSpec::Coin}},  {"ImgRoundGld2", {"Gld2", RoundSpec::Gem}},
-        {"ImgRoundPink", {"Pink2", RoundSpec::Ring}}, {"ImgRoundRuby", {"Red", RoundSpec::Faceted}},
-        {"ImgRoundWht", {"Wht2", RoundSpec::Pearl}},
+    static const QHash<QString, RoundLook> looks = {
+        {"ImgRoundBlu1", {"Blu1", RoundLook::Gem}},   {"ImgRoundBlu2", {"Blu2", RoundLook::Ring}},
+        {"ImgRoundGld1", {"Gld1", RoundLook::Coin}},  {"ImgRoundGld2", {"Gld2", RoundLook::Gem}},
+        {"ImgRoundPink", {"Pink2", RoundLook::Ring}}, {"ImgRoundRuby", {"Red", RoundLook::Faceted}},
+        {"ImgRoundWht", {"Wht2", RoundLook::Pearl}},
     };
-    return specs;
+    return looks;
 }
 
-QImage roundFace(const RoundSpec& s)
+QImage roundFace(const RoundLook& s)
 {
     const Tone t = tone(s.toneKey);
     return supersampled(
@@ -159,15 +159,15 @@ QImage roundFace(const RoundSpec& s)
             p.setPen(QPen(shade(t.base, -0.6), 1.2));
             p.setBrush(g);
             p.drawEllipse(c, r, r);
-            if (s.kind == RoundSpec::Ring || s.kind == RoundSpec::Coin) {
+            if (s.kind == RoundLook::Ring || s.kind == RoundLook::Coin) {
                 QRadialGradient inner(c + QPointF(8, 9), r);
                 inner.setColorAt(0, shade(t.base, 0.35));
                 inner.setColorAt(1, shade(t.base, -0.35));
-                p.setPen(QPen(shade(t.base, s.kind == RoundSpec::Coin ? 0.6 : -0.4), 1.4));
+                p.setPen(QPen(shade(t.base, s.kind == RoundLook::Coin ? 0.6 : -0.4), 1.4));
                 p.setBrush(inner);
                 p.drawEllipse(c, r * 0.68, r * 0.68);
             }
-            if (s.kind == RoundSpec::Coin) {
+            if (s.kind == RoundLook::Coin) {
                 QPainterPath star;
                 for (int i = 0; i < 10; ++i) {
                     const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? 6.5 : 15;
@@ -179,7 +179,7 @@ QImage roundFace(const RoundSpec& s)
                 p.setBrush(shade(t.base, 0.5));
                 p.drawPath(star);
             }
-            if (s.kind == RoundSpec::Faceted) {
+            if (s.kind == RoundLook::Faceted) {
                 p.setPen(QPen(QColor(255, 255, 255, 80), 1));
                 for (int i = 0; i < 8; ++i) {
                     const double a = i * kPi / 4 + kPi / 8;
@@ -194,7 +194,7 @@ QImage roundFace(const RoundSpec& s)
                 p.setBrush(QColor(255, 255, 255, 45));
                 p.drawPolygon(table);
             }
-            if (s.kind == RoundSpec::Pearl) {
+            if (s.kind == RoundLook::Pearl) {
                 QRadialGradient sheen(c + QPointF(6, 10), r);
                 sheen.setColorAt(0, QColor(255, 230, 240, 60));
                 sheen.setColorAt(1, QColor(200, 230, 255, 0));
@@ -250,16 +250,16 @@ QImage paleTile(int w, int h, int style, std::uint64_t seed)
 
 QImage boxFace(const QString& name)
 {
-    if (squareSpecs().contains(name))
-        return squareFace(squareSpecs().value(name));
-    return roundFace(roundSpecs().value(name));
+    if (squareLooks().contains(name))
+        return squareFace(squareLooks().value(name));
+    return roundFace(roundLooks().value(name));
 }
 
 void addBoxFaces(Catalogue& cat)
 {
-    for (auto it = squareSpecs().cbegin(); it != squareSpecs().cend(); ++it)
+    for (auto it = squareLooks().cbegin(); it != squareLooks().cend(); ++it)
         cat.addLibraryPicture(it.key(), squareFace(it.value()));
-    for (auto it = roundSpecs().cbegin(); it != roundSpecs().cend(); ++it)
+    for (auto it = roundLooks().cbegin(); it != roundLooks().cend(); ++it)
         cat.addLibraryPicture(it.key(), roundFace(it.value()));
 }
 

@@ -158,7 +158,7 @@ void addPanelPictures(Catalogue& cat)
         }));
     add("Form1.Image1", supersampled(64, 64, 3, [](QPainter& p) {
             p.fillRect(QRectF(0, 0, 64, 64), Qt::white);
-            boxes(p, QRectF(2, 2, 60, 60), 3, 3, {-1, 0, -1, 12, -1, 118, -1, 25, -1});
+            boxes(p, QRectF(2, 2, 60, 60), 2, 2, {0, -1, -1, 19});
         }));
     add("Form1.Image2", wash(320, 60, QColor(250, 252, 255), QColor(224, 236, 250), "Form1.Image2", 10));
     add("Form1.ImgCDtime", countdownClock());

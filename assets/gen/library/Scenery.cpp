@@ -23,7 +23,7 @@ constexpr int kBackW = 30, kBackH = 18;
 
 enum class Weave { Diamonds, Waves, Basket, Bricks, Dots, Stripes, Marble, Brushed, Quilt, Scales };
 
-struct BackSpec {
+struct BackLook {
     const char* name;
     QColor base;
     Weave weave;
@@ -96,10 +96,10 @@ double weaveValue(Weave w, double x, double y, const TileNoise& noise)
     return 0.5;
 }
 
-const std::vector<BackSpec>& backSpecs()
+const std::vector<BackLook>& backLooks()
 {
     // Backs that the scenery writes white text over are kept deep; the others may be light.
-    static const std::vector<BackSpec> specs = {
+    static const std::vector<BackLook> looks = {
         {"BCKBLU1", QColor(52, 104, 196), Weave::Diamonds, 0.45},
         {"BCKBLU2", QColor(40, 128, 190), Weave::Waves, 0.4},
         {"BCKBLU3", QColor(34, 70, 150), Weave::Basket, 0.45},
@@ -125,10 +125,10 @@ const std::vector<BackSpec>& backSpecs()
         {"BCKSLVR3", QColor(96, 100, 110), Weave::Quilt, 0.45},
         {"BCKSLVR5", QColor(138, 140, 146), Weave::Marble, 0.35},
     };
-    return specs;
+    return looks;
 }
 
-QImage backTile(const BackSpec& s)
+QImage backTile(const BackLook& s)
 {
     // Brushed metal wants long streaks: few noise cells across, many down.
     const bool brushed = s.weave == Weave::Brushed;
@@ -160,15 +160,15 @@ QImage closeButton(const ButtonVariant& v)
     });
 }
 
-struct TubeSpec {
+struct TubeLook {
     const char* toneKey;
     bool glass;
     int ringEvery; // 0: a smooth tube; otherwise a joint every so many pixels (divides 420)
 };
 
-const QHash<QString, TubeSpec>& tubeSpecs()
+const QHash<QString, TubeLook>& tubeLooks()
 {
-    static const QHash<QString, TubeSpec> specs = {
+    static const QHash<QString, TubeLook> looks = {
         {"TUBEBLU1", {"Blu1", true, 0}},     {"TUBEBLU2", {"Blu3", false, 70}},
         {"TUBEGLD1", {"Gld2", false, 0}},    {"TUBEGLD2", {"Gld1", false, 60}},
         {"TUBEGRN1", {"Grn2", true, 0}},     {"TUBEGRN2", {"Grn1", false, 70}},
@@ -178,10 +178,10 @@ const QHash<QString, TubeSpec>& tubeSpecs()
         {"TUBESLVR", {"Slvr", false, 60}},   {"TUBEWHT1", {"Wht", true, 0}},
         {"TUBEWHT2", {"Wht2", false, 0}},
     };
-    return specs;
+    return looks;
 }
 
-QImage drawTube(const TubeSpec& s)
+QImage drawTube(const TubeLook& s)
 {
     const QColor base = tone(s.toneKey).base;
     // Light and shade across the tube are worked out once per column; along it only the swell and
@@ -216,7 +216,7 @@ QImage whiteSideBar()
 
 void addBoardBacks(Catalogue& cat)
 {
-    for (const BackSpec& s : backSpecs())
+    for (const BackLook& s : backLooks())
         cat.addItem(QString::fromLatin1(s.name), jpeg(backTile(s), 95));
 }
 
@@ -228,12 +228,12 @@ void addCloseButtons(Catalogue& cat)
 
 QImage tubePicture(const QString& item)
 {
-    return throughJpeg(drawTube(tubeSpecs().value(item)), 92);
+    return throughJpeg(drawTube(tubeLooks().value(item)), 92);
 }
 
 void addTubes(Catalogue& cat)
 {
-    for (auto it = tubeSpecs().cbegin(); it != tubeSpecs().cend(); ++it)
+    for (auto it = tubeLooks().cbegin(); it != tubeLooks().cend(); ++it)
         cat.addItem(it.key(), jpeg(drawTube(it.value()), 92));
     cat.addItem(QStringLiteral("BARWHTMP"), jpeg(whiteSideBar(), 92));
 }

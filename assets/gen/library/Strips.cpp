@@ -22,14 +22,14 @@ constexpr double kPi = 3.14159265358979323846;
 
 enum class Trim { Plain, Grooves, Rivets };
 
-struct BarSpec {
+struct BarLook {
     const char* name;
     const char* toneKey;
     Trim trim;
 };
 
 // 770 x 22, the length of the white side bar laid down.
-QImage bar(const BarSpec& s)
+QImage bar(const BarLook& s)
 {
     const Tone t = tone(s.toneKey);
     const bool glass = t.finish != Finish::Metal;
@@ -70,9 +70,9 @@ QImage bar(const BarSpec& s)
     return img;
 }
 
-const std::vector<BarSpec>& barSpecs()
+const std::vector<BarLook>& barLooks()
 {
-    static const std::vector<BarSpec> specs = {
+    static const std::vector<BarLook> looks = {
         {"ImgBarBlu1", "Blu1", Trim::Plain},    {"ImgBarBlu2", "Blu2", Trim::Grooves},
         {"ImgBarGold1", "Gld1", Trim::Rivets},  {"ImgBarGold2", "Gld2", Trim::Grooves},
         {"ImgBarOrng1", "Orng1", Trim::Plain},  {"ImgBarOrng2", "Orng2", Trim::Grooves},
@@ -81,7 +81,7 @@ const std::vector<BarSpec>& barSpecs()
         {"ImgBarGrn", "Grn1", Trim::Plain},     {"ImgBarWht1", "Wht", Trim::Plain},
         {"ImgBarWht2", "Slvr", Trim::Grooves},
     };
-    return specs;
+    return looks;
 }
 
 // A square picture with a tube running round its edge and a pale field inside; the board frame
@@ -109,10 +109,10 @@ QImage boardFrame(const char* toneKey, int side, double ringShare)
 
 void addBars(Catalogue& cat)
 {
-    for (const BarSpec& s : barSpecs())
+    for (const BarLook& s : barLooks())
         cat.addLibraryPicture(QString::fromLatin1(s.name), bar(s));
     // The rotation window keeps its own copy of the first bar to start from.
-    cat.addLibraryPicture(QStringLiteral("frmRotate.ImgFirst"), bar(barSpecs().front()));
+    cat.addLibraryPicture(QStringLiteral("frmRotate.ImgFirst"), bar(barLooks().front()));
 }
 
 void addTurnedTubes(Catalogue& cat)
