@@ -33,7 +33,7 @@ const Effect kEffects[] = {
     {"ZELDNZ", P8, 11025, 2, 0.91, fx::closeWhoosh, 0.8},
     {"ZELDSCRD", P8, 22050, 2, 0.21, fx::listClick, 0.7},
     {"ZELENDT1", P8, 8000, 1, 3.23, fx::fanfare, 0.88},
-    {"ZELFO2CRWD", AD, 11025, 2, 2.68, fx::crowdCheer, 0.85},
+    {"ZELFO2CRWD", AD, 11025, 2, 2.68, fx::crowdCheer, 0.8},
     {"ZELFRMZ", P8, 11025, 2, 0.53, fx::readyFlourish, 0.8},
     {"ZELICG", AD, 11025, 2, 0.41, fx::iceGlint, 0.7},
     {"ZELMN", P8, 8000, 1, 0.70, fx::woodTaps, 0.75},

@@ -39,7 +39,8 @@ void makeTunes(Catalogue& cat)
         tunes::Song song(QString::fromLatin1(t.name));
         t.compose(song);
         const QByteArray file = song.midi(t.seconds);
-        // Fitting the length should only nudge the tempo the piece was written at.
+        // Fitting the length should only nudge the tempo the piece was written at; a composer who
+        // changes a tune sets TZ_TUNE_SCALES=1 to see every factor.
         if (std::getenv("TZ_TUNE_SCALES") || std::abs(song.tempoScale() - 1.0) > 0.2)
             std::fprintf(stderr, "tz_assetgen: %s plays at %.2f times its written tempo\n", t.name,
                          song.tempoScale());
