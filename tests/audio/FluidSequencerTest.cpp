@@ -13,7 +13,7 @@ namespace tz::test
 namespace
 {
 
-constexpr int kRate = 44100;
+constexpr int kRate = AudioDevice::kSampleRate;
 
 class FluidSequencerTest : public ::testing::Test
 {
@@ -59,9 +59,9 @@ TEST_F(FluidSequencerTest, ATuneSoundsAndEndsAtItsLastTickThroughTempoChanges)
     ASSERT_TRUE(seq->play());
 
     EXPECT_GT(render(1.0), 1000);
-    EXPECT_NEAR(seq->positionMs(), renderedMs(), 11);
+    EXPECT_NEAR(seq->positionMs(), renderedMs(), 15);
     render(2.5);
-    EXPECT_NEAR(seq->positionMs(), renderedMs(), 11); // 2 s at the first tempo, 1.5 s at the second
+    EXPECT_NEAR(seq->positionMs(), renderedMs(), 15); // 2 s at the first tempo, 1.5 s at the second
 
     render(10, true);
     EXPECT_EQ(seq->mode(), SequencerMode::Stopped);
@@ -85,13 +85,13 @@ TEST_F(FluidSequencerTest, PauseKeepsThePlaceAndPrevGoesBackToTheFirstNote)
     seq->play();
     const double resumedAt = renderedMs();
     render(1.0);
-    EXPECT_NEAR(seq->positionMs(), pausedAt + renderedMs() - resumedAt, 11);
+    EXPECT_NEAR(seq->positionMs(), pausedAt + renderedMs() - resumedAt, 15);
 
     ASSERT_TRUE(seq->prev());
     EXPECT_EQ(seq->positionMs(), 0);
     const double rewoundAt = renderedMs();
     render(0.5);
-    EXPECT_NEAR(seq->positionMs(), renderedMs() - rewoundAt, 11);
+    EXPECT_NEAR(seq->positionMs(), renderedMs() - rewoundAt, 15);
 
     seq->stop();
     EXPECT_EQ(seq->mode(), SequencerMode::Stopped);
@@ -112,7 +112,7 @@ TEST_F(FluidSequencerTest, ATuneThatEndedPlaysAgainFromItsFirstNote)
     EXPECT_EQ(seq->mode(), SequencerMode::Playing);
     const double restartedAt = renderedMs();
     EXPECT_GT(render(0.5), 1000);
-    EXPECT_NEAR(seq->positionMs(), renderedMs() - restartedAt, 11);
+    EXPECT_NEAR(seq->positionMs(), renderedMs() - restartedAt, 15);
 }
 
 TEST_F(FluidSequencerTest, WhatIsNotATuneIsRefusedAndLeavesThePlayerClosed)

@@ -42,6 +42,9 @@ std::shared_ptr<AudioDevice> AudioDevice::open()
         return existing;
 
     SDL_SetMainReady();
+    // Compressed effects end on a whole block; the sample count of their "fact" chunk is where the
+    // sound really ends.
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reportOff(QStringLiteral("sound is off (%1)").arg(QString::fromUtf8(SDL_GetError())));
         return nullptr;

@@ -1,6 +1,10 @@
-// The game's one sound output, opened once through SDL2_mixer: 44.1 kHz stereo 16-bit with a small
-// buffer so that an effect starts within a few milliseconds, one channel for effects, and the
-// music hook through which the synthesizer's samples join the same stream.
+// The game's one sound output, opened once through SDL2_mixer: stereo 16-bit with a small buffer so
+// that an effect starts within a few milliseconds, one channel for effects, and the music hook
+// through which the synthesizer's samples join the same stream.
+//
+// The rate is 22.05 kHz: no effect is recorded any finer, the small General MIDI soundfont holds
+// little above 11 kHz, and it halves the synthesizer's work, which keeps the densest tune far
+// below a few percent of one core. The system's mixer takes it to the card's own rate.
 #pragma once
 
 #include <QString>
@@ -13,8 +17,8 @@ namespace tz
 class AudioDevice
 {
   public:
-    static constexpr int kSampleRate = 44100;
-    static constexpr int kBufferFrames = 512; // about 11.6 ms
+    static constexpr int kSampleRate = 22050;
+    static constexpr int kBufferFrames = 256; // about 11.6 ms
 
     // The device, shared by its users. Nothing when there is no device (no sound card, a server,
     // SDL_AUDIODRIVER naming a driver that is not there); stderr then says once that sound is off.

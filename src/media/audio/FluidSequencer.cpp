@@ -43,10 +43,11 @@ std::unique_ptr<FluidSequencer> FluidSequencer::create(int sampleRate, const QSt
     if (!seq->settings_)
         return fail(QStringLiteral("no synthesizer settings"));
     fluid_settings_setnum(seq->settings_, "synth.sample-rate", sampleRate);
-    fluid_settings_setnum(seq->settings_, "synth.gain", 0.4);
-    // Background music for a desktop game: a modest voice budget and no chorus keep it well under
-    // a few percent of one core; the reverb stays, it carries the room.
-    fluid_settings_setint(seq->settings_, "synth.polyphony", 96);
+    // Background music under the effects, with room for the densest orchestral passages.
+    fluid_settings_setnum(seq->settings_, "synth.gain", 0.3);
+    // A modest voice budget (released notes are the first to go) and no chorus keep the densest
+    // tune at a few percent of one core; the reverb stays, it carries the room.
+    fluid_settings_setint(seq->settings_, "synth.polyphony", 48);
     fluid_settings_setint(seq->settings_, "synth.chorus.active", 0);
     fluid_settings_setint(seq->settings_, "synth.cpu-cores", 1);
     fluid_settings_setint(seq->settings_, "synth.lock-memory", 0);
@@ -151,8 +152,9 @@ bool FluidSequencer::prev()
     const std::lock_guard<std::mutex> guard(lock_);
     if (!player_)
         return false;
-    // A player that has played to its end cannot be wound back; a fresh one starts at 0.
-    if (playerDone_.load() || fluid_player_seek(player_, 0) != FLUID_OK) {
+    // A player past its last tick may be letting the last notes ring out or may have finished;
+    // rather than wind it back, a fresh one starts at 0.
+    if (ended() || fluid_player_seek(player_, 0) != FLUID_OK) {
         dropPlayer();
         if (!startPlayer())
             return false;
