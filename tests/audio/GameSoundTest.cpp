@@ -5,6 +5,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace tz::test
 {
 namespace
@@ -43,6 +45,12 @@ TEST(GameSoundTest, WithADeviceEffectsGoToTheMixersOneChannel)
     int rate = 0;
     ASSERT_EQ(Mix_QuerySpec(&rate, nullptr, nullptr), 1); // the device is open
     EXPECT_EQ(Mix_AllocateChannels(-1), 1);
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {
+        };
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "the game must still stop on signal " << signal;
+    }
     board.reset();
     EXPECT_EQ(Mix_QuerySpec(&rate, nullptr, nullptr), 0); // and closed with the board
 }
