@@ -64,6 +64,19 @@ QByteArray png(QSize size)
     return out;
 }
 
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QSize storedSize(const QString& name) { return QImage::fromData(*ItemStore::load(name)).size(); }
 
 // The scenery pieces come from another part of the game; these stand-ins have their sizes.
@@ -284,11 +297,7 @@ TEST_F(ExtractionTest, APictureClaimingAnEnormousSizeIsRefusedAndReplaced)
 TEST_F(ExtractionTest, AnEmptyPurposeDoesNothingAndLeavesTheTemporaryFileAlone)
 {
     const QString file = pictureTempPath(ExtractionPurpose::Xpuzz84);
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("earlier picture");
-    }
+    writeFile(file, "earlier picture");
     QString name = QStringLiteral("XPUZZ99"), path = file;
     const ExtractionResult r = extraction.ExtractPicturePuzz(name, path);
     EXPECT_EQ(r.purpose, ExtractionPurpose::None);
@@ -297,9 +306,7 @@ TEST_F(ExtractionTest, AnEmptyPurposeDoesNothingAndLeavesTheTemporaryFileAlone)
     EXPECT_EQ(path, file);
     EXPECT_TRUE(random.asked.empty());
     EXPECT_TRUE(puzzImages.calls.empty());
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("earlier picture"));
+    EXPECT_EQ(readFile(file), QByteArray("earlier picture"));
 }
 
 TEST_F(ExtractionTest, EachRoutineReadsOnlyItsOwnBoardsPurpose)
@@ -385,15 +392,9 @@ TEST_F(TempFiles, AMissingFileIsCreatedInTheGamesFolderNotTheCurrentOne)
 TEST_F(TempFiles, AnExistingFileKeepsWhatItHolds)
 {
     const QString path = pictureTempPath(ExtractionPurpose::PixChx);
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("tile");
-    }
+    writeFile(path, "tile");
     EXPECT_TRUE(EnsureTempFile(path));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("tile"));
+    EXPECT_EQ(readFile(path), QByteArray("tile"));
 }
 
 TEST_F(TempFiles, WhatIsNotAReadableFileCountsAsMissing)
@@ -403,9 +404,7 @@ TEST_F(TempFiles, WhatIsNotAReadableFileCountsAsMissing)
     EXPECT_FALSE(FileExistsTest(folder.path() + QStringLiteral("/nothing.tmp")));
     // A file cannot be made inside a file: the answer is a plain failure.
     const QString plain = folder.path() + QStringLiteral("/plain");
-    QFile f(plain);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    writeFile(plain, {});
     EXPECT_FALSE(EnsureTempFile(plain + QStringLiteral("/OVXpix.tmp")));
 }
 

@@ -407,8 +407,8 @@ QImage paintArch(int w, int h, uint64_t seed, int variant)
                                                              .glow = 0.8f, .cover = 0.5f, .cloudLit = hex(0xffa060),
                                                              .cloudShade = hex(0x6a3a6a)},
                  seed);
-        Ridge far{.base = 0.72f, .amp = 0.15f, .freq = 2.f, .sharp = 0.6f, .lit = hex(0x8a8aa0), .shadow = hex(0x4a4a6a),
-                  .haze = variant == 0 ? hex(0xb0c4e0) : hex(0xd09080), .hazeAmt = 0.45f, .snow = 0.6f};
+        Ridge far{.base = 0.74f, .amp = 0.22f, .freq = 2.5f, .sharp = 0.8f, .lit = hex(0xb08a70), .shadow = hex(0x3a2a30),
+                  .haze = variant == 0 ? hex(0xa0b4d0) : hex(0xc08070), .hazeAmt = 0.25f, .snow = 0.66f};
         paintRidge(img, far, seed + 1);
     }
     const Noise n(seed + 2);
