@@ -462,7 +462,9 @@ QImage paintEclipse(int w, int h, uint64_t seed, int variant)
     const Noise n(seed + 1);
     if (variant == 0) {  // the sun hidden, its crown of light streaming out
         L.addEach([&](int, int y) { return mix(hex(0x0a1430), hex(0x1a2a4a), float(y) / H); });
-        starField(L, rng, w * h / 400, 0.7f);
+        static const Ramp dusk{{0.f, hex(0x0a1024)}, {0.6f, hex(0x283c66)}, {1.f, hex(0x40507a)}};
+        backdropGlow(L, dusk, 1.f, seed + 9);
+        starField(L, rng, w * h / 150, 0.7f);
         const float cx = W * 0.5f, cy = H * 0.5f, R = H * 0.16f;
         L.addSmooth(2, [&](float px, float py) {
             const float x = px - cx, y = py - cy;

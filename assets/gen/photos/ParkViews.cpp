@@ -320,16 +320,18 @@ QImage paintWildlife(int w, int h, uint64_t seed, int variant)
         Ridge hills{.base = 0.75f, .amp = 0.15f, .freq = 2.f, .sharp = 0.7f, .lit = hex(0x2a3448), .shadow = hex(0x0a0e18),
                     .haze = hex(0x1a2a40), .hazeAmt = 0.4f, .snow = 0.7f, .snowCol = hex(0x8090b0)};
         paintRidge(img, hills, seed + 1);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(8, 8, 12));
-        QPainterPath rock;
-        rock.moveTo(W * 0.1f, H);
-        rock.cubicTo(W * 0.2f, H * 0.75f, W * 0.4f, H * 0.7f, W * 0.55f, H * 0.74f);
-        rock.cubicTo(W * 0.7f, H * 0.78f, W * 0.8f, H * 0.9f, W * 0.85f, H);
-        p.drawPath(rock);
-        p.end();
+        // a rounded outcrop, its cracks and ledges caught by the moonlight
+        const Noise rn(seed + 4);
+        reshade(img, int(H * 0.68f), h, [&](int xi, int yi, Rgb old) {
+            const float x = float(xi), y = float(yi);
+            const float u = (x - W * 0.48f) / (W * 0.4f);
+            const float top = H * (0.72f + 0.3f * u * u) + 6.f * rn.fbm(x * 0.02f, 3);
+            if (y < top)
+                return old;
+            const float crack = rn.ridged(x * 0.02f, y * 0.03f, 4);
+            const float lit = clamp01(0.2f + 0.6f * crack * smooth(H * 0.25f, 0.f, y - top) - 0.1f * u);
+            return mix(hex(0x06070c), hex(0x5a6480), lit) * clamp01(y - top + 1.f);
+        });
         const auto line = lineOf(w, [&](int) { return H * 1.02f; });
         paintPines(img, line, 16, {.dark = hex(0x020304), .light = hex(0x080a10), .minH = H * 0.3f, .maxH = H * 0.6f}, rng);
         QPainter q(&img);
@@ -405,8 +407,8 @@ QImage paintArch(int w, int h, uint64_t seed, int variant)
                                                              .glow = 0.8f, .cover = 0.5f, .cloudLit = hex(0xffa060),
                                                              .cloudShade = hex(0x6a3a6a)},
                  seed);
-        Ridge far{.base = 0.72f, .amp = 0.15f, .freq = 2.f, .sharp = 0.6f, .lit = hex(0x8a8aa0), .shadow = hex(0x4a4a6a),
-                  .haze = variant == 0 ? hex(0xb0c4e0) : hex(0xd09080), .hazeAmt = 0.45f, .snow = 0.6f};
+        Ridge far{.base = 0.74f, .amp = 0.22f, .freq = 2.5f, .sharp = 0.8f, .lit = hex(0xb08a70), .shadow = hex(0x3a2a30),
+                  .haze = variant == 0 ? hex(0xa0b4d0) : hex(0xc08070), .hazeAmt = 0.25f, .snow = 0.66f};
         paintRidge(img, far, seed + 1);
     }
     const Noise n(seed + 2);

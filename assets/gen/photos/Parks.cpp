@@ -200,7 +200,7 @@ QImage paintAlgaeRunoff(int w, int h, uint64_t seed, int variant)
     const Noise n(seed);
     static const Ramp mats{{0.f, hex(0x3a5a1a)}, {0.25f, hex(0x7a8a2a)}, {0.45f, hex(0xd08a2a)}, {0.65f, hex(0xe05a1a)},
                            {0.85f, hex(0x8a3a1a)}, {1.f, hex(0x4a2a1a)}};
-    const float W = float(w), H = float(h);
+    const float H = float(h);
     if (variant == 0) {  // braided streams of warm water over mats of every colour
         const Field tone(w, h, 4, [&](float x, float y) { return (n.fbm(x * 0.004f, y * 0.004f, 3) + 1.f) * 0.5f; });
         shade(img, [&](int xi, int yi) {
@@ -216,15 +216,24 @@ QImage paintAlgaeRunoff(int w, int h, uint64_t seed, int variant)
         });
         return img;
     }
-    // tiny terraces of mats, each holding a film of water
+    // tiny terraces of mats stepping down toward the viewer, each lip holding back a film of water
+    const Field tone(w, h, 4, [&](float x, float y) { return (n.fbm(x * 0.006f, y * 0.008f, 3) + 1.f) * 0.5f; });
     shade(img, [&](int xi, int yi) {
         const float x = float(xi), y = float(yi);
-        const auto cell = n.cells(x / W * 9.f, y / H * 14.f + 0.4f * n.at(x * 0.01f, y * 0.02f));
-        const float lip = smooth(0.12f, 0.02f, cell.f2 - cell.f1);
-        const float t = float(cell.id % 100u) / 100.f * 0.6f + y / H * 0.4f;
-        Rgb c = mats(t) * (0.7f + 0.4f * (1.f - cell.f1));
-        c = mix(c, hex(0xf0e8d8), lip * 0.8f);
-        return c + hex(0x6080a0) * (0.25f * smooth(0.3f, 0.7f, n.at(x * 0.02f, y * 0.05f)) * (1.f - lip));
+        const float k = y / H;
+        const float stepH = 14.f + 30.f * k;
+        const float lobes = (0.5f + 0.6f * n.fbm(x * 0.02f / (0.4f + k), y * 0.012f, 2)) * stepH * 1.2f;
+        const float v = (y - lobes) / stepH;
+        const float f = v - std::floor(v);
+        const float streak = n.at(x * 0.05f, y * 0.02f);
+        Rgb c = mats(0.1f + 0.65f * tone.at(xi, yi) + 0.12f * streak);
+        if (f < 0.5f)  // the pool: mats seen through a film of water that mirrors the sky
+            c = mix(c * 0.9f, hex(0xb8d4e8), 0.15f + 0.2f * smooth(0.f, 0.5f, f));
+        else if (f < 0.6f)  // the lip
+            c = mix(c, hex(0xf4ecdc), 0.75f);
+        else  // the face below it, in shadow
+            c = c * (0.55f + 0.3f * streak) * (1.2f - f * 0.5f);
+        return c;
     });
     return img;
 }

@@ -42,6 +42,9 @@ std::shared_ptr<AudioDevice> AudioDevice::open()
         return existing;
 
     SDL_SetMainReady();
+    // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the game could no
+    // longer be stopped from outside.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Compressed effects end on a whole block; the sample count of their "fact" chunk is where the
     // sound really ends.
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
