@@ -12,6 +12,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 namespace tz {
 namespace {
@@ -118,6 +119,14 @@ protected:
     {
         return board == ExtractionBoard::Main ? extraction.ExtractPictureMain(name, path)
                                               : extraction.ExtractPicturePuzz(name, path);
+    }
+    // An extraction over other items, loading into the same images.
+    std::unique_ptr<Extraction> over(Extraction::ItemSource items)
+    {
+        auto e = std::make_unique<Extraction>(random, std::move(items));
+        e->setTargets(ExtractionBoard::Main, &mainImages);
+        e->setTargets(ExtractionBoard::Puzz, &puzzImages);
+        return e;
     }
     RecordingTargets& images(ExtractionBoard board) { return board == ExtractionBoard::Main ? mainImages : puzzImages; }
     RecordingTargets& others(ExtractionBoard board) { return board == ExtractionBoard::Main ? puzzImages : mainImages; }
@@ -252,24 +261,22 @@ TEST_F(ExtractionTest, AMissingChoiceBecomesARandomPictureWhoseNameTheChooserKee
 TEST_F(ExtractionTest, AFailingSubstituteEndsWithoutTouchingTheImages)
 {
     // Every item is damaged: the first try fails, the substitute fails, and the routine returns.
-    Extraction broken(random, [](const QString&) { return std::optional<QByteArray>(QByteArray("not a picture")); });
-    broken.setTargets(ExtractionBoard::Puzz, &puzzImages);
-    broken.setTargets(ExtractionBoard::Main, &mainImages);
+    auto broken = over([](const QString&) { return std::optional<QByteArray>(QByteArray("not a picture")); });
     random.answers.push_back(9);
     QString name = QStringLiteral("XPUZZ7"), path;
-    broken.setPurpose(ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz84);
-    const ExtractionResult r = broken.ExtractPicturePuzz(name, path);
+    broken->setPurpose(ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz84);
+    const ExtractionResult r = broken->ExtractPicturePuzz(name, path);
     EXPECT_FALSE(r.loaded);
     EXPECT_TRUE(r.substituted);
     EXPECT_TRUE(r.picture.isNull());
     EXPECT_EQ(name, QStringLiteral("XPUZZ9"));
     EXPECT_EQ(random.asked, std::vector<int>{84}) << "one substitute, drawn once";
-    EXPECT_EQ(broken.purpose(ExtractionBoard::Puzz), ExtractionPurpose::None);
+    EXPECT_EQ(broken->purpose(ExtractionBoard::Puzz), ExtractionPurpose::None);
 
     // A scenery piece whose substitute is itself: tried twice at most.
     QString bar = QStringLiteral("BARWHTMP");
-    broken.setPurpose(ExtractionBoard::Main, ExtractionPurpose::BarWhtMp);
-    EXPECT_FALSE(broken.ExtractPictureMain(bar, path).loaded);
+    broken->setPurpose(ExtractionBoard::Main, ExtractionPurpose::BarWhtMp);
+    EXPECT_FALSE(broken->ExtractPictureMain(bar, path).loaded);
     EXPECT_EQ(bar, QStringLiteral("BARWHTMP"));
     EXPECT_TRUE(puzzImages.calls.empty());
     EXPECT_TRUE(mainImages.calls.empty());
@@ -281,14 +288,13 @@ TEST_F(ExtractionTest, APictureClaimingAnEnormousSizeIsRefusedAndReplaced)
     QByteArray huge = png(QSize(1, 1));
     const char dims[] = {0, 1, char(0x86), char(0xA0), 0, 1, char(0x86), char(0xA0)};
     huge.replace(16, 8, QByteArray(dims, 8));
-    Extraction e(random, [&](const QString& n) {
+    auto e = over([&](const QString& n) {
         return n == QStringLiteral("XPUZZ5") ? std::optional<QByteArray>(huge) : ItemStore::load(n);
     });
-    e.setTargets(ExtractionBoard::Puzz, &puzzImages);
     random.answers.push_back(30);
     QString name = QStringLiteral("XPUZZ5"), path;
-    e.setPurpose(ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz76);
-    const ExtractionResult r = e.ExtractPicturePuzz(name, path);
+    e->setPurpose(ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz76);
+    const ExtractionResult r = e->ExtractPicturePuzz(name, path);
     EXPECT_TRUE(r.substituted);
     EXPECT_EQ(name, QStringLiteral("XPUZZ30"));
     EXPECT_EQ(puzzImages.calls, std::vector<Call>{(Call{"boardPicture", QSize(540, 540)})});
