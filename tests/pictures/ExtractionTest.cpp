@@ -174,7 +174,7 @@ TEST_P(EachPurpose, LoadsTheNamedItemIntoTheImagesOfThePurpose)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Purposes, EachPurpose,
+    Extraction, EachPurpose,
     ::testing::Values(PurposeCase{ExtractionBoard::Main, ExtractionPurpose::PixChx, "BCKBLU1", "picSource", {30, 18}},
                       PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::PixChx, "bckblu1", "picSource", {30, 18}},
                       PurposeCase{ExtractionBoard::Main, ExtractionPurpose::PixTube, "TubeGrn1", "tubes", {18, 420}},
@@ -235,7 +235,7 @@ TEST_P(EachSubstitute, ReplacesTheUnusableItemAndHandsItsNameAndPathBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Substitutes, EachSubstitute,
+    Extraction, EachSubstitute,
     ::testing::Values(
         SubstituteCase{ExtractionBoard::Main, ExtractionPurpose::PixChx, "BCKNONE", 0, "BCKSLVR5", "\\OVXpix.tmp", {}},
         SubstituteCase{ExtractionBoard::Puzz, ExtractionPurpose::PixTube, "TUBEXYZ", 0, "TUBEWHT2", "\\OVXpix.tmp", {}},
@@ -359,7 +359,7 @@ TEST(ExtractionPurposeTexts, AreTheBoardsLiteralTexts)
         EXPECT_EQ(purposeFromText(QString::fromLatin1(unknown)), ExtractionPurpose::None) << unknown;
 }
 
-class TempFiles : public ::testing::Test {
+class ExtractionTempFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -377,7 +377,7 @@ protected:
     QString previous;
 };
 
-TEST_F(TempFiles, TheGamesTemporaryFilesLiveInItsFolder)
+TEST_F(ExtractionTempFiles, TheGamesTemporaryFilesLiveInItsFolder)
 {
     EXPECT_EQ(pictureTempPath(ExtractionPurpose::Smpuz84), folder.path() + QStringLiteral("/OVXpuzz.tmp"));
     EXPECT_EQ(pictureTempPath(ExtractionPurpose::Xpuzz34), folder.path() + QStringLiteral("/OVXpuzz.tmp"));
@@ -385,7 +385,7 @@ TEST_F(TempFiles, TheGamesTemporaryFilesLiveInItsFolder)
     EXPECT_TRUE(pictureTempPath(ExtractionPurpose::None).isEmpty());
 }
 
-TEST_F(TempFiles, AMissingFileIsCreatedInTheGamesFolderNotTheCurrentOne)
+TEST_F(ExtractionTempFiles, AMissingFileIsCreatedInTheGamesFolderNotTheCurrentOne)
 {
     const QString path = pictureTempPath(ExtractionPurpose::Xpuzz84);
     EXPECT_FALSE(FileExistsTest(path));
@@ -395,7 +395,7 @@ TEST_F(TempFiles, AMissingFileIsCreatedInTheGamesFolderNotTheCurrentOne)
     EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST_F(TempFiles, AnExistingFileKeepsWhatItHolds)
+TEST_F(ExtractionTempFiles, AnExistingFileKeepsWhatItHolds)
 {
     const QString path = pictureTempPath(ExtractionPurpose::PixChx);
     writeFile(path, "tile");
@@ -403,7 +403,7 @@ TEST_F(TempFiles, AnExistingFileKeepsWhatItHolds)
     EXPECT_EQ(readFile(path), QByteArray("tile"));
 }
 
-TEST_F(TempFiles, WhatIsNotAReadableFileCountsAsMissing)
+TEST_F(ExtractionTempFiles, WhatIsNotAReadableFileCountsAsMissing)
 {
     EXPECT_FALSE(FileExistsTest(QString()));
     EXPECT_FALSE(FileExistsTest(folder.path())) << "a folder has no length";
