@@ -12,6 +12,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 namespace tz {
 namespace {
@@ -119,6 +120,14 @@ protected:
         return board == ExtractionBoard::Main ? extraction.ExtractPictureMain(name, path)
                                               : extraction.ExtractPicturePuzz(name, path);
     }
+    // An extraction over other items, loading into the same images.
+    std::unique_ptr<Extraction> over(Extraction::ItemSource items)
+    {
+        auto e = std::make_unique<Extraction>(random, std::move(items));
+        e->setTargets(ExtractionBoard::Main, &mainImages);
+        e->setTargets(ExtractionBoard::Puzz, &puzzImages);
+        return e;
+    }
     RecordingTargets& images(ExtractionBoard board) { return board == ExtractionBoard::Main ? mainImages : puzzImages; }
     RecordingTargets& others(ExtractionBoard board) { return board == ExtractionBoard::Main ? puzzImages : mainImages; }
 
@@ -165,7 +174,7 @@ TEST_P(EachPurpose, LoadsTheNamedItemIntoTheImagesOfThePurpose)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Purposes, EachPurpose,
+    Extraction, EachPurpose,
     ::testing::Values(PurposeCase{ExtractionBoard::Main, ExtractionPurpose::PixChx, "BCKBLU1", "picSource", {30, 18}},
                       PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::PixChx, "bckblu1", "picSource", {30, 18}},
                       PurposeCase{ExtractionBoard::Main, ExtractionPurpose::PixTube, "TubeGrn1", "tubes", {18, 420}},
@@ -226,7 +235,7 @@ TEST_P(EachSubstitute, ReplacesTheUnusableItemAndHandsItsNameAndPathBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Substitutes, EachSubstitute,
+    Extraction, EachSubstitute,
     ::testing::Values(
         SubstituteCase{ExtractionBoard::Main, ExtractionPurpose::PixChx, "BCKNONE", 0, "BCKSLVR5", "\\OVXpix.tmp", {}},
         SubstituteCase{ExtractionBoard::Puzz, ExtractionPurpose::PixTube, "TUBEXYZ", 0, "TUBEWHT2", "\\OVXpix.tmp", {}},
@@ -252,24 +261,22 @@ TEST_F(ExtractionTest, AMissingChoiceBecomesARandomPictureWhoseNameTheChooserKee
 TEST_F(ExtractionTest, AFailingSubstituteEndsWithoutTouchingTheImages)
 {
     // Every item is damaged: the first try fails, the substitute fails, and the routine returns.
-    Extraction broken(random, [](const QString&) { return std::optional<QByteArray>(QByteArray("not a picture")); });
-    broken.setTargets(ExtractionBoard::Puzz, &puzzImages);
-    broken.setTargets(ExtractionBoard::Main, &mainImages);
+    auto broken = over([](const QString&) { return std::optional<QByteArray>(QByteArray("not a picture")); });
     random.answers.push_back(9);
     QString name = QStringLiteral("XPUZZ7"), path;
-    broken.setPurpose(ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz84);
-    const ExtractionResult r = broken.ExtractPicturePuzz(name, path);
+    broken->setPurpose(ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz84);
+    const ExtractionResult r = broken->ExtractPicturePuzz(name, path);
     EXPECT_FALSE(r.loaded);
     EXPECT_TRUE(r.substituted);
     EXPECT_TRUE(r.picture.isNull());
     EXPECT_EQ(name, QStringLiteral("XPUZZ9"));
     EXPECT_EQ(random.asked, std::vector<int>{84}) << "one substitute, drawn once";
-    EXPECT_EQ(broken.purpose(ExtractionBoard::Puzz), ExtractionPurpose::None);
+    EXPECT_EQ(broken->purpose(ExtractionBoard::Puzz), ExtractionPurpose::None);
 
     // A scenery piece whose substitute is itself: tried twice at most.
     QString bar = QStringLiteral("BARWHTMP");
-    broken.setPurpose(ExtractionBoard::Main, ExtractionPurpose::BarWhtMp);
-    EXPECT_FALSE(broken.ExtractPictureMain(bar, path).loaded);
+    broken->setPurpose(ExtractionBoard::Main, ExtractionPurpose::BarWhtMp);
+    EXPECT_FALSE(broken->ExtractPictureMain(bar, path).loaded);
     EXPECT_EQ(bar, QStringLiteral("BARWHTMP"));
     EXPECT_TRUE(puzzImages.calls.empty());
     EXPECT_TRUE(mainImages.calls.empty());
@@ -281,14 +288,13 @@ TEST_F(ExtractionTest, APictureClaimingAnEnormousSizeIsRefusedAndReplaced)
     QByteArray huge = png(QSize(1, 1));
     const char dims[] = {0, 1, char(0x86), char(0xA0), 0, 1, char(0x86), char(0xA0)};
     huge.replace(16, 8, QByteArray(dims, 8));
-    Extraction e(random, [&](const QString& n) {
+    auto e = over([&](const QString& n) {
         return n == QStringLiteral("XPUZZ5") ? std::optional<QByteArray>(huge) : ItemStore::load(n);
     });
-    e.setTargets(ExtractionBoard::Puzz, &puzzImages);
     random.answers.push_back(30);
     QString name = QStringLiteral("XPUZZ5"), path;
-    e.setPurpose(ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz76);
-    const ExtractionResult r = e.ExtractPicturePuzz(name, path);
+    e->setPurpose(ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz76);
+    const ExtractionResult r = e->ExtractPicturePuzz(name, path);
     EXPECT_TRUE(r.substituted);
     EXPECT_EQ(name, QStringLiteral("XPUZZ30"));
     EXPECT_EQ(puzzImages.calls, std::vector<Call>{(Call{"boardPicture", QSize(540, 540)})});
@@ -353,7 +359,7 @@ TEST(ExtractionPurposeTexts, AreTheBoardsLiteralTexts)
         EXPECT_EQ(purposeFromText(QString::fromLatin1(unknown)), ExtractionPurpose::None) << unknown;
 }
 
-class TempFiles : public ::testing::Test {
+class ExtractionTempFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -371,7 +377,7 @@ protected:
     QString previous;
 };
 
-TEST_F(TempFiles, TheGamesTemporaryFilesLiveInItsFolder)
+TEST_F(ExtractionTempFiles, TheGamesTemporaryFilesLiveInItsFolder)
 {
     EXPECT_EQ(pictureTempPath(ExtractionPurpose::Smpuz84), folder.path() + QStringLiteral("/OVXpuzz.tmp"));
     EXPECT_EQ(pictureTempPath(ExtractionPurpose::Xpuzz34), folder.path() + QStringLiteral("/OVXpuzz.tmp"));
@@ -379,7 +385,7 @@ TEST_F(TempFiles, TheGamesTemporaryFilesLiveInItsFolder)
     EXPECT_TRUE(pictureTempPath(ExtractionPurpose::None).isEmpty());
 }
 
-TEST_F(TempFiles, AMissingFileIsCreatedInTheGamesFolderNotTheCurrentOne)
+TEST_F(ExtractionTempFiles, AMissingFileIsCreatedInTheGamesFolderNotTheCurrentOne)
 {
     const QString path = pictureTempPath(ExtractionPurpose::Xpuzz84);
     EXPECT_FALSE(FileExistsTest(path));
@@ -389,7 +395,7 @@ TEST_F(TempFiles, AMissingFileIsCreatedInTheGamesFolderNotTheCurrentOne)
     EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST_F(TempFiles, AnExistingFileKeepsWhatItHolds)
+TEST_F(ExtractionTempFiles, AnExistingFileKeepsWhatItHolds)
 {
     const QString path = pictureTempPath(ExtractionPurpose::PixChx);
     writeFile(path, "tile");
@@ -397,7 +403,7 @@ TEST_F(TempFiles, AnExistingFileKeepsWhatItHolds)
     EXPECT_EQ(readFile(path), QByteArray("tile"));
 }
 
-TEST_F(TempFiles, WhatIsNotAReadableFileCountsAsMissing)
+TEST_F(ExtractionTempFiles, WhatIsNotAReadableFileCountsAsMissing)
 {
     EXPECT_FALSE(FileExistsTest(QString()));
     EXPECT_FALSE(FileExistsTest(folder.path())) << "a folder has no length";

@@ -111,10 +111,10 @@ TEST_P(EachPicture, HasDetailOverTheWholeFrame)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EachPicture, ::testing::Range(1, 85),
+INSTANTIATE_TEST_SUITE_P(PictureCatalogue, EachPicture, ::testing::Range(1, 85),
                          [](const ::testing::TestParamInfo<int>& i) { return "XPUZZ" + std::to_string(i.param); });
 
-TEST(PhotoCatalogue, HoldsExactlyPictures1To84AndTheirThumbnailsWithUnpaddedNames)
+TEST(PictureCatalogue, HoldsExactlyPictures1To84AndTheirThumbnailsWithUnpaddedNames)
 {
     for (const char* family : {"XPUZZ", "SMPUZ"}) {
         const QRegularExpression re(QStringLiteral("^%1([0-9]+)$").arg(family));
@@ -132,7 +132,7 @@ TEST(PhotoCatalogue, HoldsExactlyPictures1To84AndTheirThumbnailsWithUnpaddedName
     }
 }
 
-TEST(PhotoCatalogue, SixtyNinePicturesAre800Wide)
+TEST(PictureCatalogue, SixtyNinePicturesAre800Wide)
 {
     int wide = 0;
     for (int k = 1; k <= 84; ++k)
@@ -140,14 +140,14 @@ TEST(PhotoCatalogue, SixtyNinePicturesAre800Wide)
     EXPECT_EQ(wide, 69);
 }
 
-TEST(PhotoCatalogue, NamesAreFoundInAnyCase)
+TEST(PictureCatalogue, NamesAreFoundInAnyCase)
 {
     EXPECT_EQ(item(QStringLiteral("xpuzz7")), item(QStringLiteral("XPUZZ7")));
     EXPECT_EQ(item(QStringLiteral("SmPuz43")), item(QStringLiteral("SMPUZ43")));
     EXPECT_FALSE(item(QStringLiteral("xpuzz7")).isEmpty());
 }
 
-TEST(PhotoCatalogue, EveryPictureDiffersFromEveryOther)
+TEST(PictureCatalogue, EveryPictureDiffersFromEveryOther)
 {
     std::vector<QImage> small;
     for (int k = 1; k <= 84; ++k)

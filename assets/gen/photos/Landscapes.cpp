@@ -39,8 +39,9 @@ QImage paintMountainLake(int w, int h, uint64_t seed, int)
     paintPines(img, crest, 420, {.minH = 7, .maxH = 20, .haze = hex(0x8aa4bd), .hazeAmt = 0.25f}, rng, h * 0.05f);
     paintWater(img, water, {.tint = hex(0x2b8c96), .tintAmt = 0.35f, .waves = 0.8f}, seed + 4);
     const auto shore = lineOf(w, [&](int x) { return h * 0.93f + 10.f * std::sin(x * 0.01f); });
-    paintGrass(img, int(h * 0.9f), h, hex(0x3c3a2a), hex(0x8a7f55), hex(0x6f6450), seed + 5);
-    sprinkle(img, int(h * 0.9f), h, {hex(0x8a8580), hex(0x5e5a55), hex(0xa89f92)}, 160, 2.f, 7.f, rng);
+    paintForeground(img, int(h * 0.9f),
+                    {hex(0x3c3a2a), hex(0x8a7f55), hex(0x6f6450), {hex(0x8a8580), hex(0x5e5a55), hex(0xa89f92)}, 160, 2.f, 7.f},
+                    rng, seed + 5);
     const auto left = lineOf(w, [&](int x) { return x < w * 0.18f || x > w * 0.86f ? h * 1.02f : h * 2.f; });
     paintPines(img, left, 14, {.minH = h * 0.35f, .maxH = h * 0.75f}, rng);
     return img;
@@ -156,9 +157,10 @@ QImage paintMesas(int w, int h, uint64_t seed, int)
                .shadow = hex(0x4a1f1a), .haze = hex(0xc08070), .hazeAmt = 0.08f, .texture = 1.5f, .strata = 0.9f,
                .bands = &sandstone(), .bandFreq = 0.035f, .until = 0.79f};
     paintRidge(img, near, seed + 2);
-    paintGrass(img, int(h * 0.78f), h, hex(0x8a4a2a), hex(0xd8a06a), hex(0xb07040), seed + 3);
     Rng rng(seed + 4);
-    sprinkle(img, int(h * 0.78f), h, {hex(0x4a5a2a), hex(0x6a7a3a), hex(0x3a2a1a)}, 500, 1.5f, 9.f, rng);
+    paintForeground(img, int(h * 0.78f),
+                    {hex(0x8a4a2a), hex(0xd8a06a), hex(0xb07040), {hex(0x4a5a2a), hex(0x6a7a3a), hex(0x3a2a1a)}, 500, 1.5f, 9.f},
+                    rng, seed + 3);
     return img;
 }
 
@@ -178,8 +180,9 @@ QImage paintAutumnLake(int w, int h, uint64_t seed, int)
     Rng rng(seed + 3);
     paintLeafyTrees(img, crest, 90, autumn, 5.f, 10.f, rng);
     paintWater(img, water, {.tint = hex(0x1a3040), .tintAmt = 0.2f, .waves = 0.6f, .ripples = 0.7f}, seed + 4);
-    paintGrass(img, int(h * 0.88f), h, hex(0x4a3a1a), hex(0xc08a3a), hex(0x8a5a2a), seed + 5);
-    sprinkle(img, int(h * 0.88f), h, {hex(0xd06020), hex(0xe0a030), hex(0xa03010)}, 400, 1.5f, 4.f, rng);
+    paintForeground(img, int(h * 0.88f),
+                    {hex(0x4a3a1a), hex(0xc08a3a), hex(0x8a5a2a), {hex(0xd06020), hex(0xe0a030), hex(0xa03010)}, 400, 1.5f, 4.f},
+                    rng, seed + 5);
     return img;
 }
 
@@ -283,9 +286,10 @@ QImage paintGlacier(int w, int h, uint64_t seed, int)
         ice = mix(ice, hex(0x7a7a80), smooth(0.6f, 1.f, d / half) * 0.7f);  // moraine on the edges
         return mix(old, ice, smooth(half, half * 0.85f, d));
     });
-    paintGrass(img, int(h * 0.9f), h, hex(0x4a4a48), hex(0x8a8a80), hex(0x6a6050), seed + 3);
     Rng rng(seed + 4);
-    sprinkle(img, int(h * 0.86f), h, {hex(0x6a6a6a), hex(0x9a9890), hex(0x4a4640)}, 220, 2.f, 10.f, rng);
+    paintForeground(img, int(h * 0.88f),
+                    {hex(0x4a4a48), hex(0x8a8a80), hex(0x6a6050), {hex(0x6a6a6a), hex(0x9a9890), hex(0x4a4640)}, 220, 2.f, 10.f},
+                    rng, seed + 3);
     return img;
 }
 
@@ -380,9 +384,10 @@ QImage paintMeadow(int w, int h, uint64_t seed, int)
     Rng rng(seed + 3);
     paintPines(img, crest, 300, {.minH = 10, .maxH = 26, .haze = hex(0x90a8c0), .hazeAmt = 0.15f}, rng, h * 0.04f);
     const int m0 = int(h * 0.58f);
-    paintGrass(img, m0, h, hex(0x2a4a1a), hex(0x9ac050), hex(0xb0b060), seed + 4);
-    sprinkle(img, m0, h, {hex(0x8a4ad0), hex(0xa060e0), hex(0x6a3ab0), hex(0xf0d040), hex(0xffffff)}, 2600, 0.8f, 6.f,
-             rng);
+    paintForeground(img, m0,
+                    {hex(0x2a4a1a), hex(0x9ac050), hex(0xb0b060),
+                     {hex(0x8a4ad0), hex(0xa060e0), hex(0x6a3ab0), hex(0xf0d040), hex(0xffffff)}, 2600, 0.8f, 6.f},
+                    rng, seed + 4);
     return img;
 }
 

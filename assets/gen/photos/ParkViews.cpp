@@ -465,8 +465,10 @@ QImage paintParkLake(int w, int h, uint64_t seed, int variant)
     }
     if (variant == 2) {  // a shore of rounded stones in front
         const int y0 = int(H * 0.8f);
-        paintGrass(img, y0, h, hex(0x4a4238), hex(0x9a8a78), hex(0x7a6a58), seed + 5);
-        sprinkle(img, y0, h, {hex(0x8a8078), hex(0xa89a8a), hex(0x6a625a), hex(0xb0a08a), hex(0x5a4a3a)}, 900, 3.f, 22.f, rng);
+        paintForeground(img, y0,
+                        {hex(0x4a4238), hex(0x9a8a78), hex(0x7a6a58),
+                         {hex(0x8a8078), hex(0xa89a8a), hex(0x6a625a), hex(0xb0a08a), hex(0x5a4a3a)}, 900, 3.f, 22.f},
+                        rng, seed + 5);
     }
     return img;
 }

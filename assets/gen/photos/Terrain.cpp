@@ -275,6 +275,12 @@ void paintGrass(QImage& img, int y0, int y1, Rgb deep, Rgb tip, Rgb dry, uint64_
     });
 }
 
+void paintForeground(QImage& img, int y0, const Foreground& f, Rng& rng, uint64_t seed)
+{
+    paintGrass(img, y0, img.height(), f.deep, f.tip, f.dry, seed);
+    sprinkle(img, y0, img.height(), f.dots, f.count, f.minR, f.maxR, rng);
+}
+
 void sprinkle(QImage& img, int y0, int y1, const std::vector<Rgb>& colours, int count, float minR, float maxR,
               Rng& rng)
 {

@@ -73,6 +73,14 @@ void paintLeafyTrees(QImage& img, const std::vector<float>& ground, int count, c
                      float maxR, Rng& rng);
 // Textured grass between two rows, finer toward the horizon.
 void paintGrass(QImage& img, int y0, int y1, Rgb deep, Rgb tip, Rgb dry, uint64_t seed);
+// The ground in front: grass from row y0 to the bottom, strewn with stones, flowers or shrubs.
+struct Foreground {
+    Rgb deep, tip, dry;
+    std::vector<Rgb> dots;
+    int count;
+    float minR, maxR;
+};
+void paintForeground(QImage& img, int y0, const Foreground& f, Rng& rng, uint64_t seed);
 // Flowers or pebbles scattered with perspective (small near y0, larger near y1).
 void sprinkle(QImage& img, int y0, int y1, const std::vector<Rgb>& colours, int count, float minR, float maxR,
               Rng& rng);

@@ -16,18 +16,21 @@ void paintBasin(QImage& img, int y0, int y1, const BasinStyle& s, uint64_t seed)
         gx = (x - W * 0.5f) / W * dist * 2.f;
         gy = dist * 1.5f;
     };
-    const Field channel(img.width(), y1 - y0, 2, [&](float x, float y) {
+    struct Ground {
+        float channel, grain;
+        Ground operator+(const Ground& o) const { return {channel + o.channel, grain + o.grain}; }
+        Ground operator*(float k) const { return {channel * k, grain * k}; }
+    };
+    const Grid<Ground> ground2(img.width(), y1 - y0, 2, [&](float x, float y) {
         float gx, gy;
         ground(x, y + float(y0), gx, gy);
-        return n.fbm(gx * 0.9f, gy * 0.35f, 5);
+        return Ground{n.fbm(gx * 0.9f, gy * 0.35f, 5), n.at(gx * 6.f, gy * 3.f)};
     });
     shadeRows(img, y0, y1, [&](int xi, int yi) {
-        const float x = float(xi), y = float(yi);
-        float gx, gy;
-        ground(x, y, gx, gy);
-        const float k = (y - float(y0)) / span;
-        const float c = std::fabs(channel.at(xi, yi - y0));
-        const float grain = n.at(gx * 6.f, gy * 3.f);
+        const float k = (float(yi) - float(y0)) / span;
+        const Ground g = ground2.at(xi, yi - y0);
+        const float c = std::fabs(g.channel);
+        const float grain = g.grain + 0.15f * n.at(float(xi) * 0.3f, float(yi) * 0.3f) * k;
         Rgb col = mix(s.sinterDark, s.sinter, clamp01(0.6f + grain * 0.5f + k * 0.2f));
         const float mat = smooth(0.15f, 0.04f, c);
         col = mix(col, mix(s.matB, s.matA, clamp01(0.5f + grain)), mat * 0.65f);
