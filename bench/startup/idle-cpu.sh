@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The game window open with nothing animating (music switched off): CPU used over 30 s, as a share
-# of one core. Usage: bench/startup/idle-cpu.sh [build-dir]
+# of one core. With --music the tune PLAY started keeps playing, which measures the music's cost.
+# Usage: bench/startup/idle-cpu.sh [--music] [build-dir]
 set -euo pipefail
+music=0
+if [ "${1:-}" = "--music" ]; then music=1; shift; fi
 build="${1:-build}"
 game="$build/src/tazzlepack"
 display=:94
@@ -22,11 +25,12 @@ xdotool mousemove $((X + 160)) $((Y + 200)) click 1; sleep 1
 eval "$(xdotool search --onlyvisible --name Tazzlepack getwindowgeometry --shell | head -5)"
 # The stage now covers the screen; the game window is centred in it.
 left=$(( (WIDTH - 821) / 2 )); top=$(( (HEIGHT - 445) / 2 ))
-xdotool mousemove $((left + 86)) $((top + 397)) click 1; sleep 1
+[ $music -eq 1 ] || { xdotool mousemove $((left + 86)) $((top + 397)) click 1; sleep 1; }
 xdotool mousemove $((left + 400)) $((top + 430))
 ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
 hz=$(getconf CLK_TCK)
 before=$(ticks)
 sleep 30
 after=$(ticks)
-echo "idle CPU over 30 s: $(( (after - before) * 1000 / hz / 30 / 10 )).$(( (after - before) * 1000 / hz / 30 % 10 ))% of one core"
+label=$([ $music -eq 1 ] && echo "with music" || echo "music off")
+echo "idle CPU over 30 s ($label): $(( (after - before) * 1000 / hz / 30 / 10 )).$(( (after - before) * 1000 / hz / 30 % 10 ))% of one core"
