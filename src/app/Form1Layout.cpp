@@ -53,7 +53,7 @@ Label* Form1::button(QWidget* parent, const QString& name, const QString& faceNa
 {
     // A button is a caption over its face picture.
     face = image(parent, faceName, l, t, w, h, QStringLiteral("ImgWhtbig"));
-    auto* c = label(parent, name, l, t, w, h, 7, false);
+    auto* c = label(parent, name, l, t, w, h, 6.75, false);
     c->setAlign(Label::Align::Center);
     c->setVCenter(true);
     c->setWordWrap(false);
@@ -81,7 +81,7 @@ void Form1::buildTitleStrip()
     ImgRight->takePicture(*ImgLeft);
     ImgBolt1 = image(this, QStringLiteral("ImgBolt1"), 30, 6380, 240, 240, QStringLiteral("Form1.ImgBolt"));
     ImgBolt2 = image(this, QStringLiteral("ImgBolt2"), 11680, 6380, 240, 240, QStringLiteral("Form1.ImgBolt"));
-    Lblinfo = label(this, QStringLiteral("Lblinfo"), 380, 6430, 11160, 240, 8.25, true);
+    Lblinfo = label(this, QStringLiteral("Lblinfo"), 380, 6430, 11160, 240, 7.5, false);
     Lblinfo->setWordWrap(false);
     Lblinfo->setAlign(Label::Align::Center);
     Lblinfo->hide();
@@ -91,10 +91,10 @@ void Form1::buildTitleStrip()
 
 void Form1::buildStartWindow()
 {
-    Image1 = image(this, QStringLiteral("Image1"), 180, 420, 900, 900, QStringLiteral("Form1.Image1"));
-    LblWarning = label(this, QStringLiteral("LblWarning"), 1180, 470, 1000, 260, 9, true);
+    Image1 = image(this, QStringLiteral("Image1"), 180, 420, 660, 660, QStringLiteral("Form1.Image1"));
+    LblWarning = label(this, QStringLiteral("LblWarning"), 880, 600, 1400, 260, 8.25, true);
     LblWarning->setForeColor(QColor(0xB0, 0x20, 0x20));
-    Lbl2Left = label(this, QStringLiteral("Lbl2Left"), 180, 1380, 2000, 1060, 6.75);
+    Lbl2Left = label(this, QStringLiteral("Lbl2Left"), 180, 1140, 2020, 1300, 6.75);
     Lbl2Left->setForeColor(QColor(0x40, 0x40, 0x40));
     Lbl1Right = label(this, QStringLiteral("Lbl1Right"), 2280, 400, 2380, 2040, 7.5);
     Lbl1Right->setForeColor(TitleBlue);
@@ -264,10 +264,10 @@ void Form1::buildOptionsPanel()
     LblPix = {button(p, QStringLiteral("LblPix(0)"), QStringLiteral("ImgAboutPix"), ImgAboutPix, 500, 5370, 1200, 330),
               button(p, QStringLiteral("LblPix(1)"), QStringLiteral("ImgPix1"), ImgPix1, 150, 5000, 900, 330),
               button(p, QStringLiteral("LblPix(2)"), QStringLiteral("ImgPix2"), ImgPix2, 1120, 5000, 900, 330)};
-    // The set buttons' captions sit where the window places them, over their pictures.
-    LblPix[1]->moveTw(260, 5040);
-    LblPix[2]->moveTw(1230, 5040);
-    LblPix[0]->moveTw(540, 5400);
+    // The set buttons' captions sit where the window places them, centred over their pictures.
+    LblPix[1]->setTwGeometry(260, 5040, 680, 250);
+    LblPix[2]->setTwGeometry(1230, 5040, 680, 250);
+    LblPix[0]->setTwGeometry(540, 5400, 1120, 250);
     LblPix[1]->setUnderline(true);
 }
 
