@@ -3,6 +3,7 @@
 
 #include "app/Form2.h"
 #include "app/Game.h"
+#include "app/CaptionPass.h"
 #include "app/core/Captions.h"
 #include "platform/Texts.h"
 
@@ -15,18 +16,7 @@ void Form1::ApplyLanguage()
     const qint16 lang = game_.state.LanguageFlag;
     const bool french = lang == French;
     setCaption(QStringLiteral("Tazzlepack"));
-    for (const CaptionText& t : fixedCaptions()) {
-        if (qstrcmp(t.window, "Form1") != 0)
-            continue;
-        Control* c = control(QString::fromLatin1(t.control));
-        if (!c)
-            continue;
-        const QString text = pick(lang, t.en, t.fr);
-        if (t.field == CaptionText::Field::Caption)
-            c->setCaption(text);
-        else
-            c->setToolTip(text);
-    }
+    applyFixedCaptions(*this, lang);
     LblPeriodTtl->setCaption(ScreenWidthPx > 799 ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
                                                  : pick(lang, "Screen size must be at least 8oo x 600",
                                                         "Écran doit être au moins à 8oo x 600"));

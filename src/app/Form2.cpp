@@ -1,5 +1,6 @@
 #include "app/Form2.h"
 
+#include "app/CaptionPass.h"
 #include "app/Form1.h"
 #include "app/Game.h"
 #include "app/core/Captions.h"
@@ -200,18 +201,7 @@ void Form2::endSplash()
 void Form2::applyLanguage()
 {
     const qint16 lang = game_.state.LanguageFlag;
-    for (const CaptionText& t : fixedCaptions()) {
-        if (qstrcmp(t.window, "Form2") != 0)
-            continue;
-        Control* c = control(QString::fromLatin1(t.control));
-        if (!c)
-            continue;
-        const QString text = pick(lang, t.en, t.fr);
-        if (t.field == CaptionText::Field::Caption)
-            c->setCaption(text);
-        else
-            c->setToolTip(text);
-    }
+    applyFixedCaptions(*this, lang);
     LblVersionQ->setCaption(QStringLiteral("Version  ") + game_.state.VersionNow);
     setCaption(pick(lang, "About Tazzlepack", "À-Propos Tazzlepack"));
 }

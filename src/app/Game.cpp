@@ -101,41 +101,23 @@ void Game::release(Form* f)
     f->deleteLater();
 }
 
-void Game::unloadMainBoard()
+namespace {
+// Runs a window's unload handler and lets it go; the slot is emptied first, so that the handler
+// already sees the window as unloaded.
+template <typename W> void unloadWindow(QPointer<W>& slot, const std::function<void(Form*)>& release)
 {
-    if (Form1* f = form1_) {
-        form1_ = nullptr;
+    if (W* f = slot) {
+        slot = nullptr;
         f->unload();
         release(f);
     }
 }
+}  // namespace
 
-void Game::unloadLibrary()
-{
-    if (FrmPeriod* f = library_) {
-        library_ = nullptr;
-        f->unload();
-        release(f);
-    }
-}
-
-void Game::unloadBackdrop()
-{
-    if (Form3* f = form3_) {
-        form3_ = nullptr;
-        f->unload();
-        release(f);
-    }
-}
-
-void Game::unloadAbout()
-{
-    if (Form2* f = form2_) {
-        form2_ = nullptr;
-        f->unload();
-        release(f);
-    }
-}
+void Game::unloadMainBoard() { unloadWindow(form1_, [this](Form* f) { release(f); }); }
+void Game::unloadLibrary() { unloadWindow(library_, [this](Form* f) { release(f); }); }
+void Game::unloadBackdrop() { unloadWindow(form3_, [this](Form* f) { release(f); }); }
+void Game::unloadAbout() { unloadWindow(form2_, [this](Form* f) { release(f); }); }
 
 void Game::quitAllWindows()
 {

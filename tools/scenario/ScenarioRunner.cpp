@@ -92,6 +92,16 @@ Control* ScenarioRunner::control(const QString& name, QString& error) const
     return c;
 }
 
+Control* ScenarioRunner::shownControl(const QString& name, QString& error) const
+{
+    Control* c = control(name, error);
+    if (c && !onScreen(c)) {
+        error = QStringLiteral("%1 is not on show: the pointer cannot reach it").arg(name);
+        return nullptr;
+    }
+    return c;
+}
+
 bool ScenarioRunner::read(const QString& target, QString& out, QString& error) const
 {
     const int dot = target.lastIndexOf(QLatin1Char('.'));
@@ -164,13 +174,9 @@ bool ScenarioRunner::cmdClick(const QStringList& args, QString& error)
         error = QStringLiteral("usage: click NAME [X Y]");
         return false;
     }
-    Control* c = control(args[0], error);
+    Control* c = shownControl(args[0], error);
     if (!c)
         return false;
-    if (!onScreen(c)) {
-        error = QStringLiteral("%1 is not on show and cannot be clicked").arg(args[0]);
-        return false;
-    }
     QPoint pos = c->rect().center();
     if (args.size() == 3) {
         int x, y;
@@ -196,13 +202,9 @@ bool ScenarioRunner::cmdHover(const QStringList& args, QString& error)
         error = QStringLiteral("usage: hover NAME");
         return false;
     }
-    Control* c = control(args[0], error);
+    Control* c = shownControl(args[0], error);
     if (!c)
         return false;
-    if (!onScreen(c)) {
-        error = QStringLiteral("%1 is not on show").arg(args[0]);
-        return false;
-    }
     sendMouse(c, QEvent::MouseMove, c->rect().center(), Qt::NoButton, Qt::NoButton);
     settle();
     return true;
@@ -215,13 +217,9 @@ bool ScenarioRunner::cmdDrag(const QStringList& args, QString& error)
         error = QStringLiteral("usage: drag NAME DX DY");
         return false;
     }
-    Control* c = control(args[0], error);
+    Control* c = shownControl(args[0], error);
     if (!c)
         return false;
-    if (!onScreen(c)) {
-        error = QStringLiteral("%1 is not on show").arg(args[0]);
-        return false;
-    }
     QPointer<Control> target(c);
     const QPoint start = c->rect().center();
     sendMouse(c, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);

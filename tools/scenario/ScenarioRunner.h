@@ -31,6 +31,8 @@ public:
 private:
     bool needGame(QString& error) const;
     Control* control(const QString& name, QString& error) const;
+    // A control the pointer can reach: it and its containers are on show.
+    Control* shownControl(const QString& name, QString& error) const;
     bool read(const QString& target, QString& out, QString& error) const;
     void settle();
     bool cmdClick(const QStringList& args, QString& error);
