@@ -26,20 +26,20 @@ Decoded decodeWithSdl(const QByteArray& wave)
 {
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "strict");
     Decoded d;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audio{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(wave.constData(), int(wave.size()));
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(rw, 1, &audio, &buffer, &length))
         return d;
     d.ok = true;
-    d.rate = spec.freq;
-    d.channels = spec.channels;
-    d.format = spec.format;
-    if (spec.format == AUDIO_U8) {
+    d.rate = audio.freq;
+    d.channels = audio.channels;
+    d.format = audio.format;
+    if (audio.format == AUDIO_U8) {
         for (Uint32 i = 0; i < length; ++i)
             d.samples.push_back((float(buffer[i]) - 128.0f) / 128.0f);
-    } else if (spec.format == AUDIO_S16LSB) {
+    } else if (audio.format == AUDIO_S16LSB) {
         for (Uint32 i = 0; i + 1 < length; i += 2)
             d.samples.push_back(float(Sint16(buffer[i] | (buffer[i + 1] << 8))) / 32768.0f);
     }

@@ -66,10 +66,10 @@ QImage thumbnail(const QImage& img)
 
 bool makeOne(Catalogue& cat, int number)
 {
-    const PhotoSpec& spec = photoTable()[size_t(number - 1)];
-    const QImage img = spec.paint(spec.width, spec.height, 0x7A22'0000ull + uint64_t(number) * 7919u, spec.variant);
+    const PhotoSpec& photo = photoTable()[size_t(number - 1)];
+    const QImage img = photo.paint(photo.width, photo.height, 0x7A22'0000ull + uint64_t(number) * 7919u, photo.variant);
     const QByteArray bytes = fitJpeg(img);
-    if (img.size() != QSize(spec.width, spec.height) || bytes.isEmpty()) {
+    if (img.size() != QSize(photo.width, photo.height) || bytes.isEmpty()) {
         std::fprintf(stderr, "tz_assetgen: picture %d cannot be made at its size\n", number);
         return false;
     }
