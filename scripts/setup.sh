@@ -15,6 +15,8 @@ PACKAGES=(
   fonts-liberation2 fonts-liberation fontconfig
   # seeing and hearing the running game
   xvfb xauth xdotool imagemagick sox fluidsynth x11-utils
+  # the whole-program checks
+  hostname coreutils
 )
 
 missing=()
