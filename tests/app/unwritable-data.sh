@@ -3,14 +3,20 @@
 game="$1"
 XDG_DATA_HOME=/proc/tazzlepack-cannot-write "$game" >/dev/null 2>game.err &
 pid=$!
-sleep 4
+for i in $(seq 1 150); do
+  grep -q "cannot be written" game.err 2>/dev/null && break
+  sleep 0.1
+done
+grep -q "cannot be written" game.err || { echo "no message on stderr"; cat game.err; kill $pid 2>/dev/null; exit 1; }
+# Past the first stage ticks it still runs.
+sleep 3
 if kill -0 $pid 2>/dev/null; then
   kill $pid
   wait $pid 2>/dev/null
-  grep -q "cannot be written" game.err || { echo "no message on stderr"; cat game.err; exit 1; }
   echo "the game runs without its data folder"
   exit 0
 fi
-echo "the game ended"
+wait $pid
+echo "the game ended (code $?)"
 cat game.err
 exit 1

@@ -46,7 +46,7 @@ public:
     virtual void setCaption(const QString& text);
 
     // The control's own enabled switch (a disabled window leaves it as it is).
-    bool ownEnabled() const { return !testAttribute(Qt::WA_Disabled); }
+    bool ownEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     bool shown() const { return !isHidden(); }
 
     bool bold() const { return font().bold(); }
