@@ -1,8 +1,12 @@
 #!/bin/sh
 # Without any display the game says so on stderr and exits with a non-zero code, without crashing.
 game="$1"
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$game" 2>err.txt
+err=$(mktemp)
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$game" 2>"$err"
 code=$?
 echo "exit code $code"
-cat err.txt
-[ "$code" -ne 0 ] && [ "$code" -lt 128 ] && grep -q "no display" err.txt
+cat "$err"
+[ "$code" -ne 0 ] && [ "$code" -lt 128 ] && grep -q "no display" "$err"
+status=$?
+rm -f "$err"
+exit $status

@@ -3,7 +3,7 @@
 # the first stage ticks.
 game="$1"
 printf '999999\ntazzlepack\n%s\n' "$(hostname)" > "$XDG_RUNTIME_DIR/tazzlepack.lock"
-"$game" >/dev/null 2>game.err &
+"$game" >/dev/null 2>"$HOME/game.err" &
 pid=$!
 sleep 4
 if kill -0 $pid 2>/dev/null; then
@@ -13,5 +13,5 @@ if kill -0 $pid 2>/dev/null; then
   exit 0
 fi
 echo "the game ended: the stale lock blocked it"
-cat game.err
+cat "$HOME/game.err"
 exit 1
