@@ -123,13 +123,13 @@ TEST(Deal, EvenPairsBoardsHideABonusBoxAndThumbnailsKeepTheirNumbers)
 
 TEST(Deal, GradesGrowWithTheBoard)
 {
-    EXPECT_EQ(neededPoints(GameKind::Tazzle, 1), 45);
-    EXPECT_EQ(neededPoints(GameKind::Tazzle, 10), 720);
+    EXPECT_EQ(neededPoints(MatchGame::Tazzle, 1), 45);
+    EXPECT_EQ(neededPoints(MatchGame::Tazzle, 10), 720);
     const int first[] = {25, 50, 75, 115};
     for (int level = 1; level <= 4; ++level)
-        EXPECT_EQ(neededPoints(GameKind::Pairs, level), first[level - 1]);
+        EXPECT_EQ(neededPoints(MatchGame::Pairs, level), first[level - 1]);
     for (int level = 2; level <= 10; ++level)
-        EXPECT_GT(neededPoints(GameKind::Pairs, level), neededPoints(GameKind::Pairs, level - 1));
+        EXPECT_GT(neededPoints(MatchGame::Pairs, level), neededPoints(MatchGame::Pairs, level - 1));
 }
 
 TEST(Preview, EachPictureOnceBelowAHundredBoxes)

@@ -16,30 +16,30 @@ class MemoryKeeper final : public ResultKeeper
 {
   public:
     std::map<std::pair<int, int>, int> bests;
-    std::map<int, Progress> saved;
-    int best(GameKind g, int level) const override
+    std::map<int, CampaignProgress> saved;
+    int best(MatchGame g, int level) const override
     {
         auto it = bests.find({int(g), level});
         return it == bests.end() ? 0 : it->second;
     }
-    bool offer(GameKind g, int level, int points) override
+    bool offer(MatchGame g, int level, int points) override
     {
         if (points <= best(g, level))
             return false;
         bests[{int(g), level}] = points;
         return true;
     }
-    Progress progress(GameKind g) const override
+    CampaignProgress progress(MatchGame g) const override
     {
         auto it = saved.find(int(g));
-        return it == saved.end() ? Progress{} : it->second;
+        return it == saved.end() ? CampaignProgress{} : it->second;
     }
-    bool saveProgress(GameKind g, Progress p) override
+    bool saveProgress(MatchGame g, CampaignProgress p) override
     {
         saved[int(g)] = p;
         return true;
     }
-    void clearProgress(GameKind g) override { saved.erase(int(g)); }
+    bool clearProgress(MatchGame g) override { return saved.erase(int(g)) > 0; }
 };
 
 struct Session : ::testing::Test {
@@ -88,7 +88,7 @@ TEST_F(Session, BeginDealsTheLevelAndItsGrade)
               "Level 1 ready now. Need 45 Points for success in this level. 1 Hazard, game over");
 
     ASSERT_TRUE(session.cancel());
-    session.choose(GameKind::Pairs);
+    session.choose(MatchGame::Pairs);
     session.BoardLevel = session.CurrentLevel = 2;
     session.begin();
     EXPECT_EQ(session.state.c.NeededPoints, 50);
@@ -103,7 +103,7 @@ TEST_F(Session, TazzleDropsThePairsOnlyPictureSetsAndKeepsAChosenOne)
 {
     ScriptedRandom scripted(random);
     MatchSession s(scripted);
-    s.choose(GameKind::Pairs);
+    s.choose(MatchGame::Pairs);
     s.ImageSet = 0;
     scripted.push(1); // Begin's effect
     scripted.push(1); // preparing message
@@ -111,7 +111,7 @@ TEST_F(Session, TazzleDropsThePairsOnlyPictureSetsAndKeepsAChosenOne)
     s.begin();
     EXPECT_EQ(s.ImageSet, 4);
     EXPECT_TRUE(s.cancel());
-    s.choose(GameKind::Tazzle);
+    s.choose(MatchGame::Tazzle);
     s.begin();
     EXPECT_TRUE(s.ImageSet == 1 || s.ImageSet == 2);
     const int kept = s.ImageSet;
@@ -123,20 +123,20 @@ TEST_F(Session, TazzleDropsThePairsOnlyPictureSetsAndKeepsAChosenOne)
 TEST_F(Session, ChoicesAreRefusedWhileALevelRuns)
 {
     session.begin();
-    EXPECT_FALSE(session.choose(GameKind::Pairs));
+    EXPECT_FALSE(session.choose(MatchGame::Pairs));
     EXPECT_FALSE(session.setEasy(false));
-    EXPECT_EQ(session.game(), GameKind::Tazzle);
+    EXPECT_EQ(session.game(), MatchGame::Tazzle);
     session.cancel();
     EXPECT_EQ(session.state.texts.gameState, Words::of("Canceled", "Annuler"));
     EXPECT_EQ(session.state.texts.congrats.en,
               "Level  1 Canceled either click the Play Tazzle or Play Pairs or the Puzzle button");
     EXPECT_FALSE(session.cancel());
-    EXPECT_TRUE(session.choose(GameKind::Pairs));
+    EXPECT_TRUE(session.choose(MatchGame::Pairs));
 }
 
 TEST_F(Session, AnEasyLevelRaisesTheBestAndLeavesTheBoardIdle)
 {
-    keeper.bests[{int(GameKind::Tazzle), 2}] = 75;
+    keeper.bests[{int(MatchGame::Tazzle), 2}] = 75;
     session.BoardLevel = 2;
     session.begin();
     session.state.c.NeededPoints = 100000; // the grade is only advice in EASY
@@ -144,7 +144,7 @@ TEST_F(Session, AnEasyLevelRaisesTheBestAndLeavesTheBoardIdle)
     const auto& r = session.lastResult();
     EXPECT_EQ(r.ending, MatchSession::Ending::Completed);
     EXPECT_TRUE(r.bestRaised);
-    EXPECT_GT(keeper.best(GameKind::Tazzle, 2), 75);
+    EXPECT_GT(keeper.best(MatchGame::Tazzle, 2), 75);
     EXPECT_FALSE(session.state.running);
     EXPECT_EQ(session.state.c.LevelPoints, 0);
     EXPECT_EQ(session.state.texts.points, QString::number(r.points)); // the labels keep the last values
@@ -154,7 +154,7 @@ TEST_F(Session, AnEasyLevelRaisesTheBestAndLeavesTheBoardIdle)
     EXPECT_EQ(session.BoardLevel, 2);
 
     // A lower result leaves the best.
-    const int best = keeper.best(GameKind::Tazzle, 2);
+    const int best = keeper.best(MatchGame::Tazzle, 2);
     session.begin();
     session.state.board.kind.fill(HostileKind);
     session.state.board.image.fill(1);
@@ -162,7 +162,7 @@ TEST_F(Session, AnEasyLevelRaisesTheBestAndLeavesTheBoardIdle)
     for (int i = 1; i <= 16; ++i)
         session.click(i);
     EXPECT_FALSE(session.lastResult().bestRaised);
-    EXPECT_EQ(keeper.best(GameKind::Tazzle, 2), best);
+    EXPECT_EQ(keeper.best(MatchGame::Tazzle, 2), best);
 }
 
 TEST_F(Session, DifficultCampaignPassFailSaveAndResume)
@@ -177,7 +177,7 @@ TEST_F(Session, DifficultCampaignPassFailSaveAndResume)
     EXPECT_TRUE(session.saveOffered());
     EXPECT_EQ(session.campaign().level, 2);
     EXPECT_EQ(session.campaign().score, afterOne);
-    EXPECT_GT(keeper.best(GameKind::Tazzle, 1), 0);
+    EXPECT_GT(keeper.best(MatchGame::Tazzle, 1), 0);
 
     session.begin();
     EXPECT_EQ(session.state.board.level, 2);
@@ -187,7 +187,7 @@ TEST_F(Session, DifficultCampaignPassFailSaveAndResume)
     EXPECT_EQ(session.lastResult().ending, MatchSession::Ending::Failed);
     EXPECT_EQ(session.campaign().level, 2);
     EXPECT_EQ(session.campaign().score, afterOne);
-    EXPECT_EQ(keeper.best(GameKind::Tazzle, 2), 0);
+    EXPECT_EQ(keeper.best(MatchGame::Tazzle, 2), 0);
 
     session.begin();
     EXPECT_EQ(session.state.board.level, 2);
@@ -195,7 +195,7 @@ TEST_F(Session, DifficultCampaignPassFailSaveAndResume)
     ASSERT_TRUE(session.saveOffered());
     ASSERT_TRUE(session.saveCampaign());
     EXPECT_FALSE(session.saveOffered());
-    EXPECT_EQ(keeper.saved[int(GameKind::Tazzle)].level, 3);
+    EXPECT_EQ(keeper.saved[int(MatchGame::Tazzle)].level, 3);
 
     // A later game takes up the saved level and score.
     SeededRandom other(4);
@@ -203,12 +203,12 @@ TEST_F(Session, DifficultCampaignPassFailSaveAndResume)
     later.setEasy(false);
     later.begin();
     EXPECT_EQ(later.state.board.level, 3);
-    EXPECT_EQ(later.state.c.Score, keeper.saved[int(GameKind::Tazzle)].score);
+    EXPECT_EQ(later.state.c.Score, keeper.saved[int(MatchGame::Tazzle)].score);
 }
 
 TEST_F(Session, DifficultGameOverAndTheWonCampaign)
 {
-    keeper.saved[int(GameKind::Tazzle)] = {1, 0};
+    keeper.saved[int(MatchGame::Tazzle)] = {1, 0};
     session.setEasy(false);
     session.begin();
     MatchBoard& b = session.state.board;
@@ -224,7 +224,7 @@ TEST_F(Session, DifficultGameOverAndTheWonCampaign)
     EXPECT_FALSE(session.state.running);
     EXPECT_EQ(session.campaign().level, 1);
 
-    keeper.saved[int(GameKind::Tazzle)] = {10, 900};
+    keeper.saved[int(MatchGame::Tazzle)] = {10, 900};
     SeededRandom other(8);
     MatchSession last(other, &keeper);
     last.setEasy(false);
@@ -236,7 +236,7 @@ TEST_F(Session, DifficultGameOverAndTheWonCampaign)
     for (int i = 1; i <= 144; ++i)
         last.click(i);
     EXPECT_EQ(last.lastResult().ending, MatchSession::Ending::CampaignWon);
-    EXPECT_EQ(keeper.saved.count(int(GameKind::Tazzle)), 0u);
+    EXPECT_EQ(keeper.saved.count(int(MatchGame::Tazzle)), 0u);
     last.begin();
     EXPECT_EQ(last.state.board.level, 1);
     EXPECT_EQ(last.state.c.Score, 0);
@@ -244,7 +244,7 @@ TEST_F(Session, DifficultGameOverAndTheWonCampaign)
 
 TEST_F(Session, PairsTurnBackGoesThroughTheSession)
 {
-    session.choose(GameKind::Pairs);
+    session.choose(MatchGame::Pairs);
     session.begin();
     MatchState& s = session.state;
     int a = 0, b = 0;

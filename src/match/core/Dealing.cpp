@@ -98,9 +98,9 @@ int dealPairs(MatchBoard& board, Random& random)
     return random.draw(board.boxCount);
 }
 
-int neededPoints(GameKind game, int level)
+int neededPoints(MatchGame game, int level)
 {
-    if (game == GameKind::Tazzle)
+    if (game == MatchGame::Tazzle)
         return levelInfo(level).boxes * 5;
     // Levels 5 to 10 keep the rate of the first four levels, about six points a pair: see the
     // decisions of the match games.

@@ -27,7 +27,7 @@ void dealTazzle(MatchBoard& board, Random& random);
 int dealPairs(MatchBoard& board, Random& random);
 
 // The passing grade of a level.
-int neededPoints(GameKind game, int level);
+int neededPoints(MatchGame game, int level);
 
 // Pictures shown on the face-down boxes when the player picks a picture set: each box a picture of
 // the set not yet shown, until every picture was shown once; boards of 100 boxes or more allow

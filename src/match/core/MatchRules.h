@@ -14,7 +14,7 @@ class MatchRules
 {
   public:
     virtual ~MatchRules() = default;
-    virtual GameKind game() const = 0;
+    virtual MatchGame game() const = 0;
     // Deals the board of a level (kinds and pictures); the board was reset for its level.
     virtual void deal(MatchState& s, Random& random) const = 0;
     // A click on box 1..144 while this game is the active one. The outcome's levelEnded says the
@@ -27,7 +27,7 @@ class MatchRules
     virtual bool lost(const MatchState& s) const = 0;
 };
 
-std::unique_ptr<MatchRules> makeRules(GameKind game);
+std::unique_ptr<MatchRules> makeRules(MatchGame game);
 
 // Takes points the usual way: never below 0.
 inline int takePoints(int value, int amount)

@@ -15,11 +15,11 @@ QString num(int v)
 } // namespace
 
 MatchSession::MatchSession(Random& random, ResultKeeper* keeper)
-    : random_(random), keeper_(keeper), rules_(makeRules(GameKind::Tazzle))
+    : random_(random), keeper_(keeper), rules_(makeRules(MatchGame::Tazzle))
 {
 }
 
-bool MatchSession::choose(GameKind game)
+bool MatchSession::choose(MatchGame game)
 {
     if (state.running)
         return false;
@@ -38,7 +38,7 @@ bool MatchSession::setEasy(bool easy)
     return true;
 }
 
-ResultKeeper::Progress& MatchSession::campaignOf(GameKind g)
+CampaignProgress& MatchSession::campaignOf(MatchGame g)
 {
     const int k = index(g);
     if (!campaignRead_[k]) {
@@ -69,7 +69,7 @@ MatchSession::BeginOutcome MatchSession::begin()
             CurrentLevel = BoardLevel = 1;
         CurrentLevel = BoardLevel = std::clamp(std::max(CurrentLevel, BoardLevel), 1, MatchLevelCount);
     } else {
-        const ResultKeeper::Progress p = campaignOf(game_);
+        const CampaignProgress p = campaignOf(game_);
         CurrentLevel = BoardLevel = p.level;
         state.c.Score = p.score;
     }
@@ -88,10 +88,10 @@ MatchSession::BeginOutcome MatchSession::begin()
     BoxSize = boxSizeForLevel(BoxSize, n);
     state.board.reset(n);
 
-    if (game_ == GameKind::Tazzle && ImageSet > 2)
+    if (game_ == MatchGame::Tazzle && ImageSet > 2)
         ImageSet = 0;
     if (ImageSet == 0) {
-        const int s = random_.draw(game_ == GameKind::Tazzle ? 4 : 8);
+        const int s = random_.draw(game_ == MatchGame::Tazzle ? 4 : 8);
         ImageSet = (s == 1 || s == 4) ? 1 : (s == 2 || s == 3) ? 2 : (s == 5 || s == 8) ? 3 : 4;
     }
     state.board.imageSet = ImageSet;
@@ -104,11 +104,11 @@ MatchSession::BeginOutcome MatchSession::begin()
     t.congrats = out.preparing;
     t.congratsVisible = true;
     t.gameName =
-        game_ == GameKind::Tazzle ? Words::same(QStringLiteral("TAZZLE")) : Words::of("PAIRS", "PAIRES");
+        game_ == MatchGame::Tazzle ? Words::same(QStringLiteral("TAZZLE")) : Words::of("PAIRS", "PAIRES");
     t.gameState = Words::of("Game  On", "Jeu en Cours");
-    t.hazard = game_ == GameKind::Tazzle ? Words::of("Hazards", "Risques")
+    t.hazard = game_ == MatchGame::Tazzle ? Words::of("Hazards", "Risques")
                                          : Words::of("Points Lost", "Points Perdus");
-    if (game_ == GameKind::Tazzle)
+    if (game_ == MatchGame::Tazzle)
         t.hazardTip = n == 1 ? Words::of("1 Hazard in level 1 ends game", "1 Risque niveau 1 = fin de partie")
                              : Words{QStringLiteral("%1 Hazards in level %1 ends game").arg(n),
                                      QStringLiteral("%1 Risques niveau %1 = fin de partie").arg(n)};
@@ -139,7 +139,7 @@ Words MatchSession::readyMessage() const
         QStringLiteral("Level %1 ready now. Need %2 Points for success in this level. ").arg(n).arg(need);
     const QString headFr =
         QStringLiteral("Niveau %1 tout prêt. Besoin %2 pts pour succès sur ce niveau ").arg(n).arg(need);
-    if (game_ == GameKind::Pairs)
+    if (game_ == MatchGame::Pairs)
         return {headEn + QStringLiteral("Find the pairs now !"),
                 headFr + QStringLiteral("Trouver les Paires !")};
     if (n == 1)
@@ -168,7 +168,7 @@ void MatchSession::endLevel(ClickOutcome& o)
     const int n = state.board.level;
     LevelResult result{Ending::Completed, n, c.LevelPoints, false};
     BoardTexts& t = state.texts;
-    ResultKeeper::Progress* camp = state.easy ? nullptr : &campaignOf(game_);
+    CampaignProgress* camp = state.easy ? nullptr : &campaignOf(game_);
 
     if (state.easy) {
         result.bestRaised = keeper_ && keeper_->offer(game_, n, c.LevelPoints);
@@ -224,7 +224,7 @@ void MatchSession::endLevel(ClickOutcome& o)
     }
 
     t.gameName =
-        game_ == GameKind::Tazzle ? Words::same(QStringLiteral("TAZZLE")) : Words::of("PAIRS", "PAIRES");
+        game_ == MatchGame::Tazzle ? Words::same(QStringLiteral("TAZZLE")) : Words::of("PAIRS", "PAIRES");
     t.gameState = Words::of("Game Over", "Fin de Partie");
     t.congratsVisible = true;
     state.running = false;

@@ -18,16 +18,26 @@ class ResultKeeper
 {
   public:
     virtual ~ResultKeeper() = default;
-    virtual int best(GameKind game, int level) const = 0;
+    virtual int best(MatchGame game, int level) const = 0;
     // Raises the best of the level when `points` beats it; true if it was raised.
-    virtual bool offer(GameKind game, int level, int points) = 0;
-    struct Progress {
-        int level = 1;
-        int score = 0;
-    };
-    virtual Progress progress(GameKind game) const = 0;
-    virtual bool saveProgress(GameKind game, Progress p) = 0;
-    virtual void clearProgress(GameKind game) = 0;
+    virtual bool offer(MatchGame game, int level, int points) = 0;
+    virtual CampaignProgress progress(MatchGame game) const = 0;
+    virtual bool saveProgress(MatchGame game, CampaignProgress p) = 0;
+    virtual bool clearProgress(MatchGame game) = 0;
+};
+
+// The score files as the session's keeper.
+class ScoreBookKeeper final : public ResultKeeper {
+public:
+    explicit ScoreBookKeeper(ScoreBook& book) : book_(book) {}
+    int best(MatchGame game, int level) const override { return book_.best(game, level); }
+    bool offer(MatchGame game, int level, int points) override { return book_.offer(game, level, points); }
+    CampaignProgress progress(MatchGame game) const override { return book_.progress(game); }
+    bool saveProgress(MatchGame game, CampaignProgress p) override { return book_.saveProgress(game, p); }
+    bool clearProgress(MatchGame game) override { return book_.clearProgress(game); }
+
+private:
+    ScoreBook& book_;
 };
 
 class MatchSession
@@ -36,9 +46,9 @@ class MatchSession
     explicit MatchSession(Random& random, ResultKeeper* keeper = nullptr);
 
     void setKeeper(ResultKeeper* keeper) { keeper_ = keeper; }
-    GameKind game() const { return game_; }
+    MatchGame game() const { return game_; }
     // Chooses the game for the next Begin; refused (false) while a level runs.
-    bool choose(GameKind game);
+    bool choose(MatchGame game);
     bool easy() const { return state.easy; }
     // The setting; refused (false) while a level runs.
     bool setEasy(bool easy);
@@ -78,7 +88,7 @@ class MatchSession
 
     // DIFFICULT: the level reached and the score, once a level was passed and until they are saved.
     bool saveOffered() const { return saveOffered_; }
-    ResultKeeper::Progress campaign() const { return campaign_[index(game_)]; }
+    CampaignProgress campaign() const { return campaign_[index(game_)]; }
     // Writes the campaign to the game's progress file; true when it was kept.
     bool saveCampaign();
 
@@ -86,16 +96,16 @@ class MatchSession
     const MatchRules& rules() const { return *rules_; }
 
   private:
-    static int index(GameKind g) { return g == GameKind::Pairs ? 1 : 0; }
+    static int index(MatchGame g) { return g == MatchGame::Pairs ? 1 : 0; }
     void endLevel(ClickOutcome& o);
-    ResultKeeper::Progress& campaignOf(GameKind g);
+    CampaignProgress& campaignOf(MatchGame g);
 
     Random& random_;
     ResultKeeper* keeper_;
-    GameKind game_ = GameKind::Tazzle;
+    MatchGame game_ = MatchGame::Tazzle;
     std::unique_ptr<MatchRules> rules_;
     LevelResult last_;
-    std::array<ResultKeeper::Progress, 2> campaign_{};
+    std::array<CampaignProgress, 2> campaign_{};
     std::array<bool, 2> campaignRead_{};
     int scoreAtLevelStart_ = 0;
     bool saveOffered_ = false;

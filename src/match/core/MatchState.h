@@ -4,6 +4,7 @@
 
 #include "match/core/MatchLevels.h"
 #include "match/core/Words.h"
+#include "scores/core/ScoreBook.h"
 
 #include <QStringList>
 #include <array>
@@ -11,8 +12,6 @@
 
 namespace tz
 {
-
-enum class GameKind { Tazzle, Pairs };
 
 // Kinds of TAZZLE boxes, and the one-of-a-kind box of PAIRS before and after it is turned.
 enum : int { FriendlyKind = 7, HostileKind = 66, OneOfAKind = 77, OneOfAKindTurned = 66 };

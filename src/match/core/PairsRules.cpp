@@ -21,7 +21,7 @@ void PairsRules::deal(MatchState& s, Random& random) const
 
 int PairsRules::neededPoints(int level) const
 {
-    return tz::neededPoints(GameKind::Pairs, level);
+    return tz::neededPoints(MatchGame::Pairs, level);
 }
 
 int PairsRules::hintBox(const MatchState& s)

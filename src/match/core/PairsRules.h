@@ -10,7 +10,7 @@ namespace tz
 class PairsRules final : public MatchRules
 {
   public:
-    GameKind game() const override { return GameKind::Pairs; }
+    MatchGame game() const override { return MatchGame::Pairs; }
     void deal(MatchState& s, Random& random) const override;
     ClickOutcome click(MatchState& s, Random& random, int box) const override;
     ClickOutcome turnBack(MatchState& s, Random& random) const override;

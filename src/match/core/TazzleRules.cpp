@@ -71,9 +71,9 @@ QString turnEffect(Random& random)
     }
 }
 
-std::unique_ptr<MatchRules> makeRules(GameKind game)
+std::unique_ptr<MatchRules> makeRules(MatchGame game)
 {
-    if (game == GameKind::Pairs)
+    if (game == MatchGame::Pairs)
         return std::make_unique<PairsRules>();
     return std::make_unique<TazzleRules>();
 }
@@ -85,7 +85,7 @@ void TazzleRules::deal(MatchState& s, Random& random) const
 
 int TazzleRules::neededPoints(int level) const
 {
-    return tz::neededPoints(GameKind::Tazzle, level);
+    return tz::neededPoints(MatchGame::Tazzle, level);
 }
 
 bool TazzleRules::lost(const MatchState& s) const

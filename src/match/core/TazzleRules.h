@@ -10,7 +10,7 @@ namespace tz
 class TazzleRules final : public MatchRules
 {
   public:
-    GameKind game() const override { return GameKind::Tazzle; }
+    MatchGame game() const override { return MatchGame::Tazzle; }
     void deal(MatchState& s, Random& random) const override;
     ClickOutcome click(MatchState& s, Random& random, int box) const override;
     ClickOutcome turnBack(MatchState&, Random&) const override { return {}; }
