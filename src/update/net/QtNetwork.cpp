@@ -264,6 +264,8 @@ void QtNetwork::downloadFinished()
     else if (error == QNetworkReply::RemoteHostClosedError ||
              (error == QNetworkReply::NoError && status == 200))
         e->downloadInterrupted(); // the server stopped before the end
+    else if (error == QNetworkReply::InsecureRedirectError)
+        e->downloadError(int(error), QStringLiteral("a redirect to plain HTTP is refused"));
     else if (status != 0 && status != 200)
         e->downloadError(status, r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     else
