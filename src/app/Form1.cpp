@@ -2,6 +2,7 @@
 
 #include "app/Form2.h"
 #include "app/Game.h"
+#include "match/ui/MatchBoardPanel.h"
 #include "platform/Clock.h"
 
 namespace tz {
@@ -44,6 +45,7 @@ Form1::Form1(Game& game)
         LblPix[0]->setBold(false);
         game_.form2()->showFromMainBoard();
     };
+    matchBoard_ = new MatchBoardPanel(*this, game_);
     wireHover();
     wireNotice();
 }

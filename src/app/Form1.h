@@ -19,6 +19,7 @@
 namespace tz {
 
 class Game;
+class MatchBoardPanel;
 
 class Form1 : public Form {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     Timer& TimerSetupz() { return *timerSetupz_; }
     // The selected game: "Tazzle", "Paires" or "Puzzle".
     QString ActiveGameTag() const { return LblPlayTazzle->tag; }
+    // The board of the match games (src/match/ui).
+    MatchBoardPanel* matchBoard() const { return matchBoard_; }
 
     // Title strip and borders
     Panel* PicTopBrdr;
@@ -195,6 +198,7 @@ private:
     void difficultyClicked(int index);
 
     Game& game_;
+    MatchBoardPanel* matchBoard_ = nullptr;
     std::unique_ptr<Timer> timerSetupz_;
     std::unique_ptr<NoticeFade> notice_;
     std::unique_ptr<CloseCountdown> countdown_;

@@ -4,6 +4,7 @@
 #include "app/Form2.h"
 #include "app/Game.h"
 #include "app/CaptionPass.h"
+#include "match/ui/MatchBoardPanel.h"
 #include "app/core/Captions.h"
 #include "platform/Texts.h"
 
@@ -58,6 +59,8 @@ void Form1::ApplyLanguage()
         LblTranslate->setCaption(QStringLiteral("English"));
     LblTranslate->setEnabled(true);
 
+    if (matchBoard_)
+        matchBoard_->languageChanged();
     game_.form2()->applyLanguage();
     if (game_.form2()->ImgNow->tag.isEmpty())
         game_.request(QStringLiteral("scores: load files"));

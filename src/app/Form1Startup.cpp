@@ -5,6 +5,7 @@
 #include "app/Form3.h"
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
+#include "match/ui/MatchBoardPanel.h"
 #include "app/core/StartupStages.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
@@ -167,7 +168,7 @@ void Form1::boardReady()
             c->setTwTop(150);
         frameDressed_ = true;
     }
-    game_.request(QStringLiteral("board: set up"));
+    matchBoard_->SetUpBoard();
 }
 
 void Form1::agree()

@@ -86,6 +86,8 @@ public:
     std::optional<QString> value(const QString& name) const;
     bool setValue(const QString& name, const QString& text);
     QStringList valueNames() const;
+    // Adds a model value; a null setter makes it read-only.
+    void defineValue(const QString& name, std::function<std::optional<QString>()> get, std::function<bool(const QString&)> set);
 
 private:
     void release(Form* f);

@@ -2,6 +2,7 @@
 // main window's counters and the sound requests.
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "match/ui/MatchValues.h"
 
 namespace tz {
 
@@ -105,6 +106,7 @@ void Game::defineValues()
                                                     return form1_->ActiveGameTag();
                                                 },
                                                 nullptr};
+    defineMatchValues(*this);
     values_[QStringLiteral("Requests")] = {[this]() -> std::optional<QString> { return requests_.join(QLatin1String("; ")); },
                                            nullptr};
     values_[QStringLiteral("Sounds")] = {
@@ -114,6 +116,11 @@ void Game::defineValues()
             return sound_->requests().join(QLatin1String("; "));
         },
         nullptr};
+}
+
+void Game::defineValue(const QString& name, std::function<std::optional<QString>()> get, std::function<bool(const QString&)> set)
+{
+    values_[name] = {std::move(get), std::move(set)};
 }
 
 std::optional<QString> Game::value(const QString& name) const
