@@ -182,6 +182,11 @@ bool ScoreBook::writable() const
     return writable_;
 }
 
+void ScoreBook::warnIfUnkept()
+{
+    kept(writable_);
+}
+
 bool ScoreBook::kept(bool written)
 {
     if (!written && !warned_) {

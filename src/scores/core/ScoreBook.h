@@ -53,6 +53,8 @@ class ScoreBook
     // Called once, the first time a result the player earned cannot be written, so that the player
     // is told once and not on every level.
     std::function<void()> onUnkept;
+    // Says it now (through onUnkept) if the folder already turned out not to be writable.
+    void warnIfUnkept();
 
     // The file names inside the data folder, as the game writes them.
     static QString progressFileName(MatchGame g);
