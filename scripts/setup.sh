@@ -19,6 +19,9 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # the whole-program checks
   hostname coreutils
+  # installing: validators of the desktop entry and the AppStream data, the manual page viewer,
+  # and what CPack needs to make the Debian package (dpkg-shlibdeps, file)
+  desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()
