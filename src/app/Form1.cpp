@@ -48,6 +48,7 @@ Form1::Form1(Game& game)
     matchBoard_ = new MatchBoardPanel(*this, game_);
     wireHover();
     wireNotice();
+    wireScores();
 }
 
 Form1::~Form1() = default;

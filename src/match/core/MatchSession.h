@@ -86,11 +86,8 @@ class MatchSession
     // End: abandons the running level (false when none runs).
     bool cancel();
 
-    // DIFFICULT: the level reached and the score, once a level was passed and until they are saved.
-    bool saveOffered() const { return saveOffered_; }
+    // DIFFICULT: the level to play next and the score carried into it (what Save offers to keep).
     CampaignProgress campaign() const { return campaign_[index(game_)]; }
-    // Writes the campaign to the game's progress file; true when it was kept.
-    bool saveCampaign();
 
     MatchState state;
     const MatchRules& rules() const { return *rules_; }
@@ -108,7 +105,6 @@ class MatchSession
     std::array<CampaignProgress, 2> campaign_{};
     std::array<bool, 2> campaignRead_{};
     int scoreAtLevelStart_ = 0;
-    bool saveOffered_ = false;
 };
 
 } // namespace tz
