@@ -27,8 +27,9 @@ class ResultKeeper
 };
 
 // The score files as the session's keeper.
-class ScoreBookKeeper final : public ResultKeeper {
-public:
+class ScoreBookKeeper final : public ResultKeeper
+{
+  public:
     explicit ScoreBookKeeper(ScoreBook& book) : book_(book) {}
     int best(MatchGame game, int level) const override { return book_.best(game, level); }
     bool offer(MatchGame game, int level, int points) override { return book_.offer(game, level, points); }
@@ -36,7 +37,7 @@ public:
     bool saveProgress(MatchGame game, CampaignProgress p) override { return book_.saveProgress(game, p); }
     bool clearProgress(MatchGame game) override { return book_.clearProgress(game); }
 
-private:
+  private:
     ScoreBook& book_;
 };
 

@@ -12,21 +12,28 @@
 
 #include <QLineEdit>
 
-namespace tz {
+namespace tz
+{
 
-namespace {
-QString num(int v) { return QString::number(v); }
-}  // namespace
+namespace
+{
+QString num(int v)
+{
+    return QString::number(v);
+}
+} // namespace
 
 MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
-    : QObject(&form), f_(form), game_(game), session_(game.random()),
+    : QObject(&form), f_(form), game_(game), keeper_(std::make_unique<ScoreBookKeeper>(game.scores())),
+      session_(game.random(), keeper_.get()),
       timerWait_(std::make_unique<Timer>(game.clock(), QStringLiteral("Timerwait"), 1200)),
       timerStrWait_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSTRwait"), 1800)),
       timerMny_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerMNY"), 800)),
       timerComet_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet"), 1500)),
       timerComet2_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet2"), 1500))
 {
-    for (Timer* t : {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
+    for (Timer* t :
+         {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
         f_.registerTimer(t);
     timerWait_->onTick = [this] {
         if (!timerWait_->tag.isEmpty())
@@ -93,7 +100,10 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
 
 MatchBoardPanel::~MatchBoardPanel() = default;
 
-QString MatchBoardPanel::backFaceName() { return QStringLiteral("ImgSqBlu1"); }
+QString MatchBoardPanel::backFaceName()
+{
+    return QStringLiteral("ImgSqBlu1");
+}
 
 void MatchBoardPanel::SetUpBoard()
 {
@@ -145,7 +155,8 @@ void MatchBoardPanel::SetUpBoard()
 void MatchBoardPanel::LayOutBoxes()
 {
     const MatchBoard& b = session_.state.board;
-    const int level = session_.state.running ? b.level : std::clamp(session_.CurrentLevel, 1, MatchLevelCount);
+    const int level =
+        session_.state.running ? b.level : std::clamp(session_.CurrentLevel, 1, MatchLevelCount);
     const int count = levelInfo(level).boxes;
     for (int i = 1; i <= count; ++i) {
         const BoxPlace p = boxPlace(session_.BoxSize, level, session_.spaced, i);
@@ -190,7 +201,8 @@ void MatchBoardPanel::markTouching()
 bool MatchBoardPanel::namePromptShown() const
 {
     const QString name = f_.TxtNamePlyr->text().trimmed();
-    return name.isEmpty() || name == QLatin1String("Put Your Name Here") || name == QLatin1String("Votre Nom Va Ici");
+    return name.isEmpty() || name == QLatin1String("Put Your Name Here") ||
+           name == QLatin1String("Votre Nom Va Ici");
 }
 
 void MatchBoardPanel::beginClicked()
@@ -224,7 +236,7 @@ void MatchBoardPanel::beginClicked()
 
     const MatchSession::BeginOutcome out = session_.begin();
     f_.playEffect(out.effect);
-    f_.LblSaver->setCaption(pick(lang, "Save", "Sauver"));
+    f_.withdrawSaveOffer();
     f_.LblQuit->setToolTip(pick(lang, "Quit Level", "de Niveau"));
     f_.LblCongrats->tag.clear();
     f_.LblBegin->tag = QStringLiteral("initiated");
@@ -260,7 +272,8 @@ void MatchBoardPanel::quitClicked()
     f_.LblQuit->setBold(false);
     stopHint();
     showTexts();
-    f_.ShowNotice(NoticeScheme::Red, pairs ? pick(lang, "Pairs canceled", "Paires annuler") : pick(lang, "Tazzle canceled", "Tazzle annuler"));
+    f_.ShowNotice(NoticeScheme::Red, pairs ? pick(lang, "Pairs canceled", "Paires annuler")
+                                           : pick(lang, "Tazzle canceled", "Tazzle annuler"));
     f_.playEffect(QStringLiteral("ZelDNZ"));
 }
 
@@ -326,7 +339,7 @@ void MatchBoardPanel::levelEnded()
     showTexts();
     const MatchSession::LevelResult& r = session_.lastResult();
     if (r.ending == MatchSession::Ending::Passed)
-        game_.request(QStringLiteral("save: offer level %1").arg(session_.campaign().level));
+        f_.offerSave(session_.game(), session_.campaign());
     if (Form2* about = game_.form2())
         about->showFromMainBoard();
 }
@@ -351,8 +364,10 @@ QImage MatchBoardPanel::boxFace(int box) const
     if (!pairs)
         set = b.kind[box] == HostileKind ? 3 : (set == 2 ? 2 : 1);
     switch (set) {
-    case 2: return ItemStore::libraryPicture(QStringLiteral("ImgHRA(%1)").arg(p));
-    case 3: return ItemStore::libraryPicture(QStringLiteral("ImgMeeny(%1)").arg(p));
+    case 2:
+        return ItemStore::libraryPicture(QStringLiteral("ImgHRA(%1)").arg(p));
+    case 3:
+        return ItemStore::libraryPicture(QStringLiteral("ImgMeeny(%1)").arg(p));
     case 4: {
         auto it = thumbnails_.find(p);
         if (it != thumbnails_.end())
@@ -363,7 +378,8 @@ QImage MatchBoardPanel::boxFace(int box) const
         const_cast<MatchBoardPanel*>(this)->thumbnails_[p] = thumb;
         return thumb;
     }
-    default: return ItemStore::libraryPicture(QStringLiteral("ImgHRABL(%1)").arg(p));
+    default:
+        return ItemStore::libraryPicture(QStringLiteral("ImgHRABL(%1)").arg(p));
     }
 }
 
@@ -378,7 +394,9 @@ void MatchBoardPanel::showBox(int box)
         img->takePicture(*ImgFlip[0]);
         img->tag.clear();
         break;
-    case BoxState::Turned: img->tag = QStringLiteral("go"); [[fallthrough]];
+    case BoxState::Turned:
+        img->tag = QStringLiteral("go");
+        [[fallthrough]];
     case BoxState::First:
     case BoxState::Second: {
         if (b.state[box] == BoxState::First)
@@ -430,11 +448,6 @@ void MatchBoardPanel::showTexts()
 void MatchBoardPanel::languageChanged()
 {
     const qint16 lang = game_.state.LanguageFlag;
-    if (!f_.Combo1->tag.isEmpty()) {
-        f_.Combo1->setText(levelText(session_.state.running ? session_.state.board.level : std::max(session_.BoardLevel, 1)).in(lang));
-        f_.Combo1->tag = f_.Combo1->text();
-        f_.LblChxLevel->setCaption(f_.Combo1->text());
-    }
     if (textsShown_)
         showTexts();
     for (int i = 1; i <= session_.state.board.boxCount; ++i)
@@ -476,14 +489,18 @@ void MatchBoardPanel::hazardTick()
         const int p = b.image[box];
         if (p == 20 || p == 21) {
             const QString frame = boltPhase_.isEmpty() ? QStringLiteral("ImgMeeny(%1)")
-                                  : boltPhase_ == QLatin1String("switch2") ? QStringLiteral("ImgDoMeeny(%1)")
-                                                                           : QStringLiteral("ImgDoMeeny3(%1)");
+                                  : boltPhase_ == QLatin1String("switch2")
+                                      ? QStringLiteral("ImgDoMeeny(%1)")
+                                      : QStringLiteral("ImgDoMeeny3(%1)");
             ImgFlip[box]->setLibraryPicture(frame.arg(p));
         } else {
-            ImgFlip[box]->setLibraryPicture((second ? QStringLiteral("ImgMeeny(%1)") : QStringLiteral("ImgDoMeeny(%1)")).arg(p));
+            ImgFlip[box]->setLibraryPicture(
+                (second ? QStringLiteral("ImgMeeny(%1)") : QStringLiteral("ImgDoMeeny(%1)")).arg(p));
         }
     }
-    boltPhase_ = boltPhase_.isEmpty() ? QStringLiteral("switch2") : boltPhase_ == QLatin1String("switch2") ? QStringLiteral("switch3") : QString();
+    boltPhase_ = boltPhase_.isEmpty()                     ? QStringLiteral("switch2")
+                 : boltPhase_ == QLatin1String("switch2") ? QStringLiteral("switch3")
+                                                          : QString();
     timerMny_->tag = second ? QStringLiteral("switch") : QString();
 }
 
@@ -518,4 +535,4 @@ void MatchBoardPanel::stopHint()
     ShapePixOne->hide();
 }
 
-}  // namespace tz
+} // namespace tz

@@ -13,7 +13,8 @@
 #include <map>
 #include <memory>
 
-namespace tz {
+namespace tz
+{
 
 class Form1;
 class Game;
@@ -22,9 +23,10 @@ class Label;
 class Shape;
 class ResultKeeper;
 
-class MatchBoardPanel : public QObject {
+class MatchBoardPanel : public QObject
+{
     Q_OBJECT
-public:
+  public:
     MatchBoardPanel(Form1& form, Game& game);
     ~MatchBoardPanel() override;
 
@@ -45,11 +47,11 @@ public:
     // The picture an unturned box shows. Every face-down box takes it from ImgFlip(0), which holds it.
     static QString backFaceName();
 
-    QVector<Image*> ImgFlip;  // 0..144
+    QVector<Image*> ImgFlip; // 0..144
     Label* LblScore = nullptr;
     Shape* ShapePixOne = nullptr;
 
-private:
+  private:
     // Handlers
     void gameClicked(MatchGame game);
     void listClicked();
@@ -95,8 +97,8 @@ private:
     std::unique_ptr<Timer> timerMny_;
     std::unique_ptr<Timer> timerComet_;
     std::unique_ptr<Timer> timerComet2_;
-    QString boltPhase_;  // the three-frame cycle of pictures 20 and 21
+    QString boltPhase_; // the three-frame cycle of pictures 20 and 21
     std::map<int, QImage> thumbnails_;
 };
 
-}  // namespace tz
+} // namespace tz

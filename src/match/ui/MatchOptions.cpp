@@ -9,7 +9,8 @@
 
 #include <QLineEdit>
 
-namespace tz {
+namespace tz
+{
 
 void MatchBoardPanel::refuse(const char* en, const char* fr)
 {
@@ -39,10 +40,12 @@ void MatchBoardPanel::gameClicked(MatchGame game)
         } else {
             en = pairs ? "Click END to Quit this Level before you begin to Play a new game of  PAIRS"
                        : "Click END to Quit this Pairs game before you begin to Play a new game of  TAZZLE";
-            fr = pairs ? "Click FIN pour terminer ce niveau avant de débuter un nouveau jeu de  PAIRES"
-                       : "Click FIN pour terminer ce jeu de Paires avant de débuter un nouveau jeu de  TAZZLE";
+            fr = pairs
+                     ? "Click FIN pour terminer ce niveau avant de débuter un nouveau jeu de  PAIRES"
+                     : "Click FIN pour terminer ce jeu de Paires avant de débuter un nouveau jeu de  TAZZLE";
         }
-        f_.ShowNotice(NoticeFade::randomScheme(game_.random()), pick(lang, "Level not over - click End first", "non-terminé - click FIN avant"),
+        f_.ShowNotice(NoticeFade::randomScheme(game_.random()),
+                      pick(lang, "Level not over - click End first", "non-terminé - click FIN avant"),
                       pick(lang, en, fr));
         f_.LblQuit->setBold(true);
         button->setEnabled(true);
@@ -50,38 +53,50 @@ void MatchBoardPanel::gameClicked(MatchGame game)
     }
     const bool prompt = namePromptShown();
     if (pairs)
-        f_.LblCongrats->setCaption(prompt ? pick(lang, "Insert your Name above then click on the Begin button to play a Pairs game",
-                                                 "Inscrire votre Nom et faites un click sur le bouton Débuter pour jouer le jeu Paires")
-                                          : pick(lang, "Click on the Begin button above to start a game of Pairs when you are ready",
-                                                 "Faites un click sur le bouton Débuter pour jouer le jeu Paires"));
+        f_.LblCongrats->setCaption(
+            prompt
+                ? pick(lang, "Insert your Name above then click on the Begin button to play a Pairs game",
+                       "Inscrire votre Nom et faites un click sur le bouton Débuter pour jouer le jeu Paires")
+                : pick(lang, "Click on the Begin button above to start a game of Pairs when you are ready",
+                       "Faites un click sur le bouton Débuter pour jouer le jeu Paires"));
     else
-        f_.LblCongrats->setCaption(prompt ? pick(lang, "Insert your Name above then click on the Begin button to play a Tazzle game",
-                                                 "Inscrire votre Nom et faites un click sur le bouton Débuter pour jouer le jeu Tazzle")
-                                          : pick(lang, "Click on the Begin button above to start a game of Tazzle when you are ready",
-                                                 "Faites un click sur le bouton Débuter pour jouer le jeu Tazzle"));
+        f_.LblCongrats->setCaption(
+            prompt
+                ? pick(lang, "Insert your Name above then click on the Begin button to play a Tazzle game",
+                       "Inscrire votre Nom et faites un click sur le bouton Débuter pour jouer le jeu Tazzle")
+                : pick(lang, "Click on the Begin button above to start a game of Tazzle when you are ready",
+                       "Faites un click sur le bouton Débuter pour jouer le jeu Tazzle"));
     f_.LblCongrats->show();
     session_.state.texts.congrats = {};
     f_.LblPix[1]->setToolTip(pairs ? QStringLiteral("x2") : QString());
     f_.LblPix[2]->setToolTip(pairs ? QStringLiteral("x2") : QString());
-    f_.LblSaver->setCaption(pick(lang, "Save", "Sauver"));
-    f_.LblSaver->setToolTip({});
+    f_.withdrawSaveOffer();
     f_.LblPlayTazzle->tag = pairs ? QStringLiteral("Paires") : QStringLiteral("Tazzle");
     session_.choose(game);
     f_.LblChxLevel->setCaption(pick(lang, "Number of Boxes", "Nombre de Boites"));
     f_.LblChxLevel->setToolTip(pick(lang, "# of Boxes", "# de Boites"));
     f_.Combo1->setToolTip(pick(lang, "# of Boxes", "# de Boites"));
 
-    f_.LblHazard->setCaption(pairs ? pick(lang, "Points Lost", "Points Perdus") : pick(lang, "Hazards", "Risques"));
-    f_.LblHazard->setToolTip(pairs ? pick(lang, "Overall", "en Tout")
-                                   : pick(lang, "many Hazards ends game", "trop de Risques termine la partie"));
-    f_.LblBegin->setToolTip(pairs ? pick(lang, "Play PAIRS", "Jouer PAIRES") : pick(lang, "Play TAZZLE", "Jouer TAZZLE"));
+    f_.LblHazard->setCaption(pairs ? pick(lang, "Points Lost", "Points Perdus")
+                                   : pick(lang, "Hazards", "Risques"));
+    f_.LblHazard->setToolTip(pairs
+                                 ? pick(lang, "Overall", "en Tout")
+                                 : pick(lang, "many Hazards ends game", "trop de Risques termine la partie"));
+    f_.LblBegin->setToolTip(pairs ? pick(lang, "Play PAIRS", "Jouer PAIRES")
+                                  : pick(lang, "Play TAZZLE", "Jouer TAZZLE"));
     f_.LblTazzle->setCaption(pairs ? pick(lang, "PAIRS", "PAIRES") : QStringLiteral("TAZZLE"));
     f_.LblTazzle2->setCaption(pick(lang, "Match Game", "Jeu Assorti"));
     f_.LblPeriodTtl->setCaption(
-        pairs ? pick(lang, "Orvanto PAIRS Match Game - Find Identical Boxes on Consecutive clicks for the Most Points",
-                     "Orvanto Jeu Assorti PAIRES - Trouver des Boites Identiques sur clicks Consécutifs pour Plus de Points")
-              : pick(lang, "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",
-                     "Orvanto Jeu Assorti TAZZLE - Trouver des Boites Similaires sur clicks Consécutifs pour Plus de Points"));
+        pairs
+            ? pick(
+                  lang,
+                  "Orvanto PAIRS Match Game - Find Identical Boxes on Consecutive clicks for the Most Points",
+                  "Orvanto Jeu Assorti PAIRES - Trouver des Boites Identiques sur clicks Consécutifs pour "
+                  "Plus de Points")
+            : pick(lang,
+                   "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",
+                   "Orvanto Jeu Assorti TAZZLE - Trouver des Boites Similaires sur clicks Consécutifs pour "
+                   "Plus de Points"));
     const int level = std::max(session_.CurrentLevel, 1);
     f_.Lblevel->setCaption(pick(lang, "LEVEL ", "NIVEAU ") + QString::number(level));
     f_.LblGrade->setCaption(pick(lang, "Need 0 Points", "Besoin 0 pts"));
@@ -116,10 +131,14 @@ void MatchBoardPanel::listClicked()
         f_.Combo1->tag = f_.Combo1->itemText(index);
         f_.LblChxLevel->setCaption(f_.Combo1->tag);
     }
-    f_.ShowNotice(NoticeScheme::Black, pick(lang, "Choose Boxes to Play with", "Choisir les Boites à jouer"),
-                  pick(lang, "You may Select how many Boxes to Play with whenever the Difficulty setting is set to EASY",
-                       "Vous pouvez faire la Sélection de Boites à jouer aussi longtemps que le niveau de Difficulté est mise à FACILE"));
-    f_.Lblevel->setCaption(pick(lang, "LEVEL ", "NIVEAU ") + QString::number(std::max(session_.BoardLevel, 1)));
+    f_.ShowNotice(
+        NoticeScheme::Black, pick(lang, "Choose Boxes to Play with", "Choisir les Boites à jouer"),
+        pick(lang,
+             "You may Select how many Boxes to Play with whenever the Difficulty setting is set to EASY",
+             "Vous pouvez faire la Sélection de Boites à jouer aussi longtemps que le niveau de Difficulté "
+             "est mise à FACILE"));
+    f_.Lblevel->setCaption(pick(lang, "LEVEL ", "NIVEAU ") +
+                           QString::number(std::max(session_.BoardLevel, 1)));
     f_.playEffect(QStringLiteral("ZelDscrd"));
     SetUpBoard();
 }
@@ -128,9 +147,13 @@ void MatchBoardPanel::sizeClicked(int index)
 {
     const qint16 lang = game_.state.LanguageFlag;
     if (f_.ActiveGameTag() == QLatin1String("Puzzle")) {
-        f_.ShowNotice(NoticeFade::randomScheme(game_.random()), pick(lang, "not available for Puzzle", "Non disponible - pour Puzzle"),
-                      pick(lang, "The size of the Puzzle pieces will be determined by the number of pieces chosen for this Puzzle",
-                           "La grosseur de morceaux de Casse-Tête sera déterminé par le nombre de pièces choisi pour ce Casse-Tête"));
+        f_.ShowNotice(NoticeFade::randomScheme(game_.random()),
+                      pick(lang, "not available for Puzzle", "Non disponible - pour Puzzle"),
+                      pick(lang,
+                           "The size of the Puzzle pieces will be determined by the number of pieces chosen "
+                           "for this Puzzle",
+                           "La grosseur de morceaux de Casse-Tête sera déterminé par le nombre de pièces "
+                           "choisi pour ce Casse-Tête"));
         return;
     }
     f_.ImgBxsize[0]->moveTw(1400, 2620);
@@ -150,7 +173,12 @@ void MatchBoardPanel::sizeClicked(int index)
     SetUpBoard();
 }
 
-void MatchBoardPanel::markerClicked() { sizeClicked(sizeAtMarker(f_.LabelBxsizex->twLeft()) == LargeBox ? 0 : sizeAtMarker(f_.LabelBxsizex->twLeft()) == MediumBox ? 1 : 2); }
+void MatchBoardPanel::markerClicked()
+{
+    sizeClicked(sizeAtMarker(f_.LabelBxsizex->twLeft()) == LargeBox    ? 0
+                : sizeAtMarker(f_.LabelBxsizex->twLeft()) == MediumBox ? 1
+                                                                       : 2);
+}
 
 void MatchBoardPanel::touchingClicked(int index)
 {
@@ -209,7 +237,8 @@ void MatchBoardPanel::showOptions(bool shown)
 {
     const qint16 lang = game_.state.LanguageFlag;
     if (!shown && f_.ActiveGameTag() == QLatin1String("Puzzle")) {
-        f_.ShowNotice(NoticeScheme::Black, pick(lang, "not available for Puzzle", "Non disponible - pour Puzzle"));
+        f_.ShowNotice(NoticeScheme::Black,
+                      pick(lang, "not available for Puzzle", "Non disponible - pour Puzzle"));
         return;
     }
     const bool big = game_.state.LargeScreen == -1;
@@ -231,7 +260,8 @@ void MatchBoardPanel::showOptions(bool shown)
     f_.PictureTile->resizeTw(f_.PictureTazzle->twWidth(), f_.PictureTazzle->twHeight());
     if (changed) {
         f_.playEffect(QStringLiteral("ZelOpsNext"));
-        game_.request(shown ? QStringLiteral("drawing job: ImgSqPnk") : QStringLiteral("drawing job: ImgSqChr"));
+        game_.request(shown ? QStringLiteral("drawing job: ImgSqPnk")
+                            : QStringLiteral("drawing job: ImgSqChr"));
     }
 }
 
@@ -264,4 +294,4 @@ void MatchBoardPanel::nameLeft()
     f_.LblNamePlyr->show();
 }
 
-}  // namespace tz
+} // namespace tz

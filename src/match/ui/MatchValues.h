@@ -1,7 +1,8 @@
 // Registers the match board's model values with the game.
 #pragma once
 
-namespace tz {
+namespace tz
+{
 class Game;
 void defineMatchValues(Game& game);
-}  // namespace tz
+} // namespace tz
