@@ -17,7 +17,7 @@ void Form1::ApplyLanguage()
     const bool french = lang == French;
     setCaption(QStringLiteral("Tazzlepack"));
     applyFixedCaptions(*this, lang);
-    LblPeriodTtl->setCaption(ScreenWidthPx > 799 ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
+    LblPeriodTtl->setCaption(state().screenWideEnough() ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
                                                  : pick(lang, "Screen size must be at least 8oo x 600",
                                                         "Écran doit être au moins à 8oo x 600"));
     const GameTitle title = gameTitle(ActiveGameTag(), lang);
@@ -36,8 +36,7 @@ void Form1::ApplyLanguage()
         Combo1->addItem(boxListText(level, lang), level);
     Combo1->setText(pick(lang, "Number  of  Boxes", "Nombre de Boites"));
 
-    const bool startedOnce = !game_.form2()->ImgFrameAboutBckpic->tag.isEmpty();
-    if (startedOnce && !game_.state.PlayerName.isEmpty()) {
+    if (state().playPressedThisRun && !game_.state.PlayerName.isEmpty()) {
         TxtNamePlyr->setText(game_.state.PlayerName);
         LblNamePlyr->setCaption(game_.state.PlayerName);
         TxtNamePlyr->setToolTip({});
@@ -58,9 +57,12 @@ void Form1::ApplyLanguage()
         LblTranslate->setCaption(QStringLiteral("English"));
     LblTranslate->setEnabled(true);
 
-    game_.form2()->applyLanguage();
-    if (game_.form2()->ImgNow->tag.isEmpty())
-        game_.request(QStringLiteral("scores: load files"));
+    Form2* about = game_.window<Form2>();
+    about->applyLanguage();
+    if (about->ImgNow->tag.isEmpty())
+        game_.parts().scores().loadScoreFiles();
+    for (const auto& p : panels_)
+        p->applyLanguage(lang);
 }
 
 }  // namespace tz

@@ -113,11 +113,12 @@ Form2::Form2(Game& game)
         // The panel hides; the board takes the mouse again unless the update window still needs it.
         FrameAbout->hide();
         hide();
-        Form1* board = game_.form1();
+        Form1* board = game_.window<Form1>();
+        const bool updateLoaded = game_.isLoaded(QStringLiteral("frmUpdate"));
         if (board)
-            board->Labelshowform2->setVisible(game_.state.UpdateLoaded == -1);
+            board->Labelshowform2->setVisible(updateLoaded);
         timerAbout_->stop();
-        if (game_.state.UpdateLoaded != -1 && board)
+        if (!updateLoaded && board)
             board->setEnabled(true);
     };
 }
@@ -138,20 +139,18 @@ void Form2::SonsHear(const QString& soundName) { game_.sound().playEffect(soundN
 
 void Form2::load()
 {
-    game_.state.AboutLoaded = -1;
     showSplash();
     setEnabled(false);
     raise();
     game_.showSplashNow();
     game_.openSound();
-    game_.loadLibrary();
-    game_.loadMainBoard();
+    game_.load(QStringLiteral("FrmPeriod"));
+    game_.load(QStringLiteral("Form1"));
 }
 
 void Form2::unload()
 {
     game_.sound().shutdown();
-    game_.state.AboutLoaded = 0;
 }
 
 void Form2::applyFirstTimeLayout()
@@ -212,7 +211,7 @@ namespace tz {
 
 void Form2::showFromMainBoard()
 {
-    Form1* board = game_.form1();
+    Form1* board = game_.window<Form1>();
     if (!board)
         return;
     applyFirstTimeLayout();

@@ -261,6 +261,7 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             ended_ = true;
             exitCode_ = code;
         });
+        installGameParts(*game_);
         game_->start();
         settle();
         return true;
