@@ -17,6 +17,9 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick sox fluidsynth x11-utils
   # the whole-program checks
   hostname coreutils
+  # installing: validators of the desktop entry and the AppStream data, the manual page viewer,
+  # and what CPack needs to make the Debian package (dpkg-shlibdeps, file)
+  desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()
