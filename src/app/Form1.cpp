@@ -50,6 +50,7 @@ Form1::Form1(Game& game)
     };
     wireHover();
     wireNotice();
+    wireScores();
     addValues();
     panels_ = game_.makePanels(*this);
 }

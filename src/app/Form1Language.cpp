@@ -57,10 +57,15 @@ void Form1::ApplyLanguage()
         LblTranslate->setCaption(QStringLiteral("English"));
     LblTranslate->setEnabled(true);
 
+    // The score files are read once per run, on the first load of the main window.
     Form2* about = game_.window<Form2>();
+    if (about->ImgNow->tag.isEmpty()) {
+        game_.loadScoreFiles();
+        about->ImgNow->tag = QStringLiteral("done");
+    }
+    LblSaver->setCaption(game_.saveButton().caption(lang));
+    LblSaver->setToolTip(game_.saveButton().tooltip(lang));
     about->applyLanguage();
-    if (about->ImgNow->tag.isEmpty())
-        game_.parts().scores().loadScoreFiles();
     for (const auto& p : panels_)
         p->applyLanguage(lang);
 }

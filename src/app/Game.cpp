@@ -1,8 +1,12 @@
 #include "app/Game.h"
 
+#include "app/Form1.h"
+
 #include "media/ItemStore.h"
 #include "media/SoundValues.h"
 #include "platform/ui/Form.h"
+#include "platform/DataFolder.h"
+#include "scores/core/ScoreTexts.h"
 #include "platform/ui/Stage.h"
 
 #include <QCoreApplication>
@@ -136,6 +140,16 @@ void Game::start()
     running_ = true;
     state.VersionNow = QString::fromLatin1(GameVersion);
     load(QStringLiteral("Form2"));
+}
+
+void Game::loadScoreFiles()
+{
+    scores_ = ScoreBook(DataFolder::path());
+    scores_.onUnkept = [this] {
+        if (Form1* board = window<Form1>())
+            board->ShowNotice(NoticeScheme::Red, unkeptNotice(state.LanguageFlag), unkeptInfo(state.LanguageFlag));
+    };
+    scores_.load();
 }
 
 void Game::openSound()

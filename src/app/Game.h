@@ -16,6 +16,8 @@
 #include "platform/InstanceLock.h"
 #include "platform/Random.h"
 #include "platform/ui/Ask.h"
+#include "scores/core/SaveButton.h"
+#include "scores/core/ScoreBook.h"
 
 #include <QObject>
 #include <QPointer>
@@ -71,6 +73,13 @@ public:
     SoundBoard& sound() { return *sound_; }
     Stage& stage() { return *stage_; }
     InstanceLock& instanceLock() { return lock_; }
+    // The best level points and the saved campaigns, read from the data folder once per run.
+    ScoreBook& scores() { return scores_; }
+    // The Save button's offer after a passed DIFFICULT level.
+    SaveButton& saveButton() { return saveButton_; }
+    // Reads the score files (the first language pass of a run); a result that later cannot be written
+    // is said once on the main window's notice line.
+    void loadScoreFiles();
 
     // The window registry. A name registered twice is refused (false); the first stays.
     bool registerWindow(WindowKind kind);
@@ -132,6 +141,8 @@ private:
     ModelValues values_;
     RequestLog requests_;
     PartRequests parts_{requests_};
+    ScoreBook scores_{QString()};
+    SaveButton saveButton_;
     bool running_ = false;
     int exitCode_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/Form3.h"
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
+#include "app/ScoreValues.h"
 
 namespace tz
 {
@@ -25,6 +26,7 @@ void installShell(Game& game)
     game.registerWindow(windowKind<FrmPeriod>("LibraryLoaded", 50));
     game.registerWindow(windowKind<Form1>("MainBoardLoaded", 70));
     game.registerWindow(windowKind<Form3>("BackdropLoaded", 80));
+    addScoreValues(game);
 }
 
 } // namespace tz

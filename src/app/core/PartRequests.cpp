@@ -51,22 +51,12 @@ class RecordedButtonAnimation : public ButtonFaceAnimation
     RequestLog& log_;
 };
 
-class RecordedScoreFiles : public ScoreFiles
-{
-  public:
-    explicit RecordedScoreFiles(RequestLog& log) : log_(log) {}
-    void loadScoreFiles() override { log_.record(QStringLiteral("scores: load files")); }
-
-  private:
-    RequestLog& log_;
-};
 } // namespace
 
 PartRequests::PartRequests(RequestLog& log)
     : rotation_(std::make_unique<RecordedRotation>(log)), scenery_(std::make_unique<RecordedScenery>(log)),
       board_(std::make_unique<RecordedBoardSetup>(log)),
-      buttonAnimation_(std::make_unique<RecordedButtonAnimation>(log)),
-      scores_(std::make_unique<RecordedScoreFiles>(log))
+      buttonAnimation_(std::make_unique<RecordedButtonAnimation>(log))
 {
 }
 

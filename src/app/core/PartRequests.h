@@ -1,5 +1,5 @@
 // What the shell asks of parts of the game that dress or fill its windows: the tube rotation, the
-// scenery, the match board's set-up, the button-face animation and the score files. Each is a small
+// scenery, the match board's set-up, and the button-face animation. Each is a small
 // interface; until its part is built, a recording stand-in writes the request's text to the
 // request log, in order, which tests and scripts read as the model value "Requests". A part that
 // arrives installs its own implementation with PartRequests::install, and the compiler shows
@@ -60,14 +60,6 @@ class ButtonFaceAnimation
     virtual void stop() = 0;
 };
 
-class ScoreFiles
-{
-  public:
-    virtual ~ScoreFiles() = default;
-    // The score files are read (the main window's first language pass).
-    virtual void loadScoreFiles() = 0;
-};
-
 // The parts the shell calls, each a recording stand-in until its part installs itself.
 class PartRequests
 {
@@ -79,20 +71,17 @@ class PartRequests
     SceneryRequests& scenery() { return *scenery_; }
     BoardSetup& board() { return *board_; }
     ButtonFaceAnimation& buttonAnimation() { return *buttonAnimation_; }
-    ScoreFiles& scores() { return *scores_; }
 
     void install(std::unique_ptr<TubeRotation> p) { rotation_ = std::move(p); }
     void install(std::unique_ptr<SceneryRequests> p) { scenery_ = std::move(p); }
     void install(std::unique_ptr<BoardSetup> p) { board_ = std::move(p); }
     void install(std::unique_ptr<ButtonFaceAnimation> p) { buttonAnimation_ = std::move(p); }
-    void install(std::unique_ptr<ScoreFiles> p) { scores_ = std::move(p); }
 
   private:
     std::unique_ptr<TubeRotation> rotation_;
     std::unique_ptr<SceneryRequests> scenery_;
     std::unique_ptr<BoardSetup> board_;
     std::unique_ptr<ButtonFaceAnimation> buttonAnimation_;
-    std::unique_ptr<ScoreFiles> scores_;
 };
 
 } // namespace tz
