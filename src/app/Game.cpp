@@ -8,6 +8,7 @@
 #include "platform/DataFolder.h"
 #include "scores/core/ScoreTexts.h"
 #include "platform/ui/Stage.h"
+#include "update/net/QtNetwork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -133,6 +134,15 @@ std::vector<const WindowKind*> Game::closingOrder() const
         return place(a) < place(b);
     });
     return order;
+}
+
+Network& Game::network()
+{
+    if (!network_) {
+        ownNetwork_ = std::make_unique<QtNetwork>();
+        network_ = ownNetwork_.get();
+    }
+    return *network_;
 }
 
 void Game::start()

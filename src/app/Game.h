@@ -18,6 +18,7 @@
 #include "platform/ui/Ask.h"
 #include "scores/core/SaveButton.h"
 #include "scores/core/ScoreBook.h"
+#include "update/core/UpdateCheck.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,6 +32,7 @@
 namespace tz {
 
 class Form;
+class Network;
 class Stage;
 
 // A kind of window the game can load.
@@ -71,6 +73,7 @@ public:
     Random& random() { return random_; }
     Ask& ask() { return ask_; }
     SoundBoard& sound() { return *sound_; }
+    bool soundOpen() const { return sound_ != nullptr; }
     Stage& stage() { return *stage_; }
     InstanceLock& instanceLock() { return lock_; }
     // The best level points and the saved campaigns, read from the data folder once per run.
@@ -101,6 +104,12 @@ public:
     using PanelFactory = std::function<std::unique_ptr<WindowPanel>(Game&, Form&)>;
     void registerPanel(const QString& windowName, PanelFactory make);
     std::vector<std::unique_ptr<WindowPanel>> makePanels(Form& window);
+
+    // What the version check remembers for the rest of the run.
+    UpdateMemory update;
+    // The network: the game's own on Qt Network unless another was set (tests, scenario scripts).
+    Network& network();
+    void setNetwork(Network* network) { network_ = network; }
 
     // Closes every loaded window in the quit-all order and ends the program.
     void quitAllWindows();
@@ -143,6 +152,8 @@ private:
     PartRequests parts_{requests_};
     ScoreBook scores_{QString()};
     SaveButton saveButton_;
+    Network* network_ = nullptr;
+    std::unique_ptr<Network> ownNetwork_;
     bool running_ = false;
     int exitCode_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "app/ScoreValues.h"
+#include "app/UpdateWindow.h"
 
 namespace tz
 {
@@ -27,6 +28,7 @@ void installShell(Game& game)
     game.registerWindow(windowKind<Form1>("MainBoardLoaded", 70));
     game.registerWindow(windowKind<Form3>("BackdropLoaded", 80));
     addScoreValues(game);
+    installUpdateWindow(game);
 }
 
 } // namespace tz
