@@ -3,6 +3,7 @@
 
 #include "app/Form1.h"
 #include "app/Form2.h"
+#include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/Shell.h"
@@ -11,6 +12,37 @@
 namespace tz {
 
 namespace {
+scenery::BoardLook boardLook(const Form1& b)
+{
+    scenery::BoardLook look;
+    look.family = b.ImgBtnChoice->tag;
+    look.buttonPicture = b.ImgBtnChoice->pictureName();
+    look.barPicture = b.ImgBottom->pictureName();
+    look.titleColour = b.LblPeriodTtl->foreColor();
+    look.panelColour = b.FrameTazzle->backColor();
+    look.playFace = b.ImgBegin->pictureName();
+    look.playCaption = b.LblBegin->foreColor();
+    look.textColour = b.LblColorChoice->foreColor();
+    look.accentColour = b.LblColorChoice->backColor();
+    look.tubeName = b.PicTube1->tag;
+    look.tubesCrossTiled = b.ImgTube2->tag == QLatin1String("Xtiled");
+    return look;
+}
+
+// The update window takes the look of the board it shows over.
+void dressUpdateFrom(Game& game, FrmUpdate& window, Form1& board)
+{
+    scenery::SharedLook shared;
+    const FrmPeriod* library = game.window<FrmPeriod>();
+    const Control* tubeMark = library ? library->control(QStringLiteral("ImgTubeBlu1")) : nullptr;
+    shared.tubesPrepared = tubeMark && tubeMark->tag == QLatin1String("alldone");
+    if (Form2* about = game.window<Form2>())
+        shared.lastBack = about->Label34->tag;
+    const scenery::UpdateLook look = scenery::dressUpdateWindow(boardLook(board), shared, game.random());
+    const Control* tubeTile = board.control(QStringLiteral("NPBtile"));
+    window.applyLook(look, board.PictureTile->picture(), tubeTile ? tubeTile->picture() : QImage());
+}
+
 // Closing the window gives the boards the mouse again, and the banner that pointed to it goes.
 void closeUpdateWindow(Game& game)
 {
@@ -85,7 +117,7 @@ void openUpdateWindow(Game& game)
         game.sound().updateWindowTune(game.update.SiteVersion != game.state.VersionNow);
     // The window takes the look of the board it shows over.
     if (board)
-        game.request(QStringLiteral("dress frmUpdate from Form1"));
+        dressUpdateFrom(game, *w, *board);
     w->applyLanguage();
 }
 
