@@ -30,7 +30,7 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
       timerStrWait_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSTRwait"), 1800)),
       timerMny_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerMNY"), 800)),
       timerComet_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet"), 1500)),
-      timerComet2_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet2"), 1500))
+      timerComet2_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet2"), 1500)), values_(game.values())
 {
     for (Timer* t :
          {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
@@ -96,6 +96,7 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
     f_.LblNamePlyr->onClick = [this] { nameLabelClicked(); };
     f_.TxtNamePlyr->onChange = [this] { nameChanged(); };
     f_.TxtNamePlyr->onLeave = [this] { nameLeft(); };
+    addValues();
 }
 
 MatchBoardPanel::~MatchBoardPanel() = default;
@@ -222,7 +223,7 @@ void MatchBoardPanel::beginClicked()
     }
     f_.LblBegin->setEnabled(false);
     session_.choose(f_.ActiveGameTag() == QLatin1String("Paires") ? MatchGame::Pairs : MatchGame::Tazzle);
-    session_.setEasy(f_.FrameChxLevel->tag != QLatin1String("DIFFICULT"));
+    session_.setEasy(game_.state.mainWindow.difficulty == Difficulty::Easy);
     stopHint();
     timerWait_->stop();
     timerWait_->tag.clear();
@@ -238,7 +239,7 @@ void MatchBoardPanel::beginClicked()
     f_.playEffect(out.effect);
     f_.withdrawSaveOffer();
     f_.LblQuit->setToolTip(pick(lang, "Quit Level", "de Niveau"));
-    f_.LblCongrats->tag.clear();
+    setLevelRunning(true);
     f_.LblBegin->tag = QStringLiteral("initiated");
     f_.LblPix[1]->setUnderline(session_.ImageSet == 1 || session_.ImageSet == 3);
     f_.LblPix[2]->setUnderline(session_.ImageSet == 2 || session_.ImageSet == 4);
@@ -266,7 +267,7 @@ void MatchBoardPanel::quitClicked()
     const bool pairs = session_.game() == MatchGame::Pairs;
     session_.cancel();
     f_.LblNoAllow->hide();
-    f_.LblCongrats->tag = QStringLiteral("done");
+    setLevelRunning(false);
     f_.LblBegin->setCaption(pick(lang, "BEGIN", "Débuter"));
     f_.LblBegin->setEnabled(false);
     f_.LblQuit->setBold(false);
@@ -330,7 +331,7 @@ void MatchBoardPanel::applyOutcome(const ClickOutcome& o)
 void MatchBoardPanel::levelEnded()
 {
     const qint16 lang = game_.state.LanguageFlag;
-    f_.LblCongrats->tag = QStringLiteral("done");
+    setLevelRunning(false);
     f_.LblBegin->setCaption(pick(lang, "BEGIN", "Débuter"));
     f_.LblBegin->setEnabled(true);
     stopHint();
@@ -340,7 +341,7 @@ void MatchBoardPanel::levelEnded()
     const MatchSession::LevelResult& r = session_.lastResult();
     if (r.ending == MatchSession::Ending::Passed)
         f_.offerSave(session_.game(), session_.campaign());
-    if (Form2* about = game_.form2())
+    if (Form2* about = game_.window<Form2>())
         about->showFromMainBoard();
 }
 
@@ -445,13 +446,25 @@ void MatchBoardPanel::showTexts()
         LblScore->setCaption(t.score);
 }
 
-void MatchBoardPanel::languageChanged()
+void MatchBoardPanel::applyLanguage(qint16 lang)
 {
-    const qint16 lang = game_.state.LanguageFlag;
     if (textsShown_)
         showTexts();
     for (int i = 1; i <= session_.state.board.boxCount; ++i)
         ImgFlip[i]->setToolTip(session_.state.board.tooltip[i].in(lang));
+}
+
+void MatchBoardPanel::setLevelRunning(bool running)
+{
+    game_.state.mainWindow.levelRunning = running;
+    f_.LblCongrats->tag = running ? QString() : QStringLiteral("done");
+}
+
+void MatchBoardPanel::windowUnloading()
+{
+    for (Timer* t : {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
+        t->stop();
+    values_.clear();
 }
 
 void MatchBoardPanel::hazardTick()

@@ -4,8 +4,10 @@
 // this class shows their state and passes the player's clicks to them.
 #pragma once
 
+#include "app/WindowPanel.h"
 #include "match/core/MatchSession.h"
 #include "platform/Clock.h"
+#include "platform/ModelValues.h"
 
 #include <QImage>
 #include <QObject>
@@ -23,12 +25,16 @@ class Label;
 class Shape;
 class ResultKeeper;
 
-class MatchBoardPanel : public QObject
+class MatchBoardPanel : public QObject, public WindowPanel
 {
     Q_OBJECT
   public:
     MatchBoardPanel(Form1& form, Game& game);
     ~MatchBoardPanel() override;
+
+    // The window's moments
+    void applyLanguage(qint16 languageFlag) override;
+    void windowUnloading() override;
 
     MatchSession& session() { return session_; }
     const MatchSession& session() const { return session_; }
@@ -37,8 +43,6 @@ class MatchBoardPanel : public QObject
     void SetUpBoard();
     // Places boxes 1..BoxCount for the level being played.
     void LayOutBoxes();
-    // Shows the board's messages and counters again in the current language.
-    void languageChanged();
     // Shows every box as the board says (after a script arranged the board).
     void repaintBoxes();
     // Shows the options panel (true) or hides it and narrows the window.
@@ -79,6 +83,9 @@ class MatchBoardPanel : public QObject
     void refuse(const char* en, const char* fr);
     bool namePromptShown() const;
 
+    void addValues();
+    void setLevelRunning(bool running);
+
     // Timers
     void hazardTick();
     void hintTick();
@@ -99,6 +106,10 @@ class MatchBoardPanel : public QObject
     std::unique_ptr<Timer> timerComet2_;
     QString boltPhase_; // the three-frame cycle of pictures 20 and 21
     std::map<int, QImage> thumbnails_;
+    ModelValues::Group values_;
 };
+
+// Adds the match board to the main window, and its set-up to the parts the shell calls.
+void installMatchBoard(Game& game);
 
 } // namespace tz

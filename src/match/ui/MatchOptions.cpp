@@ -71,7 +71,8 @@ void MatchBoardPanel::gameClicked(MatchGame game)
     f_.LblPix[1]->setToolTip(pairs ? QStringLiteral("x2") : QString());
     f_.LblPix[2]->setToolTip(pairs ? QStringLiteral("x2") : QString());
     f_.withdrawSaveOffer();
-    f_.LblPlayTazzle->tag = pairs ? QStringLiteral("Paires") : QStringLiteral("Tazzle");
+    game_.state.mainWindow.activeGame = pairs ? ActiveGame::Pairs : ActiveGame::Tazzle;
+    f_.LblPlayTazzle->tag = game_.state.mainWindow.activeGameTag();
     session_.choose(game);
     f_.LblChxLevel->setCaption(pick(lang, "Number of Boxes", "Nombre de Boites"));
     f_.LblChxLevel->setToolTip(pick(lang, "# of Boxes", "# de Boites"));
@@ -121,7 +122,7 @@ void MatchBoardPanel::listClicked()
         return;
     }
     const int index = f_.Combo1->listIndex();
-    if (f_.FrameChxLevel->tag == QLatin1String("DIFFICULT")) {
+    if (game_.state.mainWindow.difficulty == Difficulty::Difficult) {
         // Each level follows the one before: the list keeps the campaign's level.
         f_.Combo1->setText(f_.Combo1->tag);
     } else if (index >= 0) {

@@ -1,128 +1,116 @@
 // The match board's model values by name, for tests and scenario scripts: the boxes (BoxKind(k),
 // BoxImage(k)), the strike and hazard boxes, the board's choices and every counter of a level.
-// Setting BoxKind or BoxImage after Begin arranges the board that is then played.
-#include "match/ui/MatchValues.h"
-
+// Setting BoxKind or BoxImage after Begin arranges the board that is then played. They exist while
+// the main window is loaded.
 #include "app/Form1.h"
 #include "app/Game.h"
 #include "match/ui/MatchBoardPanel.h"
 
-namespace tz
-{
+namespace tz {
 
-namespace
-{
+namespace {
 
-std::optional<QString> num(qint64 v)
-{
-    return QString::number(v);
-}
+std::optional<QString> num(qint64 v) { return QString::number(v); }
 
 bool parse(const QString& text, int& out)
 {
-    bool ok = false;
-    out = text.trimmed().toInt(&ok);
-    return ok;
+    qint64 v = 0;
+    if (!ModelValues::parseInteger(text, v) || v < -32768 || v > 32767)
+        return false;
+    out = int(v);
+    return true;
 }
 
 } // namespace
 
-void defineMatchValues(Game& game)
+void MatchBoardPanel::addValues()
 {
-    // A value of the board's session, while the main window is loaded.
-    auto value = [&game](const QString& name, std::function<int(MatchBoardPanel&)> get,
-                         std::function<void(MatchBoardPanel&, int)> set) {
-        game.defineValue(
-            name,
-            [&game, get]() -> std::optional<QString> {
-                Form1* f = game.form1();
-                if (!f || !f->matchBoard())
-                    return std::nullopt;
-                return num(get(*f->matchBoard()));
-            },
-            [&game, set](const QString& text) {
-                Form1* f = game.form1();
+    auto value = [this](const QString& name, std::function<int()> get, std::function<void(int)> set) {
+        ModelValues::Setter setter;
+        if (set)
+            setter = [set](const QString& text) {
                 int v = 0;
-                if (!f || !f->matchBoard() || !set || !parse(text, v))
+                if (!parse(text, v))
                     return false;
-                set(*f->matchBoard(), v);
+                set(v);
+                return true;
+            };
+        values_.add(name, [get] { return num(get()); }, setter);
+    };
+    MatchState& s = session_.state;
+    auto counter = [&](const char* name, int& field) {
+        value(QString::fromLatin1(name), [&field] { return field; }, [&field](int v) { field = v; });
+    };
+    counter("LevelPoints", s.c.LevelPoints);
+    counter("NeededPoints", s.c.NeededPoints);
+    counter("Score", s.c.Score);
+    counter("Misses", s.c.Misses);
+    counter("MissRun", s.c.MissRun);
+    counter("MissesToStrike", s.c.MissesToStrike);
+    counter("Strikes", s.c.Strikes);
+    counter("Hazards", s.c.Hazards);
+    counter("Streak", s.c.Streak);
+    counter("LastKind", s.c.LastKind);
+    counter("BoxesTurned", s.c.BoxesTurned);
+    counter("MismatchesToStrike", s.c.MismatchesToStrike);
+    counter("MatchesToBonus", s.c.MatchesToBonus);
+    counter("PointsLost", s.c.PointsLost);
+    counter("BoardLevel", session_.BoardLevel);
+    counter("CurrentLevel", session_.CurrentLevel);
+    counter("BoxSize", session_.BoxSize);
+    counter("ImageSet", session_.ImageSet);
+    counter("BonusBox", s.bonusBox);
+    value(QStringLiteral("TouchingOff"), [this] { return session_.spaced ? -1 : 0; }, [this](int v) { session_.spaced = v != 0; });
+    value(QStringLiteral("BoxCount"), [&s] { return s.board.boxCount; }, nullptr);
+    value(QStringLiteral("PairCount"), [&s] { return s.board.pairCount; }, nullptr);
+    value(QStringLiteral("HiddenPairFirst"), [&s] { return s.HiddenPairFirst; }, nullptr);
+    value(QStringLiteral("HiddenPairSecond"), [&s] { return s.HiddenPairSecond; }, nullptr);
+
+    // Per box and per strike: an arranged box is shown at once as the board says.
+    auto indexed = [this](const char* name, int last, std::function<int&(int)> field, bool repaint) {
+        values_.addIndexed(
+            QString::fromLatin1(name), 1, last, [field](int k) { return num(field(k)); },
+            [this, field, repaint](int k, const QString& text) {
+                int v = 0;
+                if (!parse(text, v))
+                    return false;
+                field(k) = v;
+                if (repaint)
+                    repaintBoxes();
                 return true;
             });
     };
-    auto counter = [&value](const char* name, int MatchCounters::*field) {
-        value(
-            QString::fromLatin1(name), [field](MatchBoardPanel& p) { return p.session().state.c.*field; },
-            [field](MatchBoardPanel& p, int v) { p.session().state.c.*field = v; });
-    };
-    counter("LevelPoints", &MatchCounters::LevelPoints);
-    counter("NeededPoints", &MatchCounters::NeededPoints);
-    counter("Score", &MatchCounters::Score);
-    counter("Misses", &MatchCounters::Misses);
-    counter("MissRun", &MatchCounters::MissRun);
-    counter("MissesToStrike", &MatchCounters::MissesToStrike);
-    counter("Strikes", &MatchCounters::Strikes);
-    counter("Hazards", &MatchCounters::Hazards);
-    counter("Streak", &MatchCounters::Streak);
-    counter("LastKind", &MatchCounters::LastKind);
-    counter("BoxesTurned", &MatchCounters::BoxesTurned);
-    counter("MismatchesToStrike", &MatchCounters::MismatchesToStrike);
-    counter("MatchesToBonus", &MatchCounters::MatchesToBonus);
-    counter("PointsLost", &MatchCounters::PointsLost);
+    indexed("BoxKind", MatchMaxBoxes, [&s](int k) -> int& { return s.board.kind[k]; }, true);
+    indexed("BoxImage", MatchMaxBoxes, [&s](int k) -> int& { return s.board.image[k]; }, true);
+    indexed("StrikeBoxes", 10, [&s](int k) -> int& { return s.board.strikeBoxes[k]; }, false);
+    indexed("HazardBoxes", 10, [&s](int k) -> int& { return s.board.hazardBoxes[k]; }, false);
+}
 
-    auto session = [&value](const char* name, int MatchSession::*field) {
-        value(
-            QString::fromLatin1(name), [field](MatchBoardPanel& p) { return p.session().*field; },
-            [field](MatchBoardPanel& p, int v) { p.session().*field = v; });
-    };
-    session("BoardLevel", &MatchSession::BoardLevel);
-    session("CurrentLevel", &MatchSession::CurrentLevel);
-    session("BoxSize", &MatchSession::BoxSize);
-    session("ImageSet", &MatchSession::ImageSet);
-    value(
-        QStringLiteral("TouchingOff"), [](MatchBoardPanel& p) { return p.session().spaced ? -1 : 0; },
-        [](MatchBoardPanel& p, int v) { p.session().spaced = v != 0; });
-    value(
-        QStringLiteral("BoxCount"), [](MatchBoardPanel& p) { return p.session().state.board.boxCount; },
-        nullptr);
-    value(
-        QStringLiteral("PairCount"), [](MatchBoardPanel& p) { return p.session().state.board.pairCount; },
-        nullptr);
-    value(
-        QStringLiteral("BonusBox"), [](MatchBoardPanel& p) { return p.session().state.bonusBox; },
-        [](MatchBoardPanel& p, int v) { p.session().state.bonusBox = v; });
-    value(
-        QStringLiteral("HiddenPairFirst"),
-        [](MatchBoardPanel& p) { return p.session().state.HiddenPairFirst; }, nullptr);
-    value(
-        QStringLiteral("HiddenPairSecond"),
-        [](MatchBoardPanel& p) { return p.session().state.HiddenPairSecond; }, nullptr);
+namespace {
 
-    for (int k = 1; k <= MatchMaxBoxes; ++k) {
-        value(
-            QStringLiteral("BoxKind(%1)").arg(k),
-            [k](MatchBoardPanel& p) { return p.session().state.board.kind[k]; },
-            [k](MatchBoardPanel& p, int v) {
-                p.session().state.board.kind[k] = v;
-                p.repaintBoxes();
-            });
-        value(
-            QStringLiteral("BoxImage(%1)").arg(k),
-            [k](MatchBoardPanel& p) { return p.session().state.board.image[k]; },
-            [k](MatchBoardPanel& p, int v) {
-                p.session().state.board.image[k] = v;
-                p.repaintBoxes();
-            });
+// The shell's call for the board set-up, answered by the board of the loaded main window.
+class MatchBoardSetup final : public BoardSetup {
+public:
+    explicit MatchBoardSetup(Game& game) : game_(game) {}
+    void setUpBoard() override
+    {
+        if (Form1* f = game_.window<Form1>())
+            if (auto* board = f->windowPanel<MatchBoardPanel>())
+                board->SetUpBoard();
     }
-    for (int n = 1; n <= 10; ++n) {
-        value(
-            QStringLiteral("StrikeBoxes(%1)").arg(n),
-            [n](MatchBoardPanel& p) { return p.session().state.board.strikeBoxes[n]; },
-            [n](MatchBoardPanel& p, int v) { p.session().state.board.strikeBoxes[n] = v; });
-        value(
-            QStringLiteral("HazardBoxes(%1)").arg(n),
-            [n](MatchBoardPanel& p) { return p.session().state.board.hazardBoxes[n]; },
-            [n](MatchBoardPanel& p, int v) { p.session().state.board.hazardBoxes[n] = v; });
-    }
+
+private:
+    Game& game_;
+};
+
+} // namespace
+
+void installMatchBoard(Game& game)
+{
+    game.registerPanel(QString::fromLatin1(Form1::WindowName), [](Game& g, Form& window) -> std::unique_ptr<WindowPanel> {
+        return std::make_unique<MatchBoardPanel>(static_cast<Form1&>(window), g);
+    });
+    game.parts().install(std::make_unique<MatchBoardSetup>(game));
 }
 
 } // namespace tz
