@@ -58,8 +58,8 @@ void Game::loadUpdate()
                     [this] { return state.PlayerName; },
                     [](const QString& url) { openWebPage(url); },
                     [this](bool overButton) {
-                        request(overButton ? QStringLiteral("button face Update")
-                                           : QStringLiteral("button face rest"));
+                        request(overButton ? QStringLiteral("button animation: start Update")
+                                           : QStringLiteral("button animation: stop"));
                     },
                     [this] { unloadUpdate(); }};
     update_ = new FrmUpdate(*stage_, std::move(host));
