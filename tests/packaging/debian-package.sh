@@ -57,7 +57,7 @@ env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_DATA_HOME
   /usr/bin/tazzlepack >"$work/game.log" 2>&1 &
 game=$!
 found=""
-for _ in $(seq 1 150); do
+for _ in $(seq 1 600); do  # up to a minute: a loaded machine starts slowly
   if DISPLAY="$display" xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; then found=yes; break; fi
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1
