@@ -96,6 +96,8 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
     f_.LblNamePlyr->onClick = [this] { nameLabelClicked(); };
     f_.TxtNamePlyr->onChange = [this] { nameChanged(); };
     f_.TxtNamePlyr->onLeave = [this] { nameLeft(); };
+    // The grade ("Need 500 Points") needs a little more room than the label had.
+    f_.LblGrade->setTwGeometry(1150, f_.LblGrade->twTop(), 1250, f_.LblGrade->twHeight());
     addValues();
 }
 
@@ -145,6 +147,8 @@ void MatchBoardPanel::SetUpBoard()
 
     if (!session_.state.running)
         session_.state.board.reset(session_.CurrentLevel > 0 ? session_.CurrentLevel : level);
+    if (!session_.state.running)
+        f_.Lblevel->setCaption(pick(game_.state.LanguageFlag, "LEVEL ", "NIVEAU ") + QString::number(level));
     const Words text = levelText(level);
     f_.Combo1->setText(text.in(game_.state.LanguageFlag));
     f_.Combo1->tag = f_.Combo1->text();
