@@ -12,7 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 using namespace tz;
 
@@ -32,9 +33,9 @@ struct Board {
     }
     Board()
     {
-        for (const char* line : {"screen 1280 1024", "start", "advance 15000", "click Form1.Option1Agree", "click Form1.LblLtsPlay",
-                                 "advance 2000", "type Form1.TxtNamePlyr Bench", "click Form1.LblPlayTazzle",
-                                 "choose Form1.Combo1 9"})
+        for (const char* line : {"screen 1280 1024", "start", "advance 15000", "click Form1.Option1Agree",
+                                 "click Form1.LblLtsPlay", "advance 2000", "type Form1.TxtNamePlyr Bench",
+                                 "click Form1.LblPlayTazzle", "choose Form1.Combo1 9"})
             run(QString::fromLatin1(line));
         panel = runner.game()->window<Form1>()->windowPanel<MatchBoardPanel>();
     }

@@ -30,7 +30,8 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
       timerStrWait_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSTRwait"), 1800)),
       timerMny_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerMNY"), 800)),
       timerComet_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet"), 1500)),
-      timerComet2_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet2"), 1500)), values_(game.values())
+      timerComet2_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet2"), 1500)),
+      values_(game.values())
 {
     for (Timer* t :
          {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
@@ -466,7 +467,8 @@ void MatchBoardPanel::setLevelRunning(bool running)
 
 void MatchBoardPanel::windowUnloading()
 {
-    for (Timer* t : {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
+    for (Timer* t :
+         {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
         t->stop();
     values_.clear();
 }
