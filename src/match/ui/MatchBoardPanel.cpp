@@ -84,6 +84,9 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
     f_.LblPlayPairs->onClick = [this] { gameClicked(MatchGame::Pairs); };
     f_.Combo1->onClick = [this] { listClicked(); };
     f_.LblBegin->onClick = [this] { beginClicked(); };
+    // Begin stays switched off while a level runs; its caption dims to a pale blue that still reads on the
+    // blue face (plain grey vanished into it).
+    f_.LblBegin->setDisabledForeColor(QColor(0xC8, 0xD8, 0xF2));
     f_.LblQuit->onClick = [this] { quitClicked(); };
     for (int i = 0; i < 3; ++i)
         f_.ImgBxsize[i]->onClick = [this, i] { sizeClicked(i); };

@@ -141,7 +141,13 @@ void Control::setStretch(bool on)
 QColor Control::textColor() const
 {
     // A control switched off itself shows grey text; one inside a disabled window looks as usual.
-    return ownEnabled() ? fore_ : QColor(0x80, 0x80, 0x80);
+    return ownEnabled() ? fore_ : disabledFore_;
+}
+
+void Control::setDisabledForeColor(const QColor& c)
+{
+    disabledFore_ = c;
+    update();
 }
 
 void Control::paintBackground(QPainter& p)
@@ -255,6 +261,8 @@ bool Control::readProperty(const QString& prop, QString& out) const
         out = QString::number(height_);
     else if (prop == QLatin1String("forecolor"))
         out = bgrText(fore_);
+    else if (prop == QLatin1String("textcolor"))
+        out = bgrText(textColor());
     else if (prop == QLatin1String("backcolor"))
         out = bgrText(back_);
     else if (prop == QLatin1String("picture"))

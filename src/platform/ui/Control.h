@@ -61,6 +61,8 @@ public:
     QColor backColor() const { return back_; }
     void setForeColor(const QColor& c);
     void setBackColor(const QColor& c);
+    // The caption colour while the control is switched off (grey unless a face needs another to stay readable).
+    void setDisabledForeColor(const QColor& c);
     // Transparent controls paint no background of their own.
     void setTransparent(bool on);
     bool transparent() const { return transparent_; }
@@ -113,6 +115,7 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QString caption_;
     QColor fore_ = Qt::black;
+    QColor disabledFore_ = QColor(0x80, 0x80, 0x80);
     QColor back_ = Qt::white;
     bool transparent_ = true;
     bool stretch_ = true;
