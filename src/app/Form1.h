@@ -176,6 +176,7 @@ private:
     void disagree();
     void switchLanguage();
     void play();
+    void tellIfResultsCannotBeKept();
     void setStartWindowHeight(int height);
 
     // Pointer feedback (Form1Hover)

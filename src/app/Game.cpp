@@ -5,6 +5,7 @@
 #include "app/Form3.h"
 #include "app/FrmPeriod.h"
 #include "media/ItemStore.h"
+#include "platform/DataFolder.h"
 #include "platform/ui/Stage.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ void Game::start()
 {
     running_ = true;
     state.VersionNow = QString::fromLatin1(GameVersion);
+    state.dataFolderWritable = DataFolder::writable();
     form2_ = new Form2(*this);
     form2_->load();
 }

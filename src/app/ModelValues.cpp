@@ -51,6 +51,9 @@ void Game::defineValues()
     text("QuitFlag", state.QuitFlag);
     text("VersionNow", state.VersionNow);
     text("PlayerName", state.PlayerName);
+    values_[QStringLiteral("dataFolderWritable")] = {
+        [this]() -> std::optional<QString> { return state.dataFolderWritable ? QStringLiteral("true") : QStringLiteral("false"); },
+        nullptr};
     // The sound board's texts, once it is open.
     auto sound = [this](const char* name, QString SoundBoard::*field) {
         values_[QString::fromLatin1(name)] = {[this, field]() -> std::optional<QString> {

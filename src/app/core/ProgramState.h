@@ -22,6 +22,10 @@ struct ProgramState {
     QString QuitFlag;            // "QuitAll" while everything closes
     QString VersionNow;          // "6.90"
     QString PlayerName;          // at most 20 characters
+    // Whether the data folder can be made and written; when not, no result is kept and the player
+    // is told once on the notice line.
+    bool dataFolderWritable = true;
+    bool dataFolderNoticeShown = false;
 };
 
 inline constexpr const char* GameVersion = "6.90";
