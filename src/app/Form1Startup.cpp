@@ -9,6 +9,7 @@
 #include "platform/DataFolder.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
+#include "platform/UserSettings.h"
 
 #include <cstdio>
 
@@ -72,8 +73,9 @@ void Form1::load()
     game_.state.VersionNow = QString::fromLatin1(GameVersion);
     Frame1->moveTw(0, 2760);
     timerSetupz_->start();
+    // A fresh run starts in the language last chosen (English for a fresh user).
     if (about->ImgNow->tag.isEmpty())
-        game_.state.LanguageFlag = English;
+        game_.state.LanguageFlag = UserSettings::language();
     ApplyLanguage();
 }
 
@@ -202,6 +204,7 @@ void Form1::switchLanguage()
         game_.state.LanguageFlag = French;
     else if (LblTranslate->caption() == QLatin1String("English"))
         game_.state.LanguageFlag = English;
+    UserSettings::setLanguage(game_.state.LanguageFlag);
     ApplyLanguage();
 }
 
