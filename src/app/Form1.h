@@ -33,6 +33,8 @@ public:
     void ApplyLanguage();
     void ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText = {});
     void playEffect(const QString& name);
+    // A click on the splash: the start-up stages still to come run at once, in their order.
+    void hurryStartup();
 
     // Program-side state of this window
     quint8 SetupTick = 0;

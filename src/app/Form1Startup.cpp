@@ -132,6 +132,14 @@ void Form1::setupTick()
     }
 }
 
+void Form1::hurryStartup()
+{
+    // Each pass is one stage tick without its wait; the last stage stops the timer. The count is
+    // bounded as the timer's own is.
+    for (int guard = 0; guard < 24 && timerSetupz_->enabled(); ++guard)
+        setupTick();
+}
+
 void Form1::splashHandOver(bool showTerms)
 {
     Form2* about = game_.form2();

@@ -6,6 +6,7 @@
 #include "app/FrmPeriod.h"
 #include "media/ItemStore.h"
 #include "platform/DataFolder.h"
+#include "platform/UserSettings.h"
 #include "platform/ui/Stage.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ void Game::start()
     running_ = true;
     state.VersionNow = QString::fromLatin1(GameVersion);
     state.dataFolderWritable = DataFolder::writable();
+    // The splash already speaks the language last chosen.
+    state.LanguageFlag = UserSettings::language();
     form2_ = new Form2(*this);
     form2_->load();
 }

@@ -14,6 +14,14 @@ Stage::Stage() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
     setMouseTracking(true);
 }
 
+Stage::~Stage()
+{
+    // Windows still hosted (released, their deletion not yet run) go while the stage is whole:
+    // each takes itself off the list, which would be gone once QWidget deletes the children.
+    while (!forms_.isEmpty())
+        delete forms_.takeLast();
+}
+
 void Stage::addForm(Form* f) { forms_.append(f); }
 
 void Stage::removeForm(Form* f)

@@ -16,6 +16,7 @@ class Stage : public QWidget {
     Q_OBJECT
 public:
     Stage();
+    ~Stage() override;
     void addForm(Form* f);
     void removeForm(Form* f);
     // Fits the stage to the windows on show and places each at its screen position.
