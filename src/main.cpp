@@ -1,5 +1,6 @@
 // Tazzlepack: starts the game on the desktop.
 #include "app/Game.h"
+#include "app/core/CommandLine.h"
 #include "media/audio/GameSound.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
@@ -13,6 +14,16 @@
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer before anything needs a display.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const tz::CommandLineOutcome line = tz::readCommandLine(args);
+    std::fputs(qPrintable(line.out), stdout);
+    std::fputs(qPrintable(line.err), stderr);
+    if (!line.run)
+        return line.exitCode;
+
     // Qt would abort without a display it can reach; say what is wrong instead.
     if (const QString problem = tz::displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "tazzlepack: %s\n", qPrintable(problem));

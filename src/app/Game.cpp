@@ -7,6 +7,7 @@
 #include "media/ItemStore.h"
 #include "platform/DataFolder.h"
 #include "platform/UserSettings.h"
+#include "scores/core/ScoreTexts.h"
 #include "platform/ui/Stage.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,16 @@ void Game::start()
     state.LanguageFlag = UserSettings::language();
     form2_ = new Form2(*this);
     form2_->load();
+}
+
+void Game::loadScoreFiles()
+{
+    scores_ = ScoreBook(DataFolder::path());
+    scores_.onUnkept = [this] {
+        if (form1_)
+            form1_->ShowNotice(NoticeScheme::Red, unkeptNotice(state.LanguageFlag), unkeptInfo(state.LanguageFlag));
+    };
+    scores_.load();
 }
 
 void Game::openSound()
