@@ -185,7 +185,6 @@ private:
     void disagree();
     void switchLanguage();
     void play();
-    void tellIfResultsCannotBeKept();
     void setStartWindowHeight(int height);
 
     // Pointer feedback (Form1Hover)

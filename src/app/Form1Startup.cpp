@@ -6,7 +6,6 @@
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "app/core/StartupStages.h"
-#include "platform/DataFolder.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
 #include "platform/UserSettings.h"
@@ -216,19 +215,6 @@ void Form1::switchLanguage()
     ApplyLanguage();
 }
 
-void Form1::tellIfResultsCannotBeKept()
-{
-    ProgramState& s = game_.state;
-    if (s.dataFolderWritable || s.dataFolderNoticeShown)
-        return;
-    s.dataFolderNoticeShown = true;
-    const QString folder = DataFolder::location();
-    ShowNotice(NoticeScheme::Blue, pick(s.LanguageFlag, "Results cannot be kept", "Résultats non gardés"),
-               pick(s.LanguageFlag, QStringLiteral("The folder %1 cannot be written: scores and results cannot be kept"),
-                    QStringLiteral("Le dossier %1 ne peut être écrit : pointages et résultats ne seront pas gardés"))
-                   .arg(folder));
-}
-
 void Form1::play()
 {
     const qint16 lang = game_.state.LanguageFlag;
@@ -278,7 +264,6 @@ void Form1::play()
     about->ImgFrameAboutBckpic->tag = QStringLiteral("done");
     Option1Agree->tag = QStringLiteral("agreed");
     termsShowing_ = false;
-    tellIfResultsCannotBeKept();
 
     if (game_.state.BackdropLoaded == -1) {
         Form3* backdrop = game_.form3();
