@@ -11,6 +11,7 @@
 #include "platform/ui/Ask.h"
 #include "scores/core/SaveButton.h"
 #include "scores/core/ScoreBook.h"
+#include "update/core/UpdateCheck.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +28,8 @@ class Form1;
 class Form2;
 class Form3;
 class FrmPeriod;
+class FrmUpdate;
+class Network;
 class Stage;
 
 class Game : public QObject {
@@ -65,6 +68,7 @@ public:
     Form2* form2() const;
     Form3* form3() const;
     FrmPeriod* library() const;
+    FrmUpdate* updateWindow() const;
     // A loaded window by its name ("Form1"), or null.
     Form* window(const QString& name) const;
 
@@ -77,6 +81,16 @@ public:
     void unloadLibrary();
     void unloadBackdrop();
     void unloadAbout();
+    // The update window, from an about panel's "Verify Recent Version": opened over the board, or
+    // brought to the front when it is open already. Closing it gives the boards the mouse again.
+    void loadUpdate();
+    void unloadUpdate();
+
+    // What the version check remembers for the rest of the run.
+    UpdateMemory update;
+    // The network: the game's own on Qt Network unless another was set (tests, scenario scripts).
+    Network& network();
+    void setNetwork(Network* network) { network_ = network; }
 
     // Closes every loaded window in the game's fixed order and ends the program.
     void quitAllWindows();
@@ -119,6 +133,9 @@ private:
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<FrmPeriod> library_;
+    QPointer<FrmUpdate> update_;
+    Network* network_ = nullptr;
+    std::unique_ptr<Network> ownNetwork_;
     bool running_ = false;
     int exitCode_ = 0;
     QStringList requests_;
