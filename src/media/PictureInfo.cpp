@@ -4,6 +4,7 @@
 #include "platform/Texts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <algorithm>
 #include <array>
@@ -203,8 +204,9 @@ PictureInfoRead readPictureInfoFile(const QString& path, qint64* bytesRead)
 {
     if (bytesRead)
         *bytesRead = 0;
+    // Only regular files: a folder is no picture, and opening a named pipe would wait for a writer.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
     return {true, readPictureInfo(file, file.size(), bytesRead)};
 }

@@ -33,8 +33,8 @@ PictureInfo readPictureInfo(std::span<const uchar> file);
 // same as reading the whole file. bytesRead, when given, receives how much was fetched.
 PictureInfo readPictureInfo(QIODevice& device, qint64 length, qint64* bytesRead = nullptr);
 
-// Reads the header of the file at path. A file that cannot be opened gives nullopt-like failure:
-// ok is false and the result holds zeros.
+// Reads the header of the file at path. A path that is not a regular file or cannot be opened
+// gives ok false and zeros.
 struct PictureInfoRead {
     bool ok = false;
     PictureInfo info;

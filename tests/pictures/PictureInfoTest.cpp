@@ -5,8 +5,10 @@
 #include "platform/Texts.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tz
 {
@@ -117,7 +119,7 @@ TEST(PictureInfo, AJpegWalkHopsOverLargeSegmentsWithoutReadingThem)
     EXPECT_LT(fetched, 8 * 4096) << "of " << file.size() << " bytes";
 }
 
-TEST(PictureInfo, AFileOnDiskIsReadAndAMissingOneIsReported)
+TEST(PictureInfo, AFileOnDiskIsReadAndWhatIsNoFileIsReported)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("photo.gif");
@@ -130,9 +132,13 @@ TEST(PictureInfo, AFileOnDiskIsReadAndAMissingOneIsReported)
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.info, (PictureInfo{ImageType::Gif, 321, 123, gifHeader(321, 123).size()}));
 
-    const PictureInfoRead missing = readPictureInfoFile(dir.filePath("gone.jpg"));
-    EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.info, PictureInfo{});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.jpg")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
+    for (const char* name : {"gone.jpg", "pipe.jpg", "folder.jpg"}) {
+        const PictureInfoRead notRead = readPictureInfoFile(dir.filePath(name));
+        EXPECT_FALSE(notRead.ok) << name;
+        EXPECT_EQ(notRead.info, PictureInfo{}) << name;
+    }
 }
 
 TEST(PictureInfo, FileSizesGroupInThreesFromFourToNineDigits)
