@@ -3,6 +3,7 @@
 #include "app/CaptionPass.h"
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "app/UpdateWindow.h"
 #include "app/core/Captions.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -99,10 +100,10 @@ Form2::Form2(Game& game)
     }
     LabelGetVer->onClick = [this] {
         // The board waits while the update window is open.
-        if (Form1* board = game_.form1())
+        if (Form1* board = game_.window<Form1>())
             board->setEnabled(false);
         LabelGetVer->setForeColor(LinkGrey);
-        game_.loadUpdate();
+        openUpdateWindow(game_);
     };
     LblWebsitehome->onClick = [this] {
         LblWebsitehome->setForeColor(LinkGrey);
@@ -126,12 +127,12 @@ Form2::Form2(Game& game)
                          [this] { return game_.state.LanguageFlag; },
                          [this](const QString& effect) { SonsHear(effect); },
                          [this](bool on) {
-                             if (Form1* board = game_.form1())
+                             if (Form1* board = game_.window<Form1>())
                                  board->setEnabled(on);
                          },
                          [this] { placeOverBoard(); },
                          [this] {
-                             if (Form1* board = game_.form1())
+                             if (Form1* board = game_.window<Form1>())
                                  board->Labelshowform2->hide();
                          },
                          [this] { hidePanels(); }};
@@ -142,11 +143,12 @@ Form2::Form2(Game& game)
         // The panel hides; the board takes the mouse again unless the update window still needs it.
         FrameAbout->hide();
         hide();
-        Form1* board = game_.form1();
+        Form1* board = game_.window<Form1>();
+        const bool updateLoaded = game_.isLoaded(QStringLiteral("frmUpdate"));
         if (board)
-            board->Labelshowform2->setVisible(game_.state.UpdateLoaded == -1);
+            board->Labelshowform2->setVisible(updateLoaded);
         timerAbout_->stop();
-        if (game_.state.UpdateLoaded != -1 && board)
+        if (!updateLoaded && board)
             board->setEnabled(true);
     };
 }
@@ -167,7 +169,6 @@ void Form2::SonsHear(const QString& soundName) { game_.sound().playEffect(soundN
 
 void Form2::load()
 {
-    game_.state.AboutLoaded = -1;
     // Every text of the panel is in place before it first reaches the screen, so the splash's
     // first frame is whole.
     applyLanguage();
@@ -179,14 +180,13 @@ void Form2::load()
     raise();
     game_.showSplashNow();
     game_.openSound();
-    game_.loadLibrary();
-    game_.loadMainBoard();
+    game_.load(QStringLiteral("FrmPeriod"));
+    game_.load(QStringLiteral("Form1"));
 }
 
 void Form2::unload()
 {
     game_.sound().shutdown();
-    game_.state.AboutLoaded = 0;
 }
 
 void Form2::applyFirstTimeLayout()
@@ -228,7 +228,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !isEnabled() && FrameAbout->shown()
         && (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
-        if (Form1* board = game_.form1())
+        if (Form1* board = game_.window<Form1>())
             board->hurryStartup();
         return true;
     }
@@ -268,7 +268,7 @@ namespace tz {
 
 void Form2::showFromMainBoard()
 {
-    Form1* board = game_.form1();
+    Form1* board = game_.window<Form1>();
     if (!board)
         return;
     applyFirstTimeLayout();
@@ -301,7 +301,7 @@ namespace tz {
 void Form2::placeOverBoard()
 {
     centreOnScreen(0.11);
-    Form1* board = game_.form1();
+    Form1* board = game_.window<Form1>();
     if (!board)
         return;
     // Over the board's boxes: centred on them where they are larger than the window.

@@ -240,7 +240,8 @@ PictureFit checkPictureForPuzzle(const PictureInfo& info, int columns, int rows)
 {
     if (columns < 1 || rows < 1)
         return PictureFit::TooSmall;
-    if (double(info.width) * double(info.height) > double(MaximumPicturePixels))
+    if (info.width > MaximumPictureSide || info.height > MaximumPictureSide ||
+        double(info.width) * double(info.height) > double(MaximumPicturePixels))
         return PictureFit::TooLarge;
     // Halves go to the even neighbour, as everywhere in the game.
     const double pieceWidth = std::nearbyint(double(info.width) / columns);

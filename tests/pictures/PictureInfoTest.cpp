@@ -180,11 +180,11 @@ TEST(PictureInfo, PieceCheckRefusesPiecesUnder24PixelsAndHugePictures)
         {234, 240, 10, 10, PictureFit::TooSmall}, // 23 a piece
         {235, 240, 10, 10, PictureFit::Fits},     // 23.5 rounds to the even 24
         {240, 230, 10, 10, PictureFit::TooSmall}, // 23 a piece down
-        {72, 1000, 3, 3, PictureFit::Fits},
-        {0, 0, 3, 3, PictureFit::TooSmall},        // an unknown format
-        {40000, 2000, 4, 4, PictureFit::Fits},     // 80 megapixels
-        {40000, 3000, 4, 4, PictureFit::TooLarge}, // 120 megapixels
-        {4294967295LL, 4294967295LL, 10, 10, PictureFit::TooLarge},
+        {72, 1000, 3, 3, PictureFit::Fits},        {0, 0, 3, 3, PictureFit::TooSmall}, // an unknown format
+        {32767, 3000, 4, 4, PictureFit::Fits},                                         // 98 megapixels
+        {12000, 9000, 4, 4, PictureFit::TooLarge},                                     // 108 megapixels
+        {32768, 100, 4, 4, PictureFit::TooLarge},                                      // a side past 16 bits
+        {100, 40000, 4, 4, PictureFit::TooLarge},  {4294967295LL, 4294967295LL, 10, 10, PictureFit::TooLarge},
         {800, 600, 0, 0, PictureFit::TooSmall},
     };
     for (const Case& c : cases)

@@ -262,6 +262,7 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             exitCode_ = code;
         });
         game_->setNetwork(&network_);
+        installGameParts(*game_);
         game_->start();
         settle();
         return true;
@@ -358,6 +359,21 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
         const QString name = rest.left(sp);
         if (!game_->setValue(name, rest.mid(sp + 1))) {
             error = QStringLiteral("cannot set %1 to '%2'").arg(name, rest.mid(sp + 1));
+            return false;
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("expect") && rawLine.contains(QLatin1String(" ~ ")) &&
+        !rawLine.contains(QLatin1String(" = "))) {
+        // "expect NAME.PROP ~ TEXT": the value holds TEXT somewhere.
+        const int at = rawLine.indexOf(QLatin1String(" ~ "));
+        const QString wanted = rawLine.mid(at + 3);
+        const QString target = rawLine.left(at).trimmed().mid(int(qstrlen("expect"))).trimmed();
+        QString actual;
+        if (!read(target, actual, error))
+            return false;
+        if (!actual.contains(wanted)) {
+            error = QStringLiteral("%1 is '%2', which does not hold '%3'").arg(target, actual, wanted);
             return false;
         }
         return true;

@@ -16,8 +16,7 @@ Stage::Stage() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
 
 Stage::~Stage()
 {
-    // Windows still hosted (released, their deletion not yet run) go while the stage is whole:
-    // each takes itself off the list, which would be gone once QWidget deletes the children.
+    relayingOut_ = true;
     while (!forms_.isEmpty())
         delete forms_.takeLast();
 }

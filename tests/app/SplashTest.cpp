@@ -45,9 +45,9 @@ class FirstPaint : public QObject
     {
         if (e->type() == QEvent::ChildAdded && watched == &game_.stage())
             static_cast<QChildEvent*>(e)->child()->installEventFilter(this);
-        if (e->type() == QEvent::Paint && !painted && game_.form2() && watched == game_.form2()) {
+        if (e->type() == QEvent::Paint && !painted && game_.window<tz::Form2>() && watched == game_.window<tz::Form2>()) {
             painted = true;
-            texts = panelTexts(*game_.form2());
+            texts = panelTexts(*game_.window<tz::Form2>());
         }
         return false;
     }
@@ -72,12 +72,13 @@ TEST(SplashTest, TheFirstPaintedFrameIsTheWholeSplash)
         tz::ScriptedAsk ask;
         tz::Game game(
             clock, random, ask, [&] { return std::make_unique<tz::SoundBoard>(random, clock); }, [](int) {});
+        tz::installGameParts(game);
         FirstPaint watch(game);
         game.stage().installEventFilter(&watch);
         game.start();
 
         ASSERT_TRUE(watch.painted) << "the splash is painted before start-up goes on";
-        EXPECT_EQ(watch.texts, panelTexts(*game.form2()));
+        EXPECT_EQ(watch.texts, panelTexts(*game.window<tz::Form2>()));
         EXPECT_FALSE(watch.texts["Label30.caption"].isEmpty());
         game.endProgram(0);
     }
