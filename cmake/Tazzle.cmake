@@ -17,7 +17,7 @@ function(tz_ui_library name)
 endfunction()
 
 # The environment every headless test runs in: no display, no sound card, a private runtime folder
-# and data folder, and a fixed scale so pixels can be compared.
+# data and configuration folders, and a fixed scale so pixels can be compared.
 function(tz_headless_env out_var)
   set(dir ${CMAKE_BINARY_DIR}/test-home)
   set(${out_var}
@@ -26,6 +26,7 @@ function(tz_headless_env out_var)
     "QT_SCALE_FACTOR=1"
     "XDG_RUNTIME_DIR=${dir}/run"
     "XDG_DATA_HOME=${dir}/data"
+    "XDG_CONFIG_HOME=${dir}/config"
     "HOME=${dir}"
     PARENT_SCOPE)
 endfunction()
@@ -37,7 +38,8 @@ function(tz_gtest name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   tz_headless_env(env)
   include(GoogleTest)
-  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${env}" DISCOVERY_TIMEOUT 60
+  # Every case has a time-out: a test that hangs fails instead of holding the run.
+  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120 DISCOVERY_TIMEOUT 60
                        DISCOVERY_MODE PRE_TEST)
 endfunction()
 
