@@ -8,9 +8,13 @@
 #include "match/core/PairsRules.h"
 #include "media/ItemStore.h"
 #include "platform/Texts.h"
+#include "platform/Twips.h"
 #include "platform/ui/Picture.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace tz
 {
@@ -100,8 +104,7 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
     f_.LblNamePlyr->onClick = [this] { nameLabelClicked(); };
     f_.TxtNamePlyr->onChange = [this] { nameChanged(); };
     f_.TxtNamePlyr->onLeave = [this] { nameLeft(); };
-    // The grade ("Need 500 Points") needs a little more room than the label had.
-    f_.LblGrade->setTwGeometry(1150, f_.LblGrade->twTop(), 1250, f_.LblGrade->twHeight());
+    fitHazardRow();
     addValues();
 }
 
@@ -452,12 +455,40 @@ void MatchBoardPanel::showTexts()
         f_.LblPoints->setCaption(t.points);
     if (!t.score.isEmpty())
         LblScore->setCaption(t.score);
+    fitHazardRow();
+}
+
+void MatchBoardPanel::fitHazardRow()
+{
+    // The hazard count and the grade share one line ("Perdu 128 Points", "Besoin 500 pts"): the grade keeps
+    // to the right edge of the score column, the count takes the room left of it and steps its type down
+    // when even that is short.
+    constexpr int RowLeft = 200, RowRight = 2300, Gap = 60, GradeMinWidth = 1000;
+    constexpr double TypeSize = 8.25, SmallestType = 6.0;
+    Label* grade = f_.LblGrade;
+    Label* hazard = f_.LblHazard;
+    const int gradeText = pxToTwips(QFontMetrics(grade->font()).horizontalAdvance(grade->caption()) + 2);
+    const int gradeWidth = std::max(GradeMinWidth, gradeText);
+    grade->setAlign(Label::Align::Right);
+    grade->setTwGeometry(RowRight - gradeWidth, grade->twTop(), gradeWidth, grade->twHeight());
+    const int room = RowRight - gradeWidth - Gap - RowLeft;
+    hazard->setTwGeometry(RowLeft, hazard->twTop(), room, hazard->twHeight());
+    QFont type = hazard->font();
+    double size = TypeSize;
+    type.setPointSizeF(size);
+    while (size > SmallestType && pxToTwips(QFontMetrics(type).horizontalAdvance(hazard->caption()) + 2) > room) {
+        size -= 0.25;
+        type.setPointSizeF(size);
+    }
+    hazard->setFont(type);
 }
 
 void MatchBoardPanel::applyLanguage(qint16 lang)
 {
     if (textsShown_)
         showTexts();
+    else
+        fitHazardRow();
     for (int i = 1; i <= session_.state.board.boxCount; ++i)
         ImgFlip[i]->setToolTip(session_.state.board.tooltip[i].in(lang));
 }

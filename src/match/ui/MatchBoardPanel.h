@@ -75,6 +75,7 @@ class MatchBoardPanel : public QObject, public WindowPanel
     void showBox(int box);
     QImage boxFace(int box) const;
     void showTexts();
+    void fitHazardRow();
     void applyOutcome(const ClickOutcome& o);
     void levelEnded();
     void readyIfInitiated();

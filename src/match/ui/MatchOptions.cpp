@@ -102,6 +102,7 @@ void MatchBoardPanel::gameClicked(MatchGame game)
     f_.Lblevel->setCaption(pick(lang, "LEVEL ", "NIVEAU ") + QString::number(level));
     f_.LblGrade->setCaption(pick(lang, "Need 0 Points", "Besoin 0 pts"));
     f_.LblGrade->setToolTip(pick(lang, "passing grade", "pour succès"));
+    fitHazardRow();
     textsShown_ = false;
     f_.LblBegin->setEnabled(true);
     f_.playEffect(QStringLiteral("ZelFrmz"));

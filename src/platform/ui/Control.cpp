@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/ui/Form.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -263,6 +264,11 @@ bool Control::readProperty(const QString& prop, QString& out) const
         out = bgrText(fore_);
     else if (prop == QLatin1String("textcolor"))
         out = bgrText(textColor());
+    else if (prop == QLatin1String("fits")) {
+        // Whether the caption, wrapped where it may, stays inside the control's box.
+        const QRect need = QFontMetrics(font()).boundingRect(rect(), Qt::TextWordWrap, caption_);
+        out = yesNo(need.width() <= width() && need.height() <= height());
+    }
     else if (prop == QLatin1String("backcolor"))
         out = bgrText(back_);
     else if (prop == QLatin1String("picture"))
