@@ -55,12 +55,8 @@ TEST(PuzzleBoardRules, CancelMessagesNameThePiecesAndTheJigsaw)
         EXPECT_EQ(puzzleCancelMessage(c.language, c.m, 36, c.jigsaw), QString::fromUtf8(c.text)) << c.m;
 }
 
-TEST(PuzzleBoardRules, DrawsPickTheirTunesEffectsAndLeavingLines)
+TEST(PuzzleBoardRules, DrawsPickTheirEffectsAndLeavingLines)
 {
-    const char* tunes[] = {"prdcane2m52s", "mididing22s",   "prdcane2m52s", "prdrondo1m27s",
-                           "prdmapl2m52s", "prdrondo1m27s", "prdmapl2m52s", "mididing22s"};
-    for (int r = 1; r <= 8; ++r)
-        EXPECT_EQ(puzzleOpeningTune(r), tunes[r - 1]) << r;
     EXPECT_EQ(puzzleBeginEffect(4), "ZelEndT1");
     EXPECT_EQ(puzzleBeginEffect(3), "ZelFO2Crwd");
     // The same draw leads to different lines in the two languages.

@@ -1,5 +1,6 @@
 #include "PuzzleBoardRules.h"
 
+#include "match/core/MatchLevels.h"
 #include "platform/Texts.h"
 
 #include <algorithm>
@@ -51,8 +52,7 @@ QString PuzzleBoardState::difficultyTag() const
 
 int firstPuzzleLevel(int idleTileTwips, Random& random)
 {
-    const int a = idleTileTwips >= 960 ? 3 : idleTileTwips >= 720 ? 5 : 9;
-    return std::min(random.draw(a), PuzzleLevels);
+    return std::min(random.draw(randomLevelLimit(idleTileTwips)), PuzzleLevels);
 }
 
 QString puzzleGreeting(PuzzleGame game, qint16 languageFlag, int r, bool atOpening)
@@ -225,23 +225,6 @@ QString puzzleLeavingMessage(qint16 languageFlag, int r)
         return QStringLiteral(
             "The Puzzle Board will disappear in a few seconds, push Cancel button to stay here");
     return QStringLiteral("A few seconds left before leaving the Puzzle Board, push cancel to change");
-}
-
-QString puzzleOpeningTune(int r)
-{
-    switch (clampDraw(r, 8)) {
-    case 1:
-    case 3:
-        return QStringLiteral("prdcane2m52s");
-    case 2:
-    case 8:
-        return QStringLiteral("mididing22s");
-    case 4:
-    case 6:
-        return QStringLiteral("prdrondo1m27s");
-    default:
-        return QStringLiteral("prdmapl2m52s"); // 5, 7
-    }
 }
 
 QString puzzleBeginEffect(int r)

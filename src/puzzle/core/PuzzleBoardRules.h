@@ -55,9 +55,6 @@ QString puzzleCancelMessage(qint16 languageFlag, int m, int pieceCount, bool jig
 // The leaving message of the close countdown; r the draw 1..6.
 QString puzzleLeavingMessage(qint16 languageFlag, int r);
 
-// The tune the board opens with; r the draw 1..8.
-QString puzzleOpeningTune(int r);
-
 // The effect Begin plays; r the draw 1..4.
 QString puzzleBeginEffect(int r);
 
