@@ -2,6 +2,7 @@
 // itself, which grows it to the idle board and greets the player.
 #include "puzzle/FormPuzzBoard.h"
 
+#include "app/Building.h"
 #include "app/Form2.h"
 #include "app/Form3.h"
 #include "app/Game.h"
@@ -16,50 +17,24 @@
 namespace tz
 {
 
-namespace
-{
-const QColor TitleBlue = fromBgr(0x7B4E35);
-const QColor NoticeBlue = fromBgr(0xC78523);
-
-Label* label(QWidget* parent, const QString& name, int l, int t, int w, int h, double points = 8.25,
-             bool bold = false)
-{
-    auto* c = new Label(parent, name);
-    c->setTwGeometry(l, t, w, h);
-    c->setFontSpec(QStringLiteral("Arial"), points, bold);
-    return c;
-}
-
-Image* image(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& picture = {})
-{
-    auto* c = new Image(parent, name);
-    c->setTwGeometry(l, t, w, h);
-    if (!picture.isEmpty())
-        c->setLibraryPicture(picture);
-    return c;
-}
-
-Panel* panel(QWidget* parent, const QString& name, int l, int t, int w, int h, const QColor& back)
-{
-    auto* c = new Panel(parent, name);
-    c->setTwGeometry(l, t, w, h);
-    c->setBackColor(back);
-    return c;
-}
-} // namespace
+using building::image;
+using building::label;
+using building::panel;
+using building::TitleBlue;
 
 FormPuzzBoard::FormPuzzBoard(Game& game, PuzzleProgram& program)
     : Form(game.stage(), QString::fromLatin1(WindowName)), game_(game), program_(program),
       timerSetupz_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSetupz"), 1500)),
-      notice_(std::make_unique<NoticeFade>(game.clock(), game.random())),
       countdown_(std::make_unique<CloseCountdown>(game.clock())), values_(game.values())
 {
     setBackColor(Qt::white);
     registerTimer(timerSetupz_.get());
-    registerTimer(&notice_->timer());
     registerTimer(&countdown_->timer());
     timerSetupz_->onTick = [this] { setupTick(); };
     build();
+    notice_ = std::make_unique<NoticeLine>(game, *this, LblNoAllow, Lblinfo, [&game](const QString& effect) {
+        game.sound().playEffect(effect);
+    });
     wire();
     addValues();
 }
@@ -147,7 +122,7 @@ void FormPuzzBoard::buildLeftPanel()
     }
     LblNoAllow = label(FrameTazzle, QStringLiteral("LblNoAllow"), 0, 3800, 2640, 260, 8.25, true);
     LblNoAllow->setAlign(Label::Align::Center);
-    LblNoAllow->setForeColor(NoticeBlue);
+    LblNoAllow->setForeColor(building::NoticeBlue);
     LblNoAllow->hide();
     LblCongrats = label(FrameTazzle, QStringLiteral("LblCongrats"), 140, 4120, 2360, 1080, 8.25, false);
     LblCongrats->setWordWrap(true);
@@ -297,7 +272,7 @@ void FormPuzzBoard::play()
 void FormPuzzBoard::unload()
 {
     timerSetupz_->stop();
-    notice_->timer().stop();
+    notice_->windowUnloading();
     countdown_->timer().stop();
     values_.clear();
     // Closing on its own (the countdown), the board hands back to the main board.
@@ -343,18 +318,7 @@ void FormPuzzBoard::ApplyLanguage()
 void FormPuzzBoard::ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText)
 {
     lastScheme_ = scheme;
-    LblNoAllow->setCaption(shortText);
-    if (!infoText.isEmpty())
-        Lblinfo->setCaption(infoText);
-    if (!notice_->begin(scheme))
-        return;
-    const QColor c = noticeTextColour(scheme);
-    LblNoAllow->setForeColor(c);
-    LblNoAllow->show();
-    if (!infoText.isEmpty()) {
-        Lblinfo->setForeColor(c);
-        Lblinfo->show();
-    }
+    notice_->show(scheme, shortText, infoText);
 }
 
 } // namespace tz

@@ -6,8 +6,8 @@
 // Begin, End and leaving).
 #pragma once
 
+#include "app/NoticeLine.h"
 #include "app/core/CloseCountdown.h"
-#include "app/core/NoticeFade.h"
 #include "platform/ModelValues.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Inputs.h"
@@ -54,7 +54,7 @@ class FormPuzzBoard : public Form
     void ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText = {});
     // End: cancels the running puzzle (also called by the play surface and the chooser's cancel).
     void LblJigQuit_Click();
-    NoticeFade& notice() { return *notice_; }
+    NoticeLine& notice() { return *notice_; }
     CloseCountdown& countdown() { return *countdown_; }
     bool puzzleRunning() const { return program_.board.running; }
     bool narrowed() const { return twWidth() <= 3500; }
@@ -143,7 +143,7 @@ class FormPuzzBoard : public Form
     Game& game_;
     PuzzleProgram& program_;
     std::unique_ptr<Timer> timerSetupz_;
-    std::unique_ptr<NoticeFade> notice_;
+    std::unique_ptr<NoticeLine> notice_;
     std::unique_ptr<CloseCountdown> countdown_;
     int setupTick_ = 0;
     QString keptMessage_;

@@ -21,19 +21,6 @@ constexpr int IdleFrame = 5775;
 
 void FormPuzzBoard::wire()
 {
-    notice_->onEffect = [this](const QString& effect) { game_.sound().playEffect(effect); };
-    notice_->onColour = [this](const QColor& c) {
-        for (Label* l : {LblNoAllow, Lblinfo}) {
-            if (l->shown())
-                l->setForeColor(c);
-        }
-    };
-    notice_->onEnd = [this] {
-        Lblinfo->hide();
-        LblNoAllow->hide();
-        LblNoAllow->setForeColor(fromBgr(0xC78523));
-        Lblinfo->setForeColor(Qt::black);
-    };
     countdown_->onCount = [this](int count) { countdownStep(count); };
 
     LblNamePlyr->onClick = [this] { showGamesPanel(); };

@@ -12,6 +12,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo -n true 2>/dev/null || { echo "skipped: installing a package needs root"; exit 77; }
   SUDO="sudo -n"
 fi
+# One such check at a time on the machine, whichever build tree runs it.
+exec 9>"${TMPDIR:-/tmp}/tazzlepack-package-check.lock"
+flock 9
 if dpkg-query -W -f='${Status}' tazzlepack 2>/dev/null | grep -q "install ok installed"; then
   echo "skipped: a tazzlepack package is already installed on this machine"
   exit 77
