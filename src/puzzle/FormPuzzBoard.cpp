@@ -41,19 +41,6 @@ FormPuzzBoard::FormPuzzBoard(Game& game, PuzzleProgram& program)
 
 FormPuzzBoard::~FormPuzzBoard() = default;
 
-Label* FormPuzzBoard::button(QWidget* parent, const QString& name, const QString& faceName, Image*& face,
-                             int l, int t, int w, int h)
-{
-    face = image(parent, faceName, l, t, w, h, QStringLiteral("ImgWhtbig"));
-    auto* c = label(parent, name, l, t, w, h, 7.5, true);
-    c->setAlign(Label::Align::Center);
-    c->setVCenter(true);
-    c->setWordWrap(false);
-    c->setForeColor(TitleBlue);
-    c->setCursor(Qt::PointingHandCursor);
-    return c;
-}
-
 void FormPuzzBoard::build()
 {
     PicTopBrdr = panel(this, QStringLiteral("PicTopBrdr"), 0, 0, 4800, 300, QColor(0xE8, 0xEC, 0xF4));
@@ -98,10 +85,10 @@ void FormPuzzBoard::buildLeftPanel()
         l->setAlign(Label::Align::Center);
         l->setForeColor(TitleBlue);
     }
-    LblBegin = button(FrameTazzle, QStringLiteral("LblBegin"), QStringLiteral("ImgBegin"), ImgBegin, 320,
-                      1380, 2000, 400);
-    LblJigQuit = button(FrameTazzle, QStringLiteral("LblJigQuit"), QStringLiteral("ImgJigQuit"), ImgJigQuit,
-                        320, 1860, 2000, 400);
+    LblBegin = building::button(FrameTazzle, QStringLiteral("LblBegin"), QStringLiteral("ImgBegin"), ImgBegin,
+                                320, 1380, 2000, 400, 7.5, true);
+    LblJigQuit = building::button(FrameTazzle, QStringLiteral("LblJigQuit"), QStringLiteral("ImgJigQuit"),
+                                  ImgJigQuit, 320, 1860, 2000, 400, 7.5, true);
     LblNamePlyr = label(FrameTazzle, QStringLiteral("LblNamePlyr"), 120, 2380, 2400, 280, 9, true);
     LblNamePlyr->setAlign(Label::Align::Center);
     LblNamePlyr->setUnderline(true);
@@ -128,10 +115,11 @@ void FormPuzzBoard::buildLeftPanel()
     LblCongrats->setWordWrap(true);
     LblCongrats->setAlign(Label::Align::Center);
     LblCongrats->setForeColor(TitleBlue);
-    LblMusic = button(FrameTazzle, QStringLiteral("LblMusic"), QStringLiteral("ImgMusic"), ImgMusic, 120,
-                      5340, 1160, 380);
-    LblShowOptions = button(FrameTazzle, QStringLiteral("LblShowOptions"), QStringLiteral("ImgShowOptions"),
-                            ImgShowOptions, 1360, 5340, 1160, 380);
+    LblMusic = building::button(FrameTazzle, QStringLiteral("LblMusic"), QStringLiteral("ImgMusic"), ImgMusic,
+                                120, 5340, 1160, 380, 7.5, true);
+    LblShowOptions =
+        building::button(FrameTazzle, QStringLiteral("LblShowOptions"), QStringLiteral("ImgShowOptions"),
+                         ImgShowOptions, 1360, 5340, 1160, 380, 7.5, true);
 }
 
 void FormPuzzBoard::buildPlayFrame()
