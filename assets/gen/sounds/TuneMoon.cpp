@@ -22,8 +22,8 @@ const Phrase kFirst{"r/2. G#4/8. G#4/16 | G#4/2. G#4/8. G#4/16 | A4/2 F#4/2 | G#
 const Phrase kSecond{"r/4 G#4/8. G#4/16 C#5/2 | B4/2 A4/2 | A4/4 F#4/4 D#4/2 | E4/1 |",
                      "C#m C#m | C#m/B F#m/A | B7 B7 | E E"};
 const Phrase kThird{"B4/2. G#4/8. B4/16 | E5/2 C#5/2 | C#5/2 A4/2 | B#4/2 G#4/2 |",
-                    "E E/D# | C#m C#m/B | A F#m | G# G#7"};
-const Phrase kCadence{"E4/2 D#4/2 | E4/2 C#5/2 | A4/2 G#4/4. F#4/8 | E4/4 D#4/4 C#4/2 |",
+                    "E B/D# | C#m C#m/B | A F#m | G# G#7"};
+const Phrase kCadence{"E4/2 D#4/2 | E4/2 C#5/2 | A4/2 G#4/4. F#4/8 | E4/4. D#4/8 C#4/2 |",
                       "C#m/G# G#7 | C#m A | F#m G#7 | C#m C#m"};
 const Phrase kTurn{"F#4/2. F#4/8. F#4/16 | G4/2 F#4/2 | F#4/2 G4/2 | F#4/2 E4/2 |",
                    "Bm Bm/A | G F# | Bm Em | F# F#7"};
@@ -74,9 +74,9 @@ void moonlight(Song& s)
 {
     s.meter(0, 4, 4);
     s.tempo(0, 55);
-    Band band{s.voice("Tune", 0, Piano, 105, 60), s.voice("Triplets", 1, Piano, 90, 70),
-              s.voice("Bass", 2, Piano, 95, 64), s.voice("Pad", 3, SlowStrings, 70, 64),
-              s.voice("Echo", 4, Violin, 85, 40)};
+    Band band{s.voice("Tune: piano, cello, violin, flute, oboe", 0, Piano, 105, 60), s.voice("Triplets: piano, harp", 1, Piano, 90, 70),
+              s.voice("Bass: piano", 2, Piano, 95, 64), s.voice("Pad: strings, choir", 3, SlowStrings, 70, 64),
+              s.voice("Echo: violin, cello", 4, Violin, 85, 40)};
     Voice& horn = s.voice("Horn", 5, Horn, 75, 80);
     constexpr int none = -1;
     double at = 0;
