@@ -147,6 +147,93 @@ TEST(TuneCraft, EveryNoteIsWithinItsInstrumentsReach)
     }
 }
 
+// Players lean on the downbeat and ease off the beat, so no track of any length plays most of its
+// notes at one velocity, and within a bar a track's note on the bar line is louder than its notes
+// off the beat (on average over the bars that have both).
+TEST(TuneCraft, VelocitiesFollowTheBeat)
+{
+    for (const char* name : kTuneNames) {
+        SCOPED_TRACE(name);
+        const Tune tune = load(name);
+        struct Bar {
+            double onBar = 0, offBeat = 0;
+            int onBarCount = 0, offBeatCount = 0;
+        };
+        std::map<int, std::map<int, int>> velocities; // track -> velocity -> notes
+        std::map<std::pair<int, qint64>, Bar> bars;   // track, bar start -> velocities
+        for (const TuneNote& n : tune.notes) {
+            if (isDrum(n))
+                continue;
+            ++velocities[n.track][n.velocity];
+            const qint64 inBar = tune.inBar(n.on);
+            Bar& bar = bars[{n.track, n.on - inBar}];
+            if (inBar == 0)
+                bar.onBar += n.velocity, ++bar.onBarCount;
+            else if (inBar % tune.division != 0)
+                bar.offBeat += n.velocity, ++bar.offBeatCount;
+        }
+        for (const auto& [track, counts] : velocities) {
+            int total = 0, most = 0;
+            for (const auto& [v, count] : counts)
+                total += count, most = std::max(most, count);
+            if (total >= 24)
+                EXPECT_LT(most * 10, total * 4) << tune.tracks[size_t(track)].name.toStdString() << ": "
+                                                << most << " of " << total << " notes share one velocity";
+        }
+        double lean = 0;
+        int compared = 0;
+        for (const auto& [where, bar] : bars) {
+            if (bar.onBarCount && bar.offBeatCount) {
+                lean += bar.onBar / bar.onBarCount - bar.offBeat / bar.offBeatCount;
+                ++compared;
+            }
+        }
+        if (compared >= 8)
+            EXPECT_GT(lean / compared, 4);
+    }
+}
+
+// How long notes sound against the time to the next note of their track: strings, winds and
+// brass join their notes, the harpsichord lifts each one, the pizzicato is short whatever is written.
+TEST(TuneCraft, EachInstrumentHoldsItsNotesItsOwnWay)
+{
+    std::map<Articulation, std::vector<double>> held; // sounding length over the time to the next note
+    std::vector<double> plucked;                      // in beats
+    for (const char* name : kTuneNames) {
+        const Tune tune = load(name);
+        std::map<int, std::vector<const TuneNote*>> byTrack;
+        for (const TuneNote& n : tune.notes)
+            if (!isDrum(n))
+                byTrack[n.track].push_back(&n);
+        for (const auto& [track, notes] : byTrack) {
+            for (size_t i = 0; i + 1 < notes.size(); ++i) {
+                const TuneNote* n = notes[i];
+                const auto next =
+                    std::find_if(notes.begin() + i, notes.end(), [&](auto* m) { return m->on > n->on; });
+                const auto inst = instrument(n->program);
+                if (next == notes.end() || !inst)
+                    continue;
+                const qint64 gap = (*next)->on - n->on;
+                if (gap > 2 * tune.division) // a rest follows: nothing to join
+                    continue;
+                held[inst->articulation].push_back(double(n->off - n->on) / double(gap));
+                if (inst->articulation == Articulation::Plucked)
+                    plucked.push_back(double(n->off - n->on) / tune.division);
+            }
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    ASSERT_FALSE(held[Articulation::Legato].empty());
+    ASSERT_FALSE(held[Articulation::Detached].empty());
+    ASSERT_FALSE(plucked.empty());
+    EXPECT_GE(median(held[Articulation::Legato]), 0.95);
+    EXPECT_LE(median(held[Articulation::Detached]), 0.8);
+    EXPECT_LE(*std::max_element(plucked.begin(), plucked.end()), 0.4);
+}
+
 // A wrong note held against the harmony: two parts a semitone or a major seventh apart (in any
 // octave) sounding together for a beat or more. A note written a beat long sounds a little less
 // (its players lift it), so nine tenths of a beat count as a beat. A suspension is no fault: the

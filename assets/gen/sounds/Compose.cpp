@@ -191,12 +191,14 @@ MidiTrackWriter Voice::performed(const std::vector<Meter>& meters) const
         const qint64 on = ticks(n.beat);
         if (channel_ == 9) { // the drum patterns carry their own accents
             out.noteOn(on, channel_, n.key, n.velocity);
-            out.noteOff(std::max(on + 1, ticks(n.beat + n.beats * (gate_ > 0 ? gate_ : 0.5))), channel_, n.key);
+            out.noteOff(std::max(on + 1, ticks(n.beat + n.beats * (gate_ > 0 ? gate_ : 0.5))), channel_,
+                        n.key);
             continue;
         }
         const std::optional<Instrument> inst = instrument(programAt(n.beat));
         const int key = inst ? intoRange(*inst, n.key) : n.key;
-        const double held = gate_ > 0 ? n.beats * gate_ : heldFor(inst ? inst->articulation : Articulation::Keyboard, n.beats);
+        const double held = gate_ > 0 ? n.beats * gate_
+                                      : heldFor(inst ? inst->articulation : Articulation::Keyboard, n.beats);
         // The middle notes of a chord are its inner voices: they give way to the top and the bass.
         bool above = false, below = false;
         for (const Note& m : notes_) {
@@ -206,8 +208,8 @@ MidiTrackWriter Voice::performed(const std::vector<Meter>& meters) const
             }
         }
         const Place place = placeOf(meters, n.beat);
-        const int velocity = n.velocity + metricAccent(place) + phraseSwell(place) + touch(on, key, channel_) -
-                             (above && below ? 6 : 0);
+        const int velocity = n.velocity + metricAccent(place) + phraseSwell(place) +
+                             touch(on, key, channel_) - (above && below ? 6 : 0);
         out.noteOn(on, channel_, key, std::clamp(velocity, 1, 127));
         out.noteOff(std::max(on + 1, ticks(n.beat + held)), channel_, key);
     }

@@ -9,12 +9,13 @@ namespace tzgen::tunes
 using namespace music;
 
 Orchestra::Orchestra(Song& s)
-    : song(s), violins(s.voice("Violins", 0, Violin, 88, 40)), strings(s.voice("Strings", 1, Strings, 72, 76)),
-      cellos(s.voice("Cellos, pizzicato", 2, Cello, 80, 84)), basses(s.voice("Contrabasses", 3, Contrabass, 76, 96)),
-      flute(s.voice("Flute, oboe, piccolo", 4, Flute, 76, 56)), clarinet(s.voice("Clarinet, bassoon", 5, Clarinet, 76, 70)),
-      horns(s.voice("Horns", 6, Horn, 76, 30)), trumpets(s.voice("Trumpets", 7, Trumpet, 72, 90)),
-      timpani(s.voice("Timpani", 8, Timpani, 80, 64)), trombones(s.voice("Trombones", 10, Trombone, 70, 100)),
-      drums(s.drums("Cymbals", 70))
+    : song(s), violins(s.voice("Violins", 0, Violin, 88, 40)),
+      strings(s.voice("Strings", 1, Strings, 72, 76)), cellos(s.voice("Cellos, pizzicato", 2, Cello, 80, 84)),
+      basses(s.voice("Contrabasses", 3, Contrabass, 76, 96)),
+      flute(s.voice("Flute, oboe, piccolo", 4, Flute, 76, 56)),
+      clarinet(s.voice("Clarinet, bassoon", 5, Clarinet, 76, 70)), horns(s.voice("Horns", 6, Horn, 76, 30)),
+      trumpets(s.voice("Trumpets", 7, Trumpet, 72, 90)), timpani(s.voice("Timpani", 8, Timpani, 80, 64)),
+      trombones(s.voice("Trombones", 10, Trombone, 70, 100)), drums(s.drums("Cymbals", 70))
 {
 }
 

@@ -55,11 +55,13 @@ double slowMovement(Orchestra& o, double at)
     o.song.tempo(at, 92);
     // Whose turn the theme is (scoped, so that no turn hides an instrument of the same name).
     enum class Turn { Cellos, Winds, Fanfare, Violins, FanfareHome, Flute };
-    const Turn turns[] = {Turn::Cellos, Turn::Winds, Turn::Fanfare, Turn::Violins, Turn::FanfareHome, Turn::Flute};
+    const Turn turns[] = {Turn::Cellos,  Turn::Winds,       Turn::Fanfare,
+                          Turn::Violins, Turn::FanfareHome, Turn::Flute};
     for (Turn t : turns) {
         if (t == Turn::Fanfare || t == Turn::FanfareHome) {
             const int key = t == Turn::Fanfare ? 0 : -4; // first in C, then in A flat
-            o.unison(at, kFanfare, {{&o.trumpets, key}, {&o.horns, key - 12}}, t == Turn::Fanfare ? 104 : 112);
+            o.unison(at, kFanfare, {{&o.trumpets, key}, {&o.horns, key - 12}},
+                     t == Turn::Fanfare ? 104 : 112);
             o.timpani.at(at).transpose(key).velocity(96).play(
                 "C3/4 r/2 | C3/4 r/2 | C3/4 r/2 | G2/4 r/2 | F2/4 r/2 | C3/4 r/2 | G2/4 r/2 | C3/2. |");
             o.harmony(at, key, kFanfareChords, 1, "C . .", 1, "B . .", 1, 84);

@@ -74,8 +74,9 @@ void moonlight(Song& s)
 {
     s.meter(0, 4, 4);
     s.tempo(0, 55);
-    Band band{s.voice("Tune: piano, cello, violin, flute, oboe", 0, Piano, 105, 60), s.voice("Triplets: piano, harp", 1, Piano, 90, 70),
-              s.voice("Bass: piano", 2, Piano, 95, 64), s.voice("Pad: strings, choir", 3, SlowStrings, 70, 64),
+    Band band{s.voice("Tune: piano, cello, violin, flute, oboe", 0, Piano, 105, 60),
+              s.voice("Triplets: piano, harp", 1, Piano, 90, 70), s.voice("Bass: piano", 2, Piano, 95, 64),
+              s.voice("Pad: strings, choir", 3, SlowStrings, 70, 64),
               s.voice("Echo: violin, cello", 4, Violin, 85, 40)};
     Voice& horn = s.voice("Horn", 5, Horn, 75, 80);
     constexpr int none = -1;

@@ -141,7 +141,8 @@ void rondo(Song& s)
         case Coda:
             right.at(at).velocity(104).play(
                 "A5/8 E5 C#5 E5 | A5/8 C#6 E6 C#6 | A5/4 A4/4 | A4+C#5+E5+A5/4 r/4 |");
-            piccolo.at(at).transpose(12).velocity(72).play("A5/8 E5 C#5 E5 | A5/8 C#6 E6 C#6 | A5/4 A4/4 | A5/4 r/4 |");
+            piccolo.at(at).transpose(12).velocity(72).play(
+                "A5/8 E5 C#5 E5 | A5/8 C#6 E6 C#6 | A5/4 A4/4 | A5/4 r/4 |");
             accompany(left, "A A | A A | A E | A -", 1, "L C", 0.5, 57, 33);
             bass.at(at).velocity(90).play("A1/4 A2 | A1/4 A2 | A1/4 E2 | A1/4 r/4 |");
             drums.at(at);

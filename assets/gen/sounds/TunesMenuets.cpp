@@ -79,7 +79,8 @@ constexpr const char* kCarillonAChords = "F - - | C7 - - | F - - | Bb - - | Gm -
 constexpr const char* kCarillonA2 =
     "C5/4 F5 A5 | C6/4. Bb5/8 A5/4 | G5/4 A5/8 G5 F5/4 | E5/2 C5/4 | D5/4 E5 F5 | G5/4 A5 Bb5 |"
     " A5/4 G5 E5 | F5/2. |";
-constexpr const char* kCarillonA2Chords = "F - - | F - - | C7 - F/C | C - - | Bb - - | C7 - - | F - C7 | F - -";
+constexpr const char* kCarillonA2Chords =
+    "F - - | F - - | C7 - F/C | C - - | Bb - - | C7 - - | F - C7 | F - -";
 constexpr const char* kCarillonB =
     "A5/4 F5 D5 | E5/4 C#5 A4 | D5/4 F5/8 E5 D5/4 | C#5/2. | D5/4 E5 F5 | G5/4 F5 E5 | F5/4 E5 D5 |"
     " C#5/2 C5/4 |";
@@ -122,10 +123,12 @@ void menuetCarillon(Song& s)
         at += 24;
     }
     // In the last strain the bells toll on every bar with the tune.
-    bells.at(at - 24).velocity(70).transpose(-12).play("C5/2. | C6/2. | G5/2. | E5/2. | D5/2. | G5/2. | C6/2. | F5/2. |");
+    bells.at(at - 24).velocity(70).transpose(-12).play(
+        "C5/2. | C6/2. | G5/2. | E5/2. | D5/2. | G5/2. | C6/2. | F5/2. |");
 
     const char* codaChords = "F - - | Bb - Gm | F/C - C7 | F - -";
-    tune.at(at).program(Celesta).transpose(0).velocity(90).play("F5/4 C5 A4 | Bb4/4 D5 G5 | F5/4 E5 G5 | F5/2. |");
+    tune.at(at).program(Celesta).transpose(0).velocity(90).play(
+        "F5/4 C5 A4 | Bb4/4 D5 G5 | F5/4 E5 G5 | F5/2. |");
     bells.at(at).transpose(0).velocity(84).play("F5/2. | D5/2. | C5/2 C4/4 | F4/2. |");
     backings(at, 0, codaChords, 1,
              {{&harp, "B 1 2 3 2 1", 0.5, 60, 41, 60},
