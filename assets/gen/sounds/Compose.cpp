@@ -78,7 +78,9 @@ int Voice::programAt(double beat) const
 
 Voice& Voice::volume(int value)
 {
-    track_.controller(ticks(cursor_), channel_, 7, value);
+    // A channel's volume works on its amplitude squared: 40 log10(value / 127) dB.
+    track_.controller(ticks(cursor_), channel_, 7,
+                      int(std::lround(value * std::pow(10.0, song_.level() / 40))));
     return *this;
 }
 

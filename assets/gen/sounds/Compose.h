@@ -180,6 +180,11 @@ class Song
     // The drum voice on channel 10.
     Voice& drums(const QString& name, int volume = 100);
 
+    // The tune's loudness in dB against the levels its voices are written at; it scales every
+    // volume the voices set from then on, so it is set before the voices are made.
+    void setLevel(double dB) { level_ = dB; }
+    double level() const { return level_; }
+
     void tempo(double beat, double bpm);
     // A gradual change (a ritardando or accelerando), one step a beat.
     void tempoRamp(double fromBeat, double toBeat, double fromBpm, double toBpm);
@@ -200,6 +205,7 @@ class Song
     std::vector<std::pair<double, double>> tempos_; // beat, bpm
     std::vector<Meter> meters_;
     double scale_ = 1.0;
+    double level_ = 0;
 };
 
 } // namespace tzgen::music

@@ -148,7 +148,10 @@ double development(Orchestra& o, double at)
             o.unison(at, "C4+Eb4+G4/2", {{&o.strings, 0}, {&o.violins, 12}}, v);
         at += 2;
     }
-    o.unison(at, "G3+B3+D4+F4/2", {{&o.strings, 0}, {&o.horns, 0}, {&o.trumpets, 12}}, 118);
+    // The full dominant in the strings; horns and trumpets add its outer notes and its tension.
+    o.unison(at, "G3+B3+D4+F4/2", {{&o.strings, 0}}, 118);
+    o.unison(at, "G3+D4/2", {{&o.horns, 0}}, 118);
+    o.unison(at, "B4+F5/2", {{&o.trumpets, 0}}, 118);
     o.timpani.at(at).transpose(0).velocity(110).play("G2/16 G2 G2 G2 G2 G2 G2 G2");
     return at + 2;
 }

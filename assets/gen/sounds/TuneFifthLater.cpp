@@ -169,11 +169,13 @@ double finale(Orchestra& o, double at)
         o.unison(start, melody, {{&o.violins, key}, {&o.trumpets, key}}, 110);
         o.flute.at(start).program(piccolo ? Piccolo : Flute);
         o.unison(start, melody, {{&o.flute, key + (piccolo ? 12 : 0)}}, 92);
+        // Horns, trombones and strings share the harmony out between them, two notes each, so
+        // the tutti fits the synthesizer's voices.
         backings(start, key, chords, 1,
-                 {{&o.horns, "C - - -", 1, 55, 36, 90},
-                  {&o.trombones, "C - - -", 1, 48, 36, 88},
+                 {{&o.horns, "U - - -", 1, 55, 36, 90},
+                  {&o.trombones, "U - - -", 1, 48, 36, 88},
                   {&o.timpani, "B . F .", 1, 48, 40, 100}});
-        o.harmony(start, key, chords, 1, "C C C C", 1, "B . F .", 1, 92);
+        o.harmony(start, key, chords, 1, "U U U U", 1, "B . F .", 1, 92);
         o.drums.at(start);
         drumBars(o.drums, 8, 4, {{Crash, "x..............."}, {BassDrum, "x.......x......."}});
     };
@@ -198,15 +200,14 @@ double finale(Orchestra& o, double at)
              {{&o.violins, -12}, {&o.flute, 0}, {&o.trumpets, -12}}, 112);
     o.harmony(at, 0, "C - - - | C - G - | C - - - | C - - -", 1, "C C C C", 1, "B . F .", 1, 96);
     at += 16;
-    const char* chords = "C4+E4+G4+C5/2 r/2 | C4+E4+G4+C5/2 r/2 | G3+B3+D4+G4/2 r/2 | C4+E4+G4+C5/1 |";
-    o.unison(at, chords,
-             {{&o.violins, 12},
-              {&o.strings, 0},
-              {&o.horns, 0},
-              {&o.trombones, -12},
-              {&o.trumpets, 0},
-              {&o.flute, 12}},
+    // Each desk takes its own share of the chord rather than all of it, so the full orchestra
+    // fits the synthesizer's voices.
+    o.unison(at, "E5+C6/2 r/2 | E5+C6/2 r/2 | D5+G5/2 r/2 | E5+C6/1 |", {{&o.violins, 0}, {&o.flute, 12}},
              120);
+    o.unison(at, "C4+G4/2 r/2 | C4+G4/2 r/2 | B3+G4/2 r/2 | C4+G4/1 |", {{&o.strings, 0}, {&o.horns, 0}},
+             120);
+    o.unison(at, "C4+E4/2 r/2 | C4+E4/2 r/2 | B3+D4/2 r/2 | C4+E4/1 |", {{&o.trumpets, 12}}, 120);
+    o.unison(at, "C3+G3/2 r/2 | C3+G3/2 r/2 | G2+D3/2 r/2 | C3+G3/1 |", {{&o.trombones, 0}}, 120);
     o.unison(at, "C3/2 r/2 | C3/2 r/2 | G2/2 r/2 | C3/1 |", {{&o.cellos, 0}, {&o.basses, -12}}, 118);
     o.timpani.at(at).transpose(0).velocity(118).play(
         "C3/2 r/2 | C3/2 r/2 | G2/2 r/2 | C3/16 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3/4 |");

@@ -45,6 +45,7 @@ struct Band {
     Voice& bass;
     Voice& pad;
     Voice& echo;
+    int lift = 0; // added to the piano's velocities while it plays alone
 
     // One phrase at a beat, in a key (semitones from C sharp minor): the tune on a program an
     // octave shift away, the triplets on a program, and the pad when asked.
@@ -55,12 +56,12 @@ struct Band {
             tune.at(at)
                 .program(tuneProgram)
                 .transpose(key + tuneShift)
-                .velocity(tuneProgram == Piano ? 96 : 100)
+                .velocity((tuneProgram == Piano ? 96 : 100) + lift)
                 .play(p.melody);
         triplets.at(at).program(tripletProgram);
         backings(at, key, p.chords, 2,
-                 {{&triplets, "1 2 3", 1.0 / 3, 56, 30, tripletProgram == Piano ? 64 : 72},
-                  {&bass, "L", 2, 56, 30, 80}});
+                 {{&triplets, "1 2 3", 1.0 / 3, 56, 30, (tripletProgram == Piano ? 64 : 72) + lift},
+                  {&bass, "L", 2, 56, 30, 80 + lift}});
         if (padProgram >= 0) {
             pad.at(at).program(padProgram);
             backings(at, key, p.chords, 2, {{&pad, "C", 2, 52, 30, 56}});
@@ -86,13 +87,20 @@ void moonlight(Song& s)
         at += 16;
     };
 
-    // I. The piano alone, in C sharp minor.
+    // I. The piano alone, in C sharp minor: played out, so it is not lost under what follows.
+    band.lift = 14;
+    for (Voice* v : {&band.tune, &band.triplets, &band.bass})
+        v->volume(127);
     next(kOpening, 0, Piano, 0, Piano, none);
     next(kFirst, 0, Piano, 0, Piano, none);
     next(kSecond, 0, Piano, 0, Piano, none);
     next(kThird, 0, Piano, 0, Piano, none);
     next(kCadence, 0, Piano, 0, Piano, none);
     // II. A turn to B minor; the cello sings, the strings come in.
+    band.lift = 0;
+    band.tune.at(at).volume(105);
+    band.triplets.at(at).volume(90);
+    band.bass.at(at).volume(95);
     next(kTurn, 0, Cello, -12, Piano, SlowStrings);
     next(kShadow, 0, Cello, -12, Piano, SlowStrings);
     // III. Over a long G sharp the horn calls; then the violin takes the tune up.
