@@ -46,6 +46,7 @@ Form1::Form1(Game& game)
     };
     wireHover();
     wireNotice();
+    wireScores();
 }
 
 Form1::~Form1() = default;

@@ -9,6 +9,9 @@
 #include "platform/Texts.h"
 #include "platform/Twips.h"
 #include "platform/Shell.h"
+#include "scores/ui/RulesPanel.h"
+#include "scores/ui/ScoreBoardPanel.h"
+#include "update/core/UpdateSite.h"
 
 namespace tz {
 
@@ -68,7 +71,7 @@ Form2::Form2(Game& game)
     ImgUpdater2->setLibraryPicture(QStringLiteral("Form2.ImgUpdater2"));
     LblWebsitehome = centred("LblWebsitehome", 160, 1480, 2160, 360);
     LblWebsitehome->setVCenter(true);
-    LblWebsitehome->setCaption(QString::fromLatin1(MakerHomeText));
+    LblWebsitehome->setCaption(QUrl(UpdateSite::built().makerPage).host());
     LblWebsitehome->setCursor(Qt::PointingHandCursor);
 
     Label33 = centred("Label33", -60, 2090, 2600, 420);
@@ -91,9 +94,16 @@ Form2::Form2(Game& game)
             LblWebsitehome->setForeColor(LinkGrey);
         };
     }
+    LabelGetVer->onClick = [this] {
+        // The board waits while the update window is open.
+        if (Form1* board = game_.form1())
+            board->setEnabled(false);
+        LabelGetVer->setForeColor(LinkGrey);
+        game_.loadUpdate();
+    };
     LblWebsitehome->onClick = [this] {
         LblWebsitehome->setForeColor(LinkGrey);
-        openWebPage(QString::fromLatin1(MakerHomePage));
+        openWebPage(UpdateSite::built().makerPage);
     };
 
     Line1_1 = new Line(FrameAbout, QStringLiteral("Line1(1)"));
@@ -108,6 +118,22 @@ Form2::Form2(Game& game)
     ImgFrameInstrBckpic->setTwGeometry(0, 0, 5540, 5540);
     Label34 = new Label(this, QStringLiteral("Label34"));
     Label34->hide();
+
+    const PanelHost host{*this,
+                         [this] { return game_.state.LanguageFlag; },
+                         [this](const QString& effect) { SonsHear(effect); },
+                         [this](bool on) {
+                             if (Form1* board = game_.form1())
+                                 board->setEnabled(on);
+                         },
+                         [this] { placeOverBoard(); },
+                         [this] {
+                             if (Form1* board = game_.form1())
+                                 board->Labelshowform2->hide();
+                         },
+                         [this] { hidePanels(); }};
+    rules_ = std::make_unique<RulesPanel>(host, FrameInstruct, ImgFrameInstrBckpic);
+    scoreBoard_ = std::make_unique<ScoreBoardPanel>(host);
 
     timerAbout_->onTick = [this] {
         // The panel hides; the board takes the mouse again unless the update window still needs it.
@@ -181,12 +207,19 @@ void Form2::showSplash()
     setPanelColours(Qt::white, Qt::white, 3160);
     resizeTw(3320, 3620);
     FrameAbout->moveTw(200, 200);
+    hidePanels();
     FrameAbout->show();
-    FrameInstruct->hide();
     centreOnScreen(0.11);
     setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
     show();
     raise();
+}
+
+void Form2::hidePanels()
+{
+    FrameAbout->hide();
+    FrameInstruct->hide();
+    scoreBoard_->frame()->hide();
 }
 
 void Form2::endSplash()
@@ -204,6 +237,8 @@ void Form2::applyLanguage()
     applyFixedCaptions(*this, lang);
     LblVersionQ->setCaption(QStringLiteral("Version  ") + game_.state.VersionNow);
     setCaption(pick(lang, "About Tazzlepack", "À-Propos Tazzlepack"));
+    rules_->applyLanguage(lang);
+    scoreBoard_->applyLanguage(lang);
 }
 
 }  // namespace tz
@@ -216,17 +251,40 @@ void Form2::showFromMainBoard()
     if (!board)
         return;
     applyFirstTimeLayout();
+    // The version query names the game of the about panel opened last.
+    game_.update.AboutGameName = board->ActiveGameTag();
     board->setEnabled(false);
     setPanelColours(Qt::white, buttonFace(), 3120);
     if (!ImgAbtTop->setLibraryPicture(QStringLiteral("ImgBarWht1")))
         ImgAbtTop->setLibraryPicture(QStringLiteral("Form2.ImgAbtTop"));
     resizeTw(3360, 3620);
     FrameAbout->moveTw(200, 200);
+    hidePanels();
     FrameAbout->show();
-    FrameInstruct->hide();
-    // Over the board's boxes: centred on them where they are larger than the panel.
-    const Control* boxes = board->FrameBoxes;
+    placeOverBoard();
+    setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
+    show();
+    setEnabled(true);
+    raise();
+    if (!timerAbout_->enabled()) {
+        timerAbout_->setInterval(5000);
+        timerAbout_->start();
+    }
+    SonsHear(QStringLiteral("ZelMNU"));
+}
+
+}  // namespace tz
+
+namespace tz {
+
+void Form2::placeOverBoard()
+{
     centreOnScreen(0.11);
+    Form1* board = game_.form1();
+    if (!board)
+        return;
+    // Over the board's boxes: centred on them where they are larger than the window.
+    const Control* boxes = board->FrameBoxes;
     int left = twLeft();
     int top = twTop();
     if (boxes->twWidth() > twWidth()) {
@@ -241,15 +299,6 @@ void Form2::showFromMainBoard()
             top = v;
     }
     moveTw(left, top);
-    setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
-    show();
-    setEnabled(true);
-    raise();
-    if (!timerAbout_->enabled()) {
-        timerAbout_->setInterval(5000);
-        timerAbout_->start();
-    }
-    SonsHear(QStringLiteral("ZelMNU"));
 }
 
 }  // namespace tz

@@ -5,7 +5,11 @@
 #include "app/Form3.h"
 #include "app/FrmPeriod.h"
 #include "media/ItemStore.h"
+#include "platform/DataFolder.h"
+#include "scores/core/ScoreTexts.h"
 #include "platform/ui/Stage.h"
+#include "update/FrmUpdate.h"
+#include "update/net/QtNetwork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,7 +28,7 @@ Game::Game(Clock& clock, Random& random, Ask& ask, SoundFactory makeSound, std::
 Game::~Game()
 {
     // Windows go before the stage that hosts them.
-    for (Form* f : std::initializer_list<Form*>{form1_, form3_, library_, form2_})
+    for (Form* f : std::initializer_list<Form*>{update_, form1_, form3_, library_, form2_})
         delete f;
 }
 
@@ -32,6 +36,16 @@ Form1* Game::form1() const { return form1_; }
 Form2* Game::form2() const { return form2_; }
 Form3* Game::form3() const { return form3_; }
 FrmPeriod* Game::library() const { return library_; }
+FrmUpdate* Game::updateWindow() const { return update_; }
+
+Network& Game::network()
+{
+    if (!network_) {
+        ownNetwork_ = std::make_unique<QtNetwork>();
+        network_ = ownNetwork_.get();
+    }
+    return *network_;
+}
 
 void Game::start()
 {
@@ -39,6 +53,16 @@ void Game::start()
     state.VersionNow = QString::fromLatin1(GameVersion);
     form2_ = new Form2(*this);
     form2_->load();
+}
+
+void Game::loadScoreFiles()
+{
+    scores_ = ScoreBook(DataFolder::path());
+    scores_.onUnkept = [this] {
+        if (form1_)
+            form1_->ShowNotice(NoticeScheme::Red, unkeptNotice(state.LanguageFlag), unkeptInfo(state.LanguageFlag));
+    };
+    scores_.load();
 }
 
 void Game::openSound()
@@ -60,7 +84,7 @@ void Game::showSplashNow()
 
 Form* Game::window(const QString& name) const
 {
-    for (Form* f : std::initializer_list<Form*>{form1_, form2_, form3_, library_}) {
+    for (Form* f : std::initializer_list<Form*>{form1_, form2_, form3_, library_, update_}) {
         if (f && f->name() == name)
             return f;
     }
@@ -118,6 +142,20 @@ void Game::unloadMainBoard() { unloadWindow(form1_, [this](Form* f) { release(f)
 void Game::unloadLibrary() { unloadWindow(library_, [this](Form* f) { release(f); }); }
 void Game::unloadBackdrop() { unloadWindow(form3_, [this](Form* f) { release(f); }); }
 void Game::unloadAbout() { unloadWindow(form2_, [this](Form* f) { release(f); }); }
+void Game::unloadUpdate()
+{
+    if (!update_)
+        return;
+    unloadWindow(update_, [this](Form* f) { release(f); });
+    state.UpdateLoaded = 0;
+    if (state.QuitFlag == QLatin1String("QuitAll"))
+        return;
+    // The boards take the mouse again; the banner that pointed to the update window goes.
+    if (Form1* board = form1_) {
+        board->setEnabled(true);
+        board->Labelshowform2->hide();
+    }
+}
 
 void Game::quitAllWindows()
 {
@@ -126,6 +164,8 @@ void Game::quitAllWindows()
     // window, main board, backdrop. Windows not built into this game are never loaded.
     if (state.LibraryLoaded == -1)
         unloadLibrary();
+    if (state.UpdateLoaded == -1)
+        unloadUpdate();
     if (state.MainBoardLoaded == -1)
         unloadMainBoard();
     if (state.BackdropLoaded == -1)
@@ -139,6 +179,7 @@ void Game::endProgram(int exitCode)
         return;
     running_ = false;
     exitCode_ = exitCode;
+    unloadUpdate();
     unloadMainBoard();
     unloadBackdrop();
     unloadLibrary();

@@ -9,6 +9,9 @@
 #include "platform/InstanceLock.h"
 #include "platform/Random.h"
 #include "platform/ui/Ask.h"
+#include "scores/core/SaveButton.h"
+#include "scores/core/ScoreBook.h"
+#include "update/core/UpdateCheck.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,6 +28,8 @@ class Form1;
 class Form2;
 class Form3;
 class FrmPeriod;
+class FrmUpdate;
+class Network;
 class Stage;
 
 class Game : public QObject {
@@ -51,11 +56,19 @@ public:
     SoundBoard& sound() { return *sound_; }
     Stage& stage() { return *stage_; }
     InstanceLock& instanceLock() { return lock_; }
+    // The best level points and the saved campaigns, read from the data folder once per run.
+    ScoreBook& scores() { return scores_; }
+    // The Save button's offer after a passed DIFFICULT level.
+    SaveButton& saveButton() { return saveButton_; }
+    // Reads the score files (the first language pass of a run); a result that later cannot be written
+    // is said once on the main window's notice line.
+    void loadScoreFiles();
 
     Form1* form1() const;
     Form2* form2() const;
     Form3* form3() const;
     FrmPeriod* library() const;
+    FrmUpdate* updateWindow() const;
     // A loaded window by its name ("Form1"), or null.
     Form* window(const QString& name) const;
 
@@ -68,6 +81,16 @@ public:
     void unloadLibrary();
     void unloadBackdrop();
     void unloadAbout();
+    // The update window, from an about panel's "Verify Recent Version": opened over the board, or
+    // brought to the front when it is open already. Closing it gives the boards the mouse again.
+    void loadUpdate();
+    void unloadUpdate();
+
+    // What the version check remembers for the rest of the run.
+    UpdateMemory update;
+    // The network: the game's own on Qt Network unless another was set (tests, scenario scripts).
+    Network& network();
+    void setNetwork(Network* network) { network_ = network; }
 
     // Closes every loaded window in the game's fixed order and ends the program.
     void quitAllWindows();
@@ -104,10 +127,15 @@ private:
     std::function<void(int)> onEnd_;
     std::unique_ptr<Stage> stage_;
     InstanceLock lock_;
+    ScoreBook scores_{QString()};
+    SaveButton saveButton_;
     QPointer<Form1> form1_;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<FrmPeriod> library_;
+    QPointer<FrmUpdate> update_;
+    Network* network_ = nullptr;
+    std::unique_ptr<Network> ownNetwork_;
     bool running_ = false;
     int exitCode_ = 0;
     QStringList requests_;

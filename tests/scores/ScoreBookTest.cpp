@@ -1,0 +1,288 @@
+#include "scores/core/ScoreBook.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using tz::CampaignProgress;
+using tz::MatchGame;
+using tz::ScoreBook;
+
+namespace
+{
+
+// Bytes written as text: "03 2c 01" is level 3, score 300.
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray get(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A statistics file: 20 values, TAZZLE levels 1..10 then PAIRS levels 1..10.
+QByteArray statsOf(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values) {
+        b.append(static_cast<char>(v & 0xff));
+        b.append(static_cast<char>((v >> 8) & 0xff));
+    }
+    return b;
+}
+
+struct Folder {
+    QTemporaryDir dir;
+    QString file(const QString& name) const { return dir.path() + "/" + name; }
+    ScoreBook loaded() const
+    {
+        ScoreBook book(dir.path());
+        book.load();
+        return book;
+    }
+};
+
+} // namespace
+
+TEST(ScoreBook, FirstRunCreatesTheThreeFilesEmpty)
+{
+    Folder f;
+    ScoreBook book = f.loaded();
+    for (const char* name : {"OVXtazzle.bin", "OVXpairs.bin", "OVXstats.bin"})
+        EXPECT_EQ(get(f.file(name)), QByteArray()) << name;
+    EXPECT_TRUE(book.writable());
+    EXPECT_EQ(book.best(MatchGame::Tazzle, 1), 0);
+    EXPECT_EQ(book.progress(MatchGame::Pairs), (CampaignProgress{1, 0}));
+}
+
+TEST(ScoreBook, BestsAndProgressSurviveANewRun)
+{
+    Folder f;
+    {
+        ScoreBook book = f.loaded();
+        EXPECT_TRUE(book.offer(MatchGame::Tazzle, 3, 90));
+        EXPECT_TRUE(book.offer(MatchGame::Pairs, 10, 1234));
+        EXPECT_FALSE(book.offer(MatchGame::Tazzle, 3, 90)); // equal is not a new best
+        EXPECT_FALSE(book.offer(MatchGame::Tazzle, 3, 40));
+        EXPECT_TRUE(book.saveProgress(MatchGame::Pairs, {4, 517}));
+    }
+    // Written at once, in the layout: TAZZLE level 3 at offset 4, PAIRS level 10 at offset 38.
+    EXPECT_EQ(get(f.file("OVXstats.bin")),
+              statsOf({0, 0, 90, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1234}));
+    EXPECT_EQ(get(f.file("OVXpairs.bin")), hex("04 05 02"));
+
+    ScoreBook again = f.loaded();
+    EXPECT_EQ(again.best(MatchGame::Tazzle, 3), 90);
+    EXPECT_EQ(again.best(MatchGame::Pairs, 10), 1234);
+    EXPECT_EQ(again.best(MatchGame::Pairs, 3), 0);
+    EXPECT_EQ(again.progress(MatchGame::Pairs), (CampaignProgress{4, 517}));
+    EXPECT_EQ(again.progress(MatchGame::Tazzle), (CampaignProgress{1, 0}));
+}
+
+TEST(ScoreBook, AWonCampaignStartsAgainAtLevelOne)
+{
+    Folder f;
+    {
+        ScoreBook book = f.loaded();
+        book.saveProgress(MatchGame::Tazzle, {10, 3000});
+        EXPECT_TRUE(book.clearProgress(MatchGame::Tazzle));
+        EXPECT_EQ(book.progress(MatchGame::Tazzle), (CampaignProgress{1, 0}));
+    }
+    EXPECT_EQ(f.loaded().progress(MatchGame::Tazzle), (CampaignProgress{1, 0}));
+}
+
+// What odd files read as, and that reading leaves them as they were.
+TEST(ScoreBook, OddFilesReadWhatTheirLayoutHoldsAndStayUntouched)
+{
+    struct Case {
+        const char* what;
+        QByteArray tazzle;
+        QByteArray stats;
+        CampaignProgress progress;
+        int tazzleBest2;
+        int pairsBest1;
+    };
+    const Case cases[] = {
+        {"short progress: score high byte missing", hex("05 2c"), {}, {5, 44}, 0, 0},
+        {"level only", hex("07"), {}, {7, 0}, 0, 0},
+        {"short stats: TAZZLE level 2 only, cut mid-value", hex(""), hex("0000 6400 05"), {1, 0}, 100, 0},
+        {"oversized files",
+         hex("02 c8 00 ff ff ff"),
+         statsOf({0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 55, 66}),
+         {2, 200},
+         7,
+         9},
+        {"level beyond 10", hex("63 10 00"), {}, {1, 0}, 0, 0},
+        {"negative score and bests",
+         hex("03 9c ff"),
+         statsOf({0, -5, 0, 0, 0, 0, 0, 0, 0, 0, -1}),
+         {3, 0},
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        put(f.file("OVXtazzle.bin"), c.tazzle);
+        put(f.file("OVXstats.bin"), c.stats);
+        ScoreBook book = f.loaded();
+        EXPECT_EQ(book.progress(MatchGame::Tazzle), c.progress);
+        EXPECT_EQ(book.best(MatchGame::Tazzle, 2), c.tazzleBest2);
+        EXPECT_EQ(book.best(MatchGame::Pairs, 1), c.pairsBest1);
+        EXPECT_EQ(get(f.file("OVXtazzle.bin")), c.tazzle);
+        EXPECT_EQ(get(f.file("OVXstats.bin")), c.stats);
+    }
+}
+
+TEST(ScoreBook, ARaisedBestKeepsTheOthersOfAShortFile)
+{
+    Folder f;
+    put(f.file("OVXstats.bin"), hex("0000 6400")); // TAZZLE level 2: 100
+    ScoreBook book = f.loaded();
+    ASSERT_TRUE(book.offer(MatchGame::Pairs, 1, 30));
+    EXPECT_EQ(get(f.file("OVXstats.bin")),
+              statsOf({0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(ScoreBook, OutOfRangeLevelsAndPointsAreRefusedOrCapped)
+{
+    Folder f;
+    ScoreBook book = f.loaded();
+    EXPECT_FALSE(book.offer(MatchGame::Tazzle, 0, 50));
+    EXPECT_FALSE(book.offer(MatchGame::Tazzle, 11, 50));
+    EXPECT_EQ(book.best(MatchGame::Tazzle, 11), 0);
+    EXPECT_FALSE(book.saveProgress(MatchGame::Tazzle, {11, 50}));
+    EXPECT_EQ(get(f.file("OVXtazzle.bin")), QByteArray());
+    // Points beyond what two bytes hold are kept as the largest they hold, never as a negative.
+    EXPECT_TRUE(book.offer(MatchGame::Tazzle, 1, 40000));
+    EXPECT_TRUE(book.saveProgress(MatchGame::Tazzle, {2, 40000}));
+    ScoreBook again = f.loaded();
+    EXPECT_EQ(again.best(MatchGame::Tazzle, 1), 32767);
+    EXPECT_EQ(again.progress(MatchGame::Tazzle), (CampaignProgress{2, 32767}));
+}
+
+TEST(ScoreBook, EmptyFilesAreRestoredFromTheStatsCopies)
+{
+    Folder f;
+    put(f.file("OVXtazzle.bin"), {});
+    put(f.file("Stats/OVXtazzle.bin"), hex("06 e8 03"));
+    put(f.file("Stats/OVXpairs.bin"), hex("02 0a 00"));
+    put(f.file("Stats/OVXstats.bin"), statsOf({11, 22}));
+    ScoreBook book = f.loaded();
+    EXPECT_EQ(get(f.file("OVXtazzle.bin")), hex("06 e8 03"));
+    EXPECT_EQ(get(f.file("OVXstats.bin")), statsOf({11, 22}));
+    EXPECT_EQ(book.progress(MatchGame::Tazzle), (CampaignProgress{6, 1000}));
+    EXPECT_EQ(book.progress(MatchGame::Pairs), (CampaignProgress{2, 10}));
+    EXPECT_EQ(book.best(MatchGame::Tazzle, 2), 22);
+}
+
+TEST(ScoreBook, StatsCopiesStayAwayWhileAnyValueIsFilled)
+{
+    struct Case {
+        const char* what;
+        const char* file;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a level with score 0", "OVXtazzle.bin", hex("02 00 00")},
+        {"a score without a level", "OVXpairs.bin", hex("00 01 00")},
+        {"one best", "OVXstats.bin", statsOf({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        put(f.file(c.file), c.bytes);
+        put(f.file("Stats/OVXtazzle.bin"), hex("06 e8 03"));
+        put(f.file("Stats/OVXpairs.bin"), hex("06 e8 03"));
+        put(f.file("Stats/OVXstats.bin"), statsOf({11, 22}));
+        f.loaded();
+        EXPECT_EQ(get(f.file(c.file)), c.bytes);
+        EXPECT_EQ(get(f.file("OVXstats.bin")), c.file == QString("OVXstats.bin") ? c.bytes : QByteArray());
+    }
+}
+
+TEST(ScoreBook, OnlyTheStatsCopiesThatExistAreBroughtBack)
+{
+    Folder f;
+    put(f.file("Stats/OVXpairs.bin"), hex("03 05 00"));
+    ScoreBook book = f.loaded();
+    EXPECT_EQ(get(f.file("OVXtazzle.bin")), QByteArray());
+    EXPECT_EQ(book.progress(MatchGame::Pairs), (CampaignProgress{3, 5}));
+}
+
+TEST(ScoreBook, AFolderThatCannotBeCreatedKeepsResultsForTheRunAndWarnsOnce)
+{
+    ScoreBook book(QStringLiteral("/proc/tazzlepack-cannot-exist"));
+    int warnings = 0;
+    book.onUnkept = [&warnings] { ++warnings; };
+    book.load();
+    EXPECT_FALSE(book.writable());
+    EXPECT_EQ(warnings, 0); // nothing was earned yet
+    EXPECT_TRUE(book.offer(MatchGame::Tazzle, 3, 80));
+    EXPECT_EQ(book.best(MatchGame::Tazzle, 3), 80);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_FALSE(book.saveProgress(MatchGame::Tazzle, {2, 10}));
+    EXPECT_EQ(book.progress(MatchGame::Tazzle), (CampaignProgress{2, 10}));
+    EXPECT_TRUE(book.offer(MatchGame::Tazzle, 4, 80));
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST(ScoreBook, AFailedWriteKeepsWhatWasReadAndWarnsOnce)
+{
+    Folder f;
+    put(f.file("OVXpairs.bin"), hex("05 64 00"));
+    QDir().mkpath(f.file("OVXstats.bin")); // something that is not a file stands in its place
+    ScoreBook book(f.dir.path());
+    int warnings = 0;
+    book.onUnkept = [&warnings] { ++warnings; };
+    book.load();
+    EXPECT_EQ(book.progress(MatchGame::Pairs), (CampaignProgress{5, 100}));
+    EXPECT_TRUE(book.writable());
+    EXPECT_FALSE(book.offer(MatchGame::Pairs, 5, 0)); // no new best: nothing written, nothing said
+    EXPECT_EQ(warnings, 0);
+    EXPECT_TRUE(book.offer(MatchGame::Pairs, 5, 60));
+    EXPECT_FALSE(book.writable());
+    EXPECT_EQ(book.best(MatchGame::Pairs, 5), 60);
+    EXPECT_TRUE(book.offer(MatchGame::Pairs, 6, 60));
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(get(f.file("OVXpairs.bin")), hex("05 64 00"));
+}
+
+TEST(ScoreBook, NoFolderMeansNothingIsKept)
+{
+    ScoreBook book{QString()};
+    int warnings = 0;
+    book.onUnkept = [&warnings] { ++warnings; };
+    book.load();
+    EXPECT_FALSE(book.writable());
+    EXPECT_TRUE(book.offer(MatchGame::Pairs, 2, 5));
+    EXPECT_EQ(book.best(MatchGame::Pairs, 2), 5);
+    EXPECT_FALSE(book.clearProgress(MatchGame::Pairs));
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST(ScoreBook, AWritableFolderNeverWarns)
+{
+    Folder f;
+    ScoreBook book(f.dir.path());
+    int warnings = 0;
+    book.onUnkept = [&warnings] { ++warnings; };
+    book.load();
+    book.offer(MatchGame::Tazzle, 1, 5);
+    book.saveProgress(MatchGame::Tazzle, {2, 5});
+    book.clearProgress(MatchGame::Tazzle);
+    EXPECT_EQ(warnings, 0);
+}
