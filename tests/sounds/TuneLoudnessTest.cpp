@@ -2,6 +2,7 @@
 // offline: every tune about as loud as the others, the nocturne's piano opening not lost under the
 // rest, and the densest passages played whole by the game's voice budget.
 #include "media/ItemStore.h"
+#include "media/MidiFile.h"
 #include "media/audio/FluidSequencer.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 namespace tz
@@ -39,13 +39,14 @@ std::vector<qint16> renderAsTheGame(const QByteArray& midi)
 }
 
 // The most synthesizer voices the tune holds at once for notes still sounding (not yet released),
-// under the game's settings but with voices to spare, so that none is taken away.
+// under the game's settings but with voices to spare: a synthesizer short of voices takes them from
+// released notes first, so with 128 every held note keeps its voice while the count stays below.
 int mostHeldVoices(const QByteArray& midi, double seconds)
 {
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", kRate);
     fluid_settings_setnum(settings, "synth.gain", 0.3);
-    fluid_settings_setint(settings, "synth.polyphony", 1024);
+    fluid_settings_setint(settings, "synth.polyphony", 128);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
     fluid_settings_setstr(settings, "player.timing-source", "sample");
@@ -55,7 +56,7 @@ int mostHeldVoices(const QByteArray& midi, double seconds)
     fluid_player_add_mem(player, midi.constData(), size_t(midi.size()));
     fluid_player_play(player);
     std::vector<float> left(256), right(256);
-    std::vector<fluid_voice_t*> voices(1024);
+    std::vector<fluid_voice_t*> voices(128);
     int most = 0;
     for (int frames = 0; frames < int(seconds * kRate); frames += 256) {
         fluid_synth_write_float(synth, 256, left.data(), 0, 1, right.data(), 0, 1);
@@ -99,28 +100,22 @@ double medianLoudness(std::vector<double> l)
 class TuneRenders : public ::testing::Test
 {
   protected:
-    static void SetUpTestSuite()
-    {
-        if (!QFile::exists(QString::fromLatin1(FluidSequencer::kSoundfont)))
-            return;
-        for (const char* name : kTuneNames)
-            renders_[name] = renderAsTheGame(*ItemStore::load(QString::fromLatin1(name)));
-    }
     void SetUp() override
     {
-        if (renders_.empty())
+        if (!QFile::exists(QString::fromLatin1(FluidSequencer::kSoundfont)))
             GTEST_SKIP() << "no soundfont at " << FluidSequencer::kSoundfont;
     }
-    static inline std::map<std::string, std::vector<qint16>> renders_;
+    static QByteArray tune(const char* name) { return *ItemStore::load(QString::fromLatin1(name)); }
 };
 
 TEST_F(TuneRenders, EveryTuneIsAboutAsLoudAsTheOthers)
 {
     double quietest = 0, loudest = -200;
-    for (const auto& [name, samples] : renders_) {
+    for (const char* name : kTuneNames) {
+        const std::vector<qint16> samples = renderAsTheGame(tune(name));
         ASSERT_FALSE(samples.empty()) << name;
         const double median = medianLoudness(levels(samples));
-        std::printf("%-14s median loudness %.1f dB\n", name.c_str(), median);
+        std::printf("%-14s median loudness %.1f dB\n", name, median);
         quietest = std::min(quietest, median);
         loudest = std::max(loudest, median);
     }
@@ -129,7 +124,7 @@ TEST_F(TuneRenders, EveryTuneIsAboutAsLoudAsTheOthers)
 
 TEST_F(TuneRenders, TheNocturnesPianoOpeningIsNotLostUnderTheRest)
 {
-    const std::vector<qint16>& nocturne = renders_.at("prdmoon6m27s");
+    const std::vector<qint16> nocturne = renderAsTheGame(tune("prdmoon6m27s"));
     const size_t opening = size_t(87.0 * kRate);
     const double first = medianLoudness(levels(nocturne, 0, opening));
     const double rest = medianLoudness(levels(nocturne, opening));
@@ -143,8 +138,9 @@ TEST_F(TuneRenders, TheNocturnesPianoOpeningIsNotLostUnderTheRest)
 TEST_F(TuneRenders, NoTuneHoldsMoreNotesThanTheGameHasVoices)
 {
     for (const char* name : kTuneNames) {
-        const double seconds = double(renders_.at(name).size()) / 2 / kRate;
-        const int held = mostHeldVoices(*ItemStore::load(QString::fromLatin1(name)), seconds);
+        const auto midi = MidiFile::parse(tune(name));
+        ASSERT_TRUE(midi) << name;
+        const int held = mostHeldVoices(tune(name), midi->lengthMs() / 1000.0);
         std::printf("%-14s holds at most %d voices\n", name, held);
         EXPECT_LE(held, 40) << name;
     }
