@@ -30,10 +30,10 @@ void Form1::plainLeftButtons(std::initializer_list<Label*> except)
 
 void Form1::stopButtonAnimation(Image* face)
 {
-    if (FrmPeriod* lib = game_.library(); lib && lib->AnimationTarget != QLatin1String("NA")) {
+    if (FrmPeriod* lib = game_.window<FrmPeriod>(); lib && lib->AnimationTarget != QLatin1String("NA")) {
         lib->AnimationName = QStringLiteral("NA");
         lib->AnimationTarget = QStringLiteral("NA");
-        game_.request(QStringLiteral("button animation: stop"));
+        game_.parts().buttonAnimation().stop();
     }
     face->takePicture(*ImgBtnChoice);
 }
@@ -81,7 +81,7 @@ void Form1::wireHover()
     });
 
     auto libraryPicture = [this](Image* target, bool lit) {
-        if (FrmPeriod* lib = game_.library())
+        if (FrmPeriod* lib = game_.window<FrmPeriod>())
             target->takePicture(lit ? *lib->ImgXoutB : *lib->ImgXoutA);
     };
     onMove(ImgCloseWndw, [this, libraryPicture] { libraryPicture(ImgCloseWndw, true); });
@@ -94,12 +94,12 @@ void Form1::wireHover()
     }
 
     auto startAnimation = [this](const QString& owner) {
-        FrmPeriod* lib = game_.library();
+        FrmPeriod* lib = game_.window<FrmPeriod>();
         if (!lib || lib->AnimationTarget == owner)
             return;
         lib->AnimationName = QStringLiteral("face");
         lib->AnimationTarget = owner;
-        game_.request(QStringLiteral("button animation: start ") + owner);
+        game_.parts().buttonAnimation().start(owner);
     };
     onMove(LblBegin, [startAnimation] { startAnimation(QStringLiteral("TazzleNow")); });
     onMove(LblLtsPlay, [startAnimation] { startAnimation(QStringLiteral("OpenNow")); });

@@ -6,13 +6,12 @@
 
 namespace tz {
 
-Form3::Form3(Game& game) : Form(game.stage(), QStringLiteral("Form3")), game_(game)
+Form3::Form3(Game& game) : Form(game.stage(), QStringLiteral("Form3"))
 {
     // Black, never takes the mouse, hidden until a board shows it.
     setBackColor(Qt::black);
     setEnabled(false);
     coverScreen();
-    game_.state.BackdropLoaded = -1;
 }
 
 void Form3::coverScreen()
@@ -20,7 +19,5 @@ void Form3::coverScreen()
     const QSize s = ScreenInfo::sizePx();
     setTwGeometry(0, 0, pxToTwips(s.width()), pxToTwips(s.height()));
 }
-
-void Form3::unload() { game_.state.BackdropLoaded = 0; }
 
 }  // namespace tz

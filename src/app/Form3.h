@@ -11,13 +11,10 @@ class Game;
 class Form3 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* WindowName = "Form3";
     explicit Form3(Game& game);
     // Covers the whole screen again (the screen may have changed).
     void coverScreen();
-    void unload();
-
-private:
-    Game& game_;
 };
 
 }  // namespace tz

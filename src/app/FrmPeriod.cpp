@@ -5,7 +5,7 @@
 
 namespace tz {
 
-FrmPeriod::FrmPeriod(Game& game) : Form(game.stage(), QStringLiteral("FrmPeriod")), game_(game)
+FrmPeriod::FrmPeriod(Game& game) : Form(game.stage(), QStringLiteral("FrmPeriod"))
 {
     resizeTw(4800, 3600);
     ImgXoutA = new Image(this, QStringLiteral("ImgXoutA"));
@@ -16,16 +16,8 @@ FrmPeriod::FrmPeriod(Game& game) : Form(game.stage(), QStringLiteral("FrmPeriod"
     ImgXoutB->setLibraryPicture(QStringLiteral("ImgXoutB"));
 
     // Loading measures the screen: the wider layouts are for screens above 800 x 600.
-    game_.state.LargeScreen = ScreenInfo::largeScreen(game_.state.LargeScreen);
+    game.state.LargeScreen = ScreenInfo::largeScreen(game.state.LargeScreen);
     centreOnScreen();
-    game_.state.LibraryLoaded = -1;
-}
-
-void FrmPeriod::unload()
-{
-    // The library stays marked loaded when it is released for any reason but the program's end.
-    if (game_.state.QuitFlag == QLatin1String("QuitAll"))
-        game_.state.LibraryLoaded = 0;
 }
 
 }  // namespace tz

@@ -12,8 +12,8 @@ class Game;
 class FrmPeriod : public Form {
     Q_OBJECT
 public:
-    FrmPeriod(Game& game);
-    void unload();
+    static constexpr const char* WindowName = "FrmPeriod";
+    explicit FrmPeriod(Game& game);
 
     Image* ImgXoutA;  // the close box
     Image* ImgXoutB;  // the close box under the pointer
@@ -22,9 +22,6 @@ public:
     // both "NA" while none plays.
     QString AnimationName = QStringLiteral("NA");
     QString AnimationTarget = QStringLiteral("NA");
-
-private:
-    Game& game_;
 };
 
 }  // namespace tz

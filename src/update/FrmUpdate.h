@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
+#include "scenery/core/UpdateDressing.h"
 #include "update/core/UpdateCheck.h"
 
 #include <array>
@@ -37,6 +38,7 @@ class FrmUpdate : public Form
 {
     Q_OBJECT
   public:
+    static constexpr const char* WindowName = "frmUpdate";
     FrmUpdate(Stage& stage, UpdateHost host);
     ~FrmUpdate() override;
 
@@ -46,10 +48,13 @@ class FrmUpdate : public Form
         int boardLeft, boardTop, left, top, width, height;
     };
     void open(const std::optional<BoardArea>& over);
+    // Takes the look of the board the window shows over: its pictures and colours, and as ground
+    // the board's tiled back or its tube tile (either may be missing: the window keeps its own).
+    void applyLook(const scenery::UpdateLook& look, const QImage& boardBack, const QImage& tubeTile);
     // The texts of the current language.
     void applyLanguage();
     // The unload handler: the query and the download are cancelled.
-    void unload();
+    void unload() override;
 
     UpdateCheck& model() { return *model_; }
 
