@@ -2,6 +2,7 @@
 // its model values in its own install function; a new part adds one line here.
 #include "app/Game.h"
 #include "app/ShellParts.h"
+#include "match/ui/MatchBoardPanel.h"
 
 namespace tz
 {
@@ -9,6 +10,7 @@ namespace tz
 void installGameParts(Game& game)
 {
     installShell(game);
+    installMatchBoard(game);
 }
 
 } // namespace tz
