@@ -30,7 +30,8 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
       timerStrWait_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSTRwait"), 1800)),
       timerMny_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerMNY"), 800)),
       timerComet_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet"), 1500)),
-      timerComet2_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet2"), 1500)), values_(game.values())
+      timerComet2_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet2"), 1500)),
+      values_(game.values())
 {
     for (Timer* t :
          {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
@@ -96,6 +97,8 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
     f_.LblNamePlyr->onClick = [this] { nameLabelClicked(); };
     f_.TxtNamePlyr->onChange = [this] { nameChanged(); };
     f_.TxtNamePlyr->onLeave = [this] { nameLeft(); };
+    // The grade ("Need 500 Points") needs a little more room than the label had.
+    f_.LblGrade->setTwGeometry(1150, f_.LblGrade->twTop(), 1250, f_.LblGrade->twHeight());
     addValues();
 }
 
@@ -145,6 +148,8 @@ void MatchBoardPanel::SetUpBoard()
 
     if (!session_.state.running)
         session_.state.board.reset(session_.CurrentLevel > 0 ? session_.CurrentLevel : level);
+    if (!session_.state.running)
+        f_.Lblevel->setCaption(pick(game_.state.LanguageFlag, "LEVEL ", "NIVEAU ") + QString::number(level));
     const Words text = levelText(level);
     f_.Combo1->setText(text.in(game_.state.LanguageFlag));
     f_.Combo1->tag = f_.Combo1->text();
@@ -462,7 +467,8 @@ void MatchBoardPanel::setLevelRunning(bool running)
 
 void MatchBoardPanel::windowUnloading()
 {
-    for (Timer* t : {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
+    for (Timer* t :
+         {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
         t->stop();
     values_.clear();
 }

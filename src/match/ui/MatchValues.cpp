@@ -6,11 +6,16 @@
 #include "app/Game.h"
 #include "match/ui/MatchBoardPanel.h"
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 
-std::optional<QString> num(qint64 v) { return QString::number(v); }
+std::optional<QString> num(qint64 v)
+{
+    return QString::number(v);
+}
 
 bool parse(const QString& text, int& out)
 {
@@ -35,11 +40,13 @@ void MatchBoardPanel::addValues()
                 set(v);
                 return true;
             };
-        values_.add(name, [get] { return num(get()); }, setter);
+        values_.add(
+            name, [get] { return num(get()); }, setter);
     };
     MatchState& s = session_.state;
     auto counter = [&](const char* name, int& field) {
-        value(QString::fromLatin1(name), [&field] { return field; }, [&field](int v) { field = v; });
+        value(
+            QString::fromLatin1(name), [&field] { return field; }, [&field](int v) { field = v; });
     };
     counter("LevelPoints", s.c.LevelPoints);
     counter("NeededPoints", s.c.NeededPoints);
@@ -60,11 +67,17 @@ void MatchBoardPanel::addValues()
     counter("BoxSize", session_.BoxSize);
     counter("ImageSet", session_.ImageSet);
     counter("BonusBox", s.bonusBox);
-    value(QStringLiteral("TouchingOff"), [this] { return session_.spaced ? -1 : 0; }, [this](int v) { session_.spaced = v != 0; });
-    value(QStringLiteral("BoxCount"), [&s] { return s.board.boxCount; }, nullptr);
-    value(QStringLiteral("PairCount"), [&s] { return s.board.pairCount; }, nullptr);
-    value(QStringLiteral("HiddenPairFirst"), [&s] { return s.HiddenPairFirst; }, nullptr);
-    value(QStringLiteral("HiddenPairSecond"), [&s] { return s.HiddenPairSecond; }, nullptr);
+    value(
+        QStringLiteral("TouchingOff"), [this] { return session_.spaced ? -1 : 0; },
+        [this](int v) { session_.spaced = v != 0; });
+    value(
+        QStringLiteral("BoxCount"), [&s] { return s.board.boxCount; }, nullptr);
+    value(
+        QStringLiteral("PairCount"), [&s] { return s.board.pairCount; }, nullptr);
+    value(
+        QStringLiteral("HiddenPairFirst"), [&s] { return s.HiddenPairFirst; }, nullptr);
+    value(
+        QStringLiteral("HiddenPairSecond"), [&s] { return s.HiddenPairSecond; }, nullptr);
 
     // Per box and per strike: an arranged box is shown at once as the board says.
     auto indexed = [this](const char* name, int last, std::function<int&(int)> field, bool repaint) {
@@ -80,17 +93,23 @@ void MatchBoardPanel::addValues()
                 return true;
             });
     };
-    indexed("BoxKind", MatchMaxBoxes, [&s](int k) -> int& { return s.board.kind[k]; }, true);
-    indexed("BoxImage", MatchMaxBoxes, [&s](int k) -> int& { return s.board.image[k]; }, true);
-    indexed("StrikeBoxes", 10, [&s](int k) -> int& { return s.board.strikeBoxes[k]; }, false);
-    indexed("HazardBoxes", 10, [&s](int k) -> int& { return s.board.hazardBoxes[k]; }, false);
+    indexed(
+        "BoxKind", MatchMaxBoxes, [&s](int k) -> int& { return s.board.kind[k]; }, true);
+    indexed(
+        "BoxImage", MatchMaxBoxes, [&s](int k) -> int& { return s.board.image[k]; }, true);
+    indexed(
+        "StrikeBoxes", 10, [&s](int k) -> int& { return s.board.strikeBoxes[k]; }, false);
+    indexed(
+        "HazardBoxes", 10, [&s](int k) -> int& { return s.board.hazardBoxes[k]; }, false);
 }
 
-namespace {
+namespace
+{
 
 // The shell's call for the board set-up, answered by the board of the loaded main window.
-class MatchBoardSetup final : public BoardSetup {
-public:
+class MatchBoardSetup final : public BoardSetup
+{
+  public:
     explicit MatchBoardSetup(Game& game) : game_(game) {}
     void setUpBoard() override
     {
@@ -99,7 +118,7 @@ public:
                 board->SetUpBoard();
     }
 
-private:
+  private:
     Game& game_;
 };
 
@@ -107,9 +126,10 @@ private:
 
 void installMatchBoard(Game& game)
 {
-    game.registerPanel(QString::fromLatin1(Form1::WindowName), [](Game& g, Form& window) -> std::unique_ptr<WindowPanel> {
-        return std::make_unique<MatchBoardPanel>(static_cast<Form1&>(window), g);
-    });
+    game.registerPanel(QString::fromLatin1(Form1::WindowName),
+                       [](Game& g, Form& window) -> std::unique_ptr<WindowPanel> {
+                           return std::make_unique<MatchBoardPanel>(static_cast<Form1&>(window), g);
+                       });
     game.parts().install(std::make_unique<MatchBoardSetup>(game));
 }
 
