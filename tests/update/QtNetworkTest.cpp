@@ -84,6 +84,7 @@ struct ServerOutcome {
     Route route;
     const char* labelX3;
     UpdateCheck::Action action;
+    qint16 language = English;
 };
 
 void PrintTo(const ServerOutcome& o, std::ostream* os)
@@ -105,7 +106,7 @@ TEST_P(CheckAgainstServer, EndsInItsOutcome)
     QTemporaryDir folder;
     UpdateCheck check({clock, *net, memory,
                        UpdateSite{QUrl(https.base()), QStringLiteral("/Tazzle/version.php"), QString()},
-                       QStringLiteral("6.90"), folder.path(), [] { return English; },
+                       QStringLiteral("6.90"), folder.path(), [&o] { return o.language; },
                        [] { return QStringLiteral("Tom & Jerry #1"); }});
     check.open();
     check.clickUpdater();
@@ -159,7 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ServerOutcome{"ten_megabytes", bigPage(true), Problem, A::Update},
                       ServerOutcome{"ten_megabytes_unannounced", bigPage(false), Problem, A::Update},
                       ServerOutcome{"error_status", missing(), Problem, A::Update},
-                      ServerOutcome{"too_slow", slowPage(), NotConnected, A::Update}),
+                      ServerOutcome{"too_slow", slowPage(), NotConnected, A::Update},
+                      ServerOutcome{"newer_fr", page("PackVer=6.95<br>"),
+                                    "OUI - Mise-à-Jour disponible maintenant", A::Download, French},
+                      ServerOutcome{"same_fr", page("PackVer=6.90<br>"),
+                                    "Aucune mise-à-jour de disponible en ce moment !", A::Update, French},
+                      ServerOutcome{"no_field_fr", page("<html>Bienvenue</html>"),
+                                    "Un problème est survenu essayer encore !", A::Update, French}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtNetworkTest, APageAtTheLimitIsReadWhole)
