@@ -320,6 +320,27 @@ TEST_F(DownloadTest, ACutOffStoppedOrFailedDownloadLeavesTheOldFileAlone)
     EXPECT_TRUE(http.requests.isEmpty());
 }
 
+TEST_F(DownloadTest, AFileOverTheLimitIsRefusedAnnouncedOrNot)
+{
+    QtNetwork::Options small = trusting();
+    small.downloadLimit = 10000;
+    net = std::make_unique<QtNetwork>(small);
+    https.routes[QStringLiteral("/announced")] = Route{installer(20000)};
+    Route unannounced{installer(20000)};
+    unannounced.announceLength = false;
+    unannounced.pieceBytes = 4000;
+    https.routes[QStringLiteral("/unannounced")] = unannounced;
+    for (const char* path : {"/announced", "/unannounced"}) {
+        SCOPED_TRACE(path);
+        events = Events{};
+        download(path);
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(events.end, QStringLiteral("error 3"));
+        EXPECT_FALSE(QFile::exists(target()));
+        EXPECT_FALSE(QFile::exists(partialDownloadPath(target())));
+    }
+}
+
 TEST_F(DownloadTest, AnUnwritableFolderIsAnError)
 {
     net->startDownload(QUrl(https.base() + QStringLiteral("/x")),
