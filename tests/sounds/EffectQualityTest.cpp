@@ -1,5 +1,6 @@
 // The effects as a listener hears them: no constant offset to thump the speaker, plucked strings
 // in tune, and 8-bit effects that fall silent instead of grinding in their last quantisation steps.
+#include "GameSoundTable.h"
 #include "SdlWave.h"
 #include "Synth.h"
 #include "media/ItemStore.h"
@@ -14,15 +15,10 @@ namespace tz
 namespace
 {
 
-const char* const kEffectNames[] = {
-    "ZELBS",     "ZelCancel1", "ZelDNZ",     "ZelDscrd", "ZelEndT1",  "ZelFO2Crwd", "ZelFrmz",    "ZELICG",
-    "ZELMN",     "ZelMNU",     "ZELMP",      "ZelOOR1",  "ZelOOR2",   "ZelOOR3",    "ZelOpsNext", "ZELOS",
-    "ZelPSTxxx", "ZelPTYBox1", "ZelPTYBox2", "ZELSLP1",  "ZELSLP2",   "ZelSPass1",  "ZelSPass2",  "ZELSVE1",
-    "ZELSVE2",   "ZelWA",      "ZelWS1",     "ZelWS2",   "ZelZoomCrd"};
-
 TEST(EffectQuality, NoEffectCarriesAConstantOffset)
 {
-    for (const char* name : kEffectNames) {
+    for (const sounds::EffectRow& e : sounds::kEffects) {
+        const char* name = e.name;
         SCOPED_TRACE(name);
         const test::Decoded d = test::decodeWithSdl(*ItemStore::load(QString::fromLatin1(name)));
         ASSERT_TRUE(d.ok);
@@ -77,7 +73,8 @@ TEST(EffectQuality, PluckedStringsPlayInTune)
 TEST(EffectQuality, EightBitEffectsFadeOutBeforeTheirLastSteps)
 {
     int eightBit = 0;
-    for (const char* name : kEffectNames) {
+    for (const sounds::EffectRow& e : sounds::kEffects) {
+        const char* name = e.name;
         SCOPED_TRACE(name);
         const QByteArray bytes = *ItemStore::load(QString::fromLatin1(name));
         const auto info = WaveInfo::read(bytes);

@@ -1,6 +1,7 @@
 // The tunes as music: every track plays the instruments it is named for, within their reach; no
 // wrong note is held against the harmony; the players shape their notes by the beat and hold them
 // as their instruments do; and the densest moment leaves the synthesizer voices to spare.
+#include "GameSoundTable.h"
 #include "Instruments.h"
 #include "TuneNotes.h"
 #include "media/ItemStore.h"
@@ -22,11 +23,6 @@ using test::Tune;
 using test::TuneNote;
 using tzgen::music::Articulation;
 using tzgen::music::instrument;
-
-const char* const kTuneNames[] = {"menupre1m16s", "menucar1m6s",  "menucmoll1m7s", "midinquiet36s",
-                                  "miditata57s",  "mididfois40s", "malegro1m15s",  "prdrondo1m27s",
-                                  "prd5th6m30s",  "prdmapl2m52s", "prdmoon6m27s",  "prdcane2m52s",
-                                  "mididing22s",  "midiinstr25s"};
 
 Tune load(const char* name)
 {
@@ -110,7 +106,8 @@ TEST(TuneNames, TheTrackNameMatcherReadsListsPluralsAndDesks)
 
 TEST(TuneCraft, EveryProgramIsAnInstrumentItsTrackIsNamedFor)
 {
-    for (const char* name : kTuneNames) {
+    for (const sounds::TuneRow& t : sounds::kTunes) {
+        const char* name = t.name;
         SCOPED_TRACE(name);
         const Tune tune = load(name);
         for (const test::TuneTrack& track : tune.tracks) {
@@ -127,7 +124,8 @@ TEST(TuneCraft, EveryProgramIsAnInstrumentItsTrackIsNamedFor)
 
 TEST(TuneCraft, EveryNoteIsWithinItsInstrumentsReach)
 {
-    for (const char* name : kTuneNames) {
+    for (const sounds::TuneRow& t : sounds::kTunes) {
+        const char* name = t.name;
         SCOPED_TRACE(name);
         const Tune tune = load(name);
         std::map<std::pair<int, int>, std::pair<int, int>> outside; // track, program -> lowest, highest
@@ -152,7 +150,8 @@ TEST(TuneCraft, EveryNoteIsWithinItsInstrumentsReach)
 // off the beat (on average over the bars that have both).
 TEST(TuneCraft, VelocitiesFollowTheBeat)
 {
-    for (const char* name : kTuneNames) {
+    for (const sounds::TuneRow& t : sounds::kTunes) {
+        const char* name = t.name;
         SCOPED_TRACE(name);
         const Tune tune = load(name);
         struct Bar {
@@ -199,7 +198,8 @@ TEST(TuneCraft, EachInstrumentHoldsItsNotesItsOwnWay)
 {
     std::map<Articulation, std::vector<double>> held; // sounding length over the time to the next note
     std::vector<double> plucked;                      // in beats
-    for (const char* name : kTuneNames) {
+    for (const sounds::TuneRow& t : sounds::kTunes) {
+        const char* name = t.name;
         const Tune tune = load(name);
         std::map<int, std::vector<const TuneNote*>> byTrack;
         for (const TuneNote& n : tune.notes)
@@ -299,7 +299,8 @@ std::string describe(const Tune& tune, const TuneNote* n)
 
 TEST(TuneCraft, NoWrongNoteIsHeldAgainstTheHarmony)
 {
-    for (const char* name : kTuneNames) {
+    for (const sounds::TuneRow& t : sounds::kTunes) {
+        const char* name = t.name;
         SCOPED_TRACE(name);
         const Tune tune = load(name);
         for (const Clash& c : clashes(tune))

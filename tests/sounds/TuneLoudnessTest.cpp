@@ -21,11 +21,6 @@ namespace
 
 constexpr int kRate = 22050;
 
-const char* const kTuneNames[] = {"menupre1m16s", "menucar1m6s",  "menucmoll1m7s", "midinquiet36s",
-                                  "miditata57s",  "mididfois40s", "malegro1m15s",  "prdrondo1m27s",
-                                  "prd5th6m30s",  "prdmapl2m52s", "prdmoon6m27s",  "prdcane2m52s",
-                                  "mididing22s",  "midiinstr25s"};
-
 // Interleaved stereo from the game's own sequencer, to the tune's last tick.
 std::vector<qint16> renderAsTheGame(const QByteArray& midi)
 {
@@ -111,7 +106,8 @@ class TuneRenders : public ::testing::Test
 TEST_F(TuneRenders, EveryTuneIsAboutAsLoudAsTheOthers)
 {
     double quietest = 0, loudest = -200;
-    for (const char* name : kTuneNames) {
+    for (const sounds::TuneRow& t : sounds::kTunes) {
+        const char* name = t.name;
         const std::vector<qint16> samples = renderAsTheGame(tune(name));
         ASSERT_FALSE(samples.empty()) << name;
         const double median = medianLoudness(levels(samples));
@@ -137,7 +133,8 @@ TEST_F(TuneRenders, TheNocturnesPianoOpeningIsNotLostUnderTheRest)
 // leave room for them (and for the drums) in every tune.
 TEST_F(TuneRenders, NoTuneHoldsMoreNotesThanTheGameHasVoices)
 {
-    for (const char* name : kTuneNames) {
+    for (const sounds::TuneRow& t : sounds::kTunes) {
+        const char* name = t.name;
         const auto midi = MidiFile::parse(tune(name));
         ASSERT_TRUE(midi) << name;
         const int held = mostHeldVoices(tune(name), midi->lengthMs() / 1000.0);
