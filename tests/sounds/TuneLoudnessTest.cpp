@@ -1,6 +1,7 @@
 // The tunes as the game's synthesizer plays them (its soundfont, gain, voices and reverb), rendered
 // offline: every tune about as loud as the others, the nocturne's piano opening not lost under the
 // rest, and the densest passages played whole by the game's voice budget.
+#include "GameSoundTable.h"
 #include "media/ItemStore.h"
 #include "media/MidiFile.h"
 #include "media/audio/FluidSequencer.h"
