@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/ShellParts.h"
 #include "match/ui/MatchBoardPanel.h"
+#include "puzzle/PuzzleParts.h"
 
 namespace tz
 {
@@ -11,6 +12,7 @@ void installGameParts(Game& game)
 {
     installShell(game);
     installMatchBoard(game);
+    installPuzzleBoard(game);
 }
 
 } // namespace tz
