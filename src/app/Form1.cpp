@@ -3,6 +3,7 @@
 #include "app/Form2.h"
 #include "app/Game.h"
 #include "platform/Clock.h"
+#include "scenery/MainScenery.h"
 
 namespace tz {
 
@@ -46,6 +47,7 @@ Form1::Form1(Game& game)
     };
     wireHover();
     wireNotice();
+    game_.scenery().buildControls(*this);
 }
 
 Form1::~Form1() = default;

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/Surface.h"
 
 #include <QVector>
 #include <memory>
@@ -76,7 +77,7 @@ public:
 
     // Play area
     Panel* PictureTazzle;
-    Panel* PictureTile;
+    Surface* PictureTile;
     Panel* FrameTazzle;
     Panel* FrameBoxes;
     Panel* FrameOptions;
@@ -181,7 +182,7 @@ private:
     // Pointer feedback (Form1Hover)
     void wireHover();
     void plainLeftButtons(std::initializer_list<Label*> except = {});
-    void stopButtonAnimation(Image* face);
+    void stopButtonAnimation();
 
     // Closing (Form1Close)
     void closeClicked();

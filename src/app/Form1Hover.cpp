@@ -28,14 +28,11 @@ void Form1::plainLeftButtons(std::initializer_list<Label*> except)
     }
 }
 
-void Form1::stopButtonAnimation(Image* face)
+void Form1::stopButtonAnimation()
 {
-    if (FrmPeriod* lib = game_.library(); lib && lib->AnimationTarget != QLatin1String("NA")) {
-        lib->AnimationName = QStringLiteral("NA");
-        lib->AnimationTarget = QStringLiteral("NA");
-        game_.request(QStringLiteral("button animation: stop"));
-    }
-    face->takePicture(*ImgBtnChoice);
+    // The button that played takes its resting face again.
+    if (FrmPeriod* lib = game_.library())
+        lib->stopAnimation(name());
 }
 
 void Form1::wireHover()
@@ -65,7 +62,7 @@ void Form1::wireHover()
 
     onMove(LabelBckColor, [this] {
         plainLeftButtons();
-        stopButtonAnimation(ImgBegin);
+        stopButtonAnimation();
         const QString name = TxtNamePlyr->text();
         if (TxtNamePlyr->shown() && !name.isEmpty() && name != QLatin1String("Put Your Name Here") &&
             name != QLatin1String("Votre Nom Va Ici")) {
@@ -93,17 +90,13 @@ void Form1::wireHover()
         });
     }
 
-    auto startAnimation = [this](const QString& owner) {
-        FrmPeriod* lib = game_.library();
-        if (!lib || lib->AnimationTarget == owner)
-            return;
-        lib->AnimationName = QStringLiteral("face");
-        lib->AnimationTarget = owner;
-        game_.request(QStringLiteral("button animation: start ") + owner);
+    auto startAnimation = [this](const QString& target) {
+        if (FrmPeriod* lib = game_.library())
+            lib->startAnimation(name(), target);
     };
     onMove(LblBegin, [startAnimation] { startAnimation(QStringLiteral("TazzleNow")); });
     onMove(LblLtsPlay, [startAnimation] { startAnimation(QStringLiteral("OpenNow")); });
-    onMove(LblCongrats, [this] { stopButtonAnimation(ImgBegin); });
+    onMove(LblCongrats, [this] { stopButtonAnimation(); });
 
     auto optionsPlain = [this] {
         Option1Agree->setItalic(false);
@@ -111,7 +104,7 @@ void Form1::wireHover()
     };
     for (Control* c : std::initializer_list<Control*>{Lbl1Right, Lbl2Left, Image1, LblCopyright}) {
         onMove(c, [this, optionsPlain] {
-            stopButtonAnimation(ImgLtsPlay);
+            stopButtonAnimation();
             if (termsShowing_)
                 optionsPlain();
         });

@@ -8,6 +8,7 @@
 #include "app/core/StartupStages.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
+#include "scenery/MainScenery.h"
 
 #include <cstdio>
 
@@ -98,7 +99,7 @@ void Form1::setupTick()
         game_.loadRotation();
         break;
     case SetupStep::ChooseScenery:
-        game_.request(QStringLiteral("scenery: random colours"));
+        game_.scenery().startupScenery();
         break;
     case SetupStep::SplashHandOver:
         splashHandOver(!startedOnce);
@@ -168,6 +169,10 @@ void Form1::boardReady()
         frameDressed_ = true;
     }
     game_.request(QStringLiteral("board: set up"));
+    // The board's set-up dresses the first game with the start-up's scenery.
+    if (timerSetupz_->tag == QLatin1String("fresh"))
+        timerSetupz_->tag = QStringLiteral("JemePrepare");
+    game_.scenery().prepareFirstGame();
 }
 
 void Form1::agree()
@@ -254,16 +259,7 @@ void Form1::play()
     Option1Agree->tag = QStringLiteral("agreed");
     termsShowing_ = false;
 
-    if (game_.state.BackdropLoaded == -1) {
-        Form3* backdrop = game_.form3();
-        backdrop->coverScreen();
-        if (backdrop->isHidden())
-            backdrop->show();
-        backdrop->lower();
-        backdrop->update();
-        raise();
-        game_.request(QStringLiteral("backdrop: arrange pictures"));
-    }
+    game_.scenery().showBackdropForPlay();
 }
 
 }  // namespace tz

@@ -6,6 +6,8 @@
 #include "app/FrmPeriod.h"
 #include "media/ItemStore.h"
 #include "platform/ui/Stage.h"
+#include "scenery/FrmRotate.h"
+#include "scenery/MainScenery.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,13 +20,14 @@ Game::Game(Clock& clock, Random& random, Ask& ask, SoundFactory makeSound, std::
       stage_(std::make_unique<Stage>())
 {
     defineValues();
+    scenery_ = std::make_unique<MainScenery>(*this);
     Control::libraryPictureLoader = [](const QString& name) { return ItemStore::libraryPicture(name); };
 }
 
 Game::~Game()
 {
     // Windows go before the stage that hosts them.
-    for (Form* f : std::initializer_list<Form*>{form1_, form3_, library_, form2_})
+    for (Form* f : std::initializer_list<Form*>{rotation_, form1_, form3_, library_, form2_})
         delete f;
 }
 
@@ -32,6 +35,7 @@ Form1* Game::form1() const { return form1_; }
 Form2* Game::form2() const { return form2_; }
 Form3* Game::form3() const { return form3_; }
 FrmPeriod* Game::library() const { return library_; }
+FrmRotate* Game::rotation() const { return rotation_; }
 
 void Game::start()
 {
@@ -60,7 +64,7 @@ void Game::showSplashNow()
 
 Form* Game::window(const QString& name) const
 {
-    for (Form* f : std::initializer_list<Form*>{form1_, form2_, form3_, library_}) {
+    for (Form* f : std::initializer_list<Form*>{form1_, form2_, form3_, library_, rotation_}) {
         if (f && f->name() == name)
             return f;
     }
@@ -89,8 +93,8 @@ void Game::loadBackdrop()
 
 void Game::loadRotation()
 {
-    // The window that turns the tube pictures into bars comes with the tube frames.
-    request(QStringLiteral("load frmRotate"));
+    if (!rotation_)
+        rotation_ = new FrmRotate(*this);
 }
 
 void Game::release(Form* f)
@@ -118,10 +122,13 @@ void Game::unloadMainBoard() { unloadWindow(form1_, [this](Form* f) { release(f)
 void Game::unloadLibrary() { unloadWindow(library_, [this](Form* f) { release(f); }); }
 void Game::unloadBackdrop() { unloadWindow(form3_, [this](Form* f) { release(f); }); }
 void Game::unloadAbout() { unloadWindow(form2_, [this](Form* f) { release(f); }); }
+void Game::unloadRotation() { unloadWindow(rotation_, [this](Form* f) { release(f); }); }
 
 void Game::quitAllWindows()
 {
     state.QuitFlag = QStringLiteral("QuitAll");
+    if (rotation_)
+        unloadRotation();
     // The fixed order: rotation, puzzle shapes, puzzle board, picture chooser, library, update
     // window, main board, backdrop. Windows not built into this game are never loaded.
     if (state.LibraryLoaded == -1)
@@ -139,6 +146,7 @@ void Game::endProgram(int exitCode)
         return;
     running_ = false;
     exitCode_ = exitCode;
+    unloadRotation();
     unloadMainBoard();
     unloadBackdrop();
     unloadLibrary();
@@ -149,5 +157,11 @@ void Game::endProgram(int exitCode)
 }
 
 void Game::request(const QString& what) { requests_ << what; }
+
+void Game::defineValue(const QString& name, std::function<std::optional<QString>()> get,
+                       std::function<bool(const QString&)> set)
+{
+    values_[name] = {std::move(get), std::move(set)};
+}
 
 }  // namespace tz

@@ -25,6 +25,8 @@ class Form1;
 class Form2;
 class Form3;
 class FrmPeriod;
+class FrmRotate;
+class MainScenery;
 class Stage;
 
 class Game : public QObject {
@@ -56,6 +58,9 @@ public:
     Form2* form2() const;
     Form3* form3() const;
     FrmPeriod* library() const;
+    FrmRotate* rotation() const;
+    // The sceneries of the main board (colours, faces, drawing jobs, the backdrop).
+    MainScenery& scenery() { return *scenery_; }
     // A loaded window by its name ("Form1"), or null.
     Form* window(const QString& name) const;
 
@@ -68,6 +73,7 @@ public:
     void unloadLibrary();
     void unloadBackdrop();
     void unloadAbout();
+    void unloadRotation();
 
     // Closes every loaded window in the game's fixed order and ends the program.
     void quitAllWindows();
@@ -86,6 +92,9 @@ public:
     std::optional<QString> value(const QString& name) const;
     bool setValue(const QString& name, const QString& text);
     QStringList valueNames() const;
+    // Adds a model value of a part of the game (set may be empty: read only).
+    void defineValue(const QString& name, std::function<std::optional<QString>()> get,
+                     std::function<bool(const QString&)> set = {});
 
 private:
     void release(Form* f);
@@ -108,6 +117,8 @@ private:
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<FrmPeriod> library_;
+    QPointer<FrmRotate> rotation_;
+    std::unique_ptr<MainScenery> scenery_;
     bool running_ = false;
     int exitCode_ = 0;
     QStringList requests_;
