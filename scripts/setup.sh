@@ -15,8 +15,13 @@ PACKAGES=(
   fonts-liberation2 fonts-liberation fontconfig
   # seeing and hearing the running game
   xvfb xauth xdotool imagemagick sox fluidsynth x11-utils
+  # the fuzzing of the picture-information reader (scripts/fuzz-picture-info.sh)
+  clang libclang-rt-14-dev
   # the whole-program checks
   hostname coreutils
+  # installing: validators of the desktop entry and the AppStream data, the manual page viewer,
+  # and what CPack needs to make the Debian package (dpkg-shlibdeps, file)
+  desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()

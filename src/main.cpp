@@ -1,5 +1,6 @@
 // Tazzlepack: starts the game on the desktop.
 #include "app/Game.h"
+#include "app/core/CommandLine.h"
 #include "media/audio/GameSound.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
@@ -25,6 +26,16 @@ bool displayAvailable()
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer before anything needs a display.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const tz::CommandLineOutcome line = tz::readCommandLine(args);
+    std::fputs(qPrintable(line.out), stdout);
+    std::fputs(qPrintable(line.err), stderr);
+    if (!line.run)
+        return line.exitCode;
+
     if (!displayAvailable()) {
         std::fprintf(stderr, "tazzlepack: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
                              "start the game from a desktop session.\n");

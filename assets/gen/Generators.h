@@ -1,6 +1,8 @@
 // The families of generated items. Each adds its items to the catalogue.
 #pragma once
 
+#include <QString>
+
 namespace tzgen {
 class Catalogue;
 
@@ -12,4 +14,6 @@ void makePhotos(Catalogue& cat);
 void makeLibrary(Catalogue& cat);
 // Sound effects (RIFF WAVE) and tunes (Standard MIDI files).
 void makeSounds(Catalogue& cat);
+// The desktop icon at every hicolor size, as DIR/hicolor/NxN/apps/ICONNAME.png.
+bool writeIcons(const QString& dir, const QString& iconName);
 }  // namespace tzgen

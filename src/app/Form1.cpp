@@ -47,6 +47,7 @@ Form1::Form1(Game& game)
     };
     wireHover();
     wireNotice();
+    wireScores();
     game_.scenery().buildControls(*this);
 }
 

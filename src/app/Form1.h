@@ -2,7 +2,8 @@
 // then the game window with its title strip, left panel, board, options panel and notice line.
 // Its handlers live in files of their own: Form1Startup (loading, stage timer, terms, PLAY),
 // Form1Hover (pointer feedback), Form1Close (closing countdown), Form1Language (captions),
-// Form1Notice (the notice line), Form1Options (the difficulty choice).
+// Form1Notice (the notice line), Form1Options (the difficulty choice), Form1Scores (the Scores, Learn
+// and Save buttons).
 #pragma once
 
 #include "app/core/CloseCountdown.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Surface.h"
+#include "scores/core/ScoreBook.h"
 
 #include <QVector>
 #include <memory>
@@ -34,6 +36,11 @@ public:
     void ApplyLanguage();
     void ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText = {});
     void playEffect(const QString& name);
+
+    // The Save button (Form1Scores): a passed DIFFICULT level offers to keep the campaign at `next`;
+    // Begin, PLAY and the game buttons withdraw the offer.
+    void offerSave(MatchGame game, CampaignProgress next);
+    void withdrawSaveOffer();
 
     // Program-side state of this window
     quint8 SetupTick = 0;
@@ -194,6 +201,11 @@ private:
 
     // The difficulty choice (Form1Options)
     void difficultyClicked(int index);
+
+    // The Scores, Learn and Save buttons (Form1Scores)
+    void wireScores();
+    void saveClicked();
+    void showSaveCaption();
 
     Game& game_;
     std::unique_ptr<Timer> timerSetupz_;

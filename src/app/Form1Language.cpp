@@ -58,9 +58,14 @@ void Form1::ApplyLanguage()
         LblTranslate->setCaption(QStringLiteral("English"));
     LblTranslate->setEnabled(true);
 
+    // The score files are read once per run, on the first load of the main window.
+    if (game_.form2()->ImgNow->tag.isEmpty()) {
+        game_.loadScoreFiles();
+        game_.form2()->ImgNow->tag = QStringLiteral("done");
+    }
+    LblSaver->setCaption(game_.saveButton().caption(lang));
+    LblSaver->setToolTip(game_.saveButton().tooltip(lang));
     game_.form2()->applyLanguage();
-    if (game_.form2()->ImgNow->tag.isEmpty())
-        game_.request(QStringLiteral("scores: load files"));
 }
 
 }  // namespace tz

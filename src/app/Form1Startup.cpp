@@ -245,8 +245,8 @@ void Form1::play()
 
     TxtNamePlyr->moveTw(160, 2640);
     LblNamePlyr->moveTw(160, 2640);
-    LblSaver->setCaption(pick(lang, "Save", "Sauver"));
-    LblSaver->setToolTip({});
+    withdrawSaveOffer();
+    game_.scores().warnIfUnkept();
     LblPeriodTtl->setCaption(pick(lang,
                                   "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",
                                   "Orvanto Jeu Assorti TAZZLE - Trouver des Boites Similaires sur clicks Consécutifs pour "

@@ -9,6 +9,8 @@
 #include "platform/Texts.h"
 #include "platform/Twips.h"
 #include "platform/Shell.h"
+#include "scores/ui/RulesPanel.h"
+#include "scores/ui/ScoreBoardPanel.h"
 
 namespace tz {
 
@@ -109,6 +111,22 @@ Form2::Form2(Game& game)
     Label34 = new Label(this, QStringLiteral("Label34"));
     Label34->hide();
 
+    const PanelHost host{*this,
+                         [this] { return game_.state.LanguageFlag; },
+                         [this](const QString& effect) { SonsHear(effect); },
+                         [this](bool on) {
+                             if (Form1* board = game_.form1())
+                                 board->setEnabled(on);
+                         },
+                         [this] { placeOverBoard(); },
+                         [this] {
+                             if (Form1* board = game_.form1())
+                                 board->Labelshowform2->hide();
+                         },
+                         [this] { hidePanels(); }};
+    rules_ = std::make_unique<RulesPanel>(host, FrameInstruct, ImgFrameInstrBckpic);
+    scoreBoard_ = std::make_unique<ScoreBoardPanel>(host);
+
     timerAbout_->onTick = [this] {
         // The panel hides; the board takes the mouse again unless the update window still needs it.
         FrameAbout->hide();
@@ -181,12 +199,19 @@ void Form2::showSplash()
     setPanelColours(Qt::white, Qt::white, 3160);
     resizeTw(3320, 3620);
     FrameAbout->moveTw(200, 200);
+    hidePanels();
     FrameAbout->show();
-    FrameInstruct->hide();
     centreOnScreen(0.11);
     setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
     show();
     raise();
+}
+
+void Form2::hidePanels()
+{
+    FrameAbout->hide();
+    FrameInstruct->hide();
+    scoreBoard_->frame()->hide();
 }
 
 void Form2::endSplash()
@@ -204,6 +229,8 @@ void Form2::applyLanguage()
     applyFixedCaptions(*this, lang);
     LblVersionQ->setCaption(QStringLiteral("Version  ") + game_.state.VersionNow);
     setCaption(pick(lang, "About Tazzlepack", "À-Propos Tazzlepack"));
+    rules_->applyLanguage(lang);
+    scoreBoard_->applyLanguage(lang);
 }
 
 }  // namespace tz
@@ -222,11 +249,32 @@ void Form2::showFromMainBoard()
         ImgAbtTop->setLibraryPicture(QStringLiteral("Form2.ImgAbtTop"));
     resizeTw(3360, 3620);
     FrameAbout->moveTw(200, 200);
+    hidePanels();
     FrameAbout->show();
-    FrameInstruct->hide();
-    // Over the board's boxes: centred on them where they are larger than the panel.
-    const Control* boxes = board->FrameBoxes;
+    placeOverBoard();
+    setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
+    show();
+    setEnabled(true);
+    raise();
+    if (!timerAbout_->enabled()) {
+        timerAbout_->setInterval(5000);
+        timerAbout_->start();
+    }
+    SonsHear(QStringLiteral("ZelMNU"));
+}
+
+}  // namespace tz
+
+namespace tz {
+
+void Form2::placeOverBoard()
+{
     centreOnScreen(0.11);
+    Form1* board = game_.form1();
+    if (!board)
+        return;
+    // Over the board's boxes: centred on them where they are larger than the window.
+    const Control* boxes = board->FrameBoxes;
     int left = twLeft();
     int top = twTop();
     if (boxes->twWidth() > twWidth()) {
@@ -241,15 +289,6 @@ void Form2::showFromMainBoard()
             top = v;
     }
     moveTw(left, top);
-    setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
-    show();
-    setEnabled(true);
-    raise();
-    if (!timerAbout_->enabled()) {
-        timerAbout_->setInterval(5000);
-        timerAbout_->start();
-    }
-    SonsHear(QStringLiteral("ZelMNU"));
 }
 
 }  // namespace tz

@@ -14,6 +14,8 @@ namespace tz {
 
 class Game;
 class Timer;
+class ScoreBoardPanel;
+class RulesPanel;
 
 class Form2 : public Form {
     Q_OBJECT
@@ -57,16 +59,25 @@ public:
 
     // The about panel over the main board, from its About label; it hides itself after 5 s.
     void showFromMainBoard();
+    // The score board (FrameHighScores) and the rules panel (FrameInstruct), from the main board.
+    ScoreBoardPanel& ScoreBoard() { return *scoreBoard_; }
+    RulesPanel& Rules() { return *rules_; }
+    // Centres the window on the screen, raised by 11 %, then over the main board's boxes where they
+    // are larger than the window.
+    void placeOverBoard();
 
     Timer& TimerAbout();
 
 private:
     void applyFirstTimeLayout();
+    void hidePanels();
     void setPanelColours(const QColor& back, const QColor& lines, int lineEndY);
     void hookLink(Label* link);
 
     Game& game_;
     std::unique_ptr<Timer> timerAbout_;
+    std::unique_ptr<ScoreBoardPanel> scoreBoard_;
+    std::unique_ptr<RulesPanel> rules_;
 };
 
 }  // namespace tz

@@ -5,6 +5,8 @@
 #include "app/Form3.h"
 #include "app/FrmPeriod.h"
 #include "media/ItemStore.h"
+#include "platform/DataFolder.h"
+#include "scores/core/ScoreTexts.h"
 #include "platform/ui/Stage.h"
 #include "scenery/FrmRotate.h"
 #include "scenery/MainScenery.h"
@@ -43,6 +45,16 @@ void Game::start()
     state.VersionNow = QString::fromLatin1(GameVersion);
     form2_ = new Form2(*this);
     form2_->load();
+}
+
+void Game::loadScoreFiles()
+{
+    scores_ = ScoreBook(DataFolder::path());
+    scores_.onUnkept = [this] {
+        if (form1_)
+            form1_->ShowNotice(NoticeScheme::Red, unkeptNotice(state.LanguageFlag), unkeptInfo(state.LanguageFlag));
+    };
+    scores_.load();
 }
 
 void Game::openSound()

@@ -9,6 +9,8 @@
 #include "platform/InstanceLock.h"
 #include "platform/Random.h"
 #include "platform/ui/Ask.h"
+#include "scores/core/SaveButton.h"
+#include "scores/core/ScoreBook.h"
 
 #include <QObject>
 #include <QPointer>
@@ -53,6 +55,13 @@ public:
     SoundBoard& sound() { return *sound_; }
     Stage& stage() { return *stage_; }
     InstanceLock& instanceLock() { return lock_; }
+    // The best level points and the saved campaigns, read from the data folder once per run.
+    ScoreBook& scores() { return scores_; }
+    // The Save button's offer after a passed DIFFICULT level.
+    SaveButton& saveButton() { return saveButton_; }
+    // Reads the score files (the first language pass of a run); a result that later cannot be written
+    // is said once on the main window's notice line.
+    void loadScoreFiles();
 
     Form1* form1() const;
     Form2* form2() const;
@@ -113,6 +122,8 @@ private:
     std::function<void(int)> onEnd_;
     std::unique_ptr<Stage> stage_;
     InstanceLock lock_;
+    ScoreBook scores_{QString()};
+    SaveButton saveButton_;
     QPointer<Form1> form1_;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;

@@ -105,6 +105,58 @@ void Game::defineValues()
                                                     return form1_->ActiveGameTag();
                                                 },
                                                 nullptr};
+    // The best level points of both games, from the score book. Setting one offers it as a level end
+    // does: a higher value is kept and written at once.
+    for (int n = 1; n <= ScoreBook::Levels; ++n) {
+        for (const MatchGame g : {MatchGame::Tazzle, MatchGame::Pairs}) {
+            const QString name = QStringLiteral("%1Best(%2)").arg(g == MatchGame::Tazzle ? "Tazzle" : "Pairs").arg(n);
+            values_[name] = {[this, g, n] { return num(scores_.best(g, n)); },
+                             [this, g, n](const QString& t) {
+                                 qint64 v;
+                                 if (!parseInt(t, v))
+                                     return false;
+                                 scores_.offer(g, n, int(v));
+                                 return true;
+                             }};
+        }
+    }
+    // The saved campaigns: the level to play next and the score ("4 517").
+    for (const MatchGame g : {MatchGame::Tazzle, MatchGame::Pairs}) {
+        values_[g == MatchGame::Tazzle ? QStringLiteral("TazzleSaved") : QStringLiteral("PairsSaved")] = {
+            [this, g]() -> std::optional<QString> {
+                const CampaignProgress p = scores_.progress(g);
+                return QStringLiteral("%1 %2").arg(p.level).arg(p.score);
+            },
+            nullptr};
+    }
+    // The Save button's offer: "" or the game, the level to play next and the score ("Tazzle 4 517"),
+    // which a passed DIFFICULT level sets; "4 517" offers it for the selected game.
+    values_[QStringLiteral("SaveOffer")] = {
+        [this]() -> std::optional<QString> {
+            if (!saveButton_.offering())
+                return QString();
+            const CampaignProgress p = saveButton_.offeredProgress();
+            return QStringLiteral("%1 %2 %3")
+                .arg(saveButton_.offeredGame() == MatchGame::Tazzle ? QLatin1String("Tazzle") : QLatin1String("Pairs"))
+                .arg(p.level)
+                .arg(p.score);
+        },
+        [this](const QString& t) {
+            QStringList parts = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (!form1_ || parts.isEmpty())
+                return false;
+            MatchGame g = form1_->ActiveGameTag() == QLatin1String("Paires") ? MatchGame::Pairs : MatchGame::Tazzle;
+            if (parts[0] == QLatin1String("Tazzle") || parts[0] == QLatin1String("Pairs"))
+                g = parts.takeFirst() == QLatin1String("Pairs") ? MatchGame::Pairs : MatchGame::Tazzle;
+            bool okLevel = false, okScore = false;
+            if (parts.size() != 2)
+                return false;
+            const CampaignProgress p{parts[0].toInt(&okLevel), parts[1].toInt(&okScore)};
+            if (!okLevel || !okScore || p.level < 1 || p.level > ScoreBook::Levels)
+                return false;
+            form1_->offerSave(g, p);
+            return true;
+        }};
     values_[QStringLiteral("Requests")] = {[this]() -> std::optional<QString> { return requests_.join(QLatin1String("; ")); },
                                            nullptr};
     values_[QStringLiteral("Sounds")] = {

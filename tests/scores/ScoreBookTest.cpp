@@ -226,15 +226,18 @@ TEST(ScoreBook, OnlyTheStatsCopiesThatExistAreBroughtBack)
 TEST(ScoreBook, AFolderThatCannotBeCreatedKeepsResultsForTheRunAndWarnsOnce)
 {
     ScoreBook book(QStringLiteral("/proc/tazzlepack-cannot-exist"));
+    int warnings = 0;
+    book.onUnkept = [&warnings] { ++warnings; };
     book.load();
     EXPECT_FALSE(book.writable());
+    EXPECT_EQ(warnings, 0); // nothing was earned yet
     EXPECT_TRUE(book.offer(MatchGame::Tazzle, 3, 80));
     EXPECT_EQ(book.best(MatchGame::Tazzle, 3), 80);
+    EXPECT_EQ(warnings, 1);
     EXPECT_FALSE(book.saveProgress(MatchGame::Tazzle, {2, 10}));
     EXPECT_EQ(book.progress(MatchGame::Tazzle), (CampaignProgress{2, 10}));
-    EXPECT_TRUE(book.takeUnkeptWarning());
-    EXPECT_FALSE(book.offer(MatchGame::Tazzle, 3, 80));
-    EXPECT_FALSE(book.takeUnkeptWarning());
+    EXPECT_TRUE(book.offer(MatchGame::Tazzle, 4, 80));
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST(ScoreBook, AFailedWriteKeepsWhatWasReadAndWarnsOnce)
@@ -242,33 +245,44 @@ TEST(ScoreBook, AFailedWriteKeepsWhatWasReadAndWarnsOnce)
     Folder f;
     put(f.file("OVXpairs.bin"), hex("05 64 00"));
     QDir().mkpath(f.file("OVXstats.bin")); // something that is not a file stands in its place
-    ScoreBook book = f.loaded();
+    ScoreBook book(f.dir.path());
+    int warnings = 0;
+    book.onUnkept = [&warnings] { ++warnings; };
+    book.load();
     EXPECT_EQ(book.progress(MatchGame::Pairs), (CampaignProgress{5, 100}));
-    EXPECT_FALSE(book.takeUnkeptWarning()); // nothing has failed yet
+    EXPECT_TRUE(book.writable());
+    EXPECT_FALSE(book.offer(MatchGame::Pairs, 5, 0)); // no new best: nothing written, nothing said
+    EXPECT_EQ(warnings, 0);
     EXPECT_TRUE(book.offer(MatchGame::Pairs, 5, 60));
     EXPECT_FALSE(book.writable());
     EXPECT_EQ(book.best(MatchGame::Pairs, 5), 60);
-    EXPECT_TRUE(book.takeUnkeptWarning());
     EXPECT_TRUE(book.offer(MatchGame::Pairs, 6, 60));
-    EXPECT_FALSE(book.takeUnkeptWarning());
+    EXPECT_EQ(warnings, 1);
     EXPECT_EQ(get(f.file("OVXpairs.bin")), hex("05 64 00"));
 }
 
 TEST(ScoreBook, NoFolderMeansNothingIsKept)
 {
     ScoreBook book{QString()};
+    int warnings = 0;
+    book.onUnkept = [&warnings] { ++warnings; };
     book.load();
     EXPECT_FALSE(book.writable());
     EXPECT_TRUE(book.offer(MatchGame::Pairs, 2, 5));
     EXPECT_EQ(book.best(MatchGame::Pairs, 2), 5);
-    EXPECT_TRUE(book.takeUnkeptWarning());
-    EXPECT_FALSE(book.takeUnkeptWarning());
+    EXPECT_FALSE(book.clearProgress(MatchGame::Pairs));
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST(ScoreBook, AWritableFolderNeverWarns)
 {
     Folder f;
-    ScoreBook book = f.loaded();
+    ScoreBook book(f.dir.path());
+    int warnings = 0;
+    book.onUnkept = [&warnings] { ++warnings; };
+    book.load();
     book.offer(MatchGame::Tazzle, 1, 5);
-    EXPECT_FALSE(book.takeUnkeptWarning());
+    book.saveProgress(MatchGame::Tazzle, {2, 5});
+    book.clearProgress(MatchGame::Tazzle);
+    EXPECT_EQ(warnings, 0);
 }

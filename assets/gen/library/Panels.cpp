@@ -146,6 +146,24 @@ QImage lightPaper(int w, int h, const char* seedName)
 
 } // namespace
 
+QImage gameIcon(int size)
+{
+    // Small sizes are drawn with fewer details at a larger scale so the boxes stay crisp.
+    const int scale = size <= 32 ? 8 : 4;
+    return supersampled(size, size, scale, [size](QPainter& p) {
+        const double s = size;
+        const QRectF tile(s * 0.03, s * 0.03, s * 0.94, s * 0.94);
+        QLinearGradient g(tile.topLeft(), tile.bottomLeft());
+        g.setColorAt(0, QColor(255, 196, 70));
+        g.setColorAt(1, QColor(222, 110, 20));
+        p.setPen(QPen(QColor(120, 50, 10), std::max(0.6, s / 48)));
+        p.setBrush(g);
+        p.drawRoundedRect(tile, s * 0.18, s * 0.18);
+        const double inset = s * (size <= 24 ? 0.12 : 0.15);
+        boxes(p, tile.adjusted(inset, inset, -inset, -inset), 2, 2, {-1, 3, 104, -1});
+    });
+}
+
 void addPanelPictures(Catalogue& cat)
 {
     auto add = [&cat](const char* name, const QImage& img) {

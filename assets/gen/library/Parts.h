@@ -41,5 +41,7 @@ void drawNature(QPainter& p, const QRectF& r, int index);
 QImage boxFace(const QString& name);
 // A resting button face of a family colour key, at any size.
 QImage buttonFace(const QString& toneKey, int w, int h);
+// The game's icon for the desktop: four boxes of the board, two turned, on a rounded tile; any size.
+QImage gameIcon(int size);
 
 } // namespace tzgen

@@ -146,11 +146,11 @@ bool ScoreBook::offer(MatchGame g, int level, int points)
     if (level < 1 || level > Levels)
         return false;
     int& b = best_[index(g)][level - 1];
-    const int kept = std::min(points, 32767); // what the file can hold
-    if (kept <= b)
+    const int capped = std::min(points, 32767); // what the file can hold
+    if (capped <= b)
         return false;
-    b = kept;
-    writeStats(); // a failed write keeps the best for this run
+    b = capped;
+    kept(writeStats()); // a failed write keeps the best for this run
     return true;
 }
 
@@ -168,13 +168,13 @@ bool ScoreBook::saveProgress(MatchGame g, CampaignProgress p)
     QByteArray bytes;
     bytes.append(static_cast<char>(p.level));
     putInt16(bytes, p.score);
-    return writeFile(progressFileName(g), bytes);
+    return kept(writeFile(progressFileName(g), bytes));
 }
 
 bool ScoreBook::clearProgress(MatchGame g)
 {
     progress_[index(g)] = {};
-    return writeFile(progressFileName(g), {});
+    return kept(writeFile(progressFileName(g), {}));
 }
 
 bool ScoreBook::writable() const
@@ -182,12 +182,19 @@ bool ScoreBook::writable() const
     return writable_;
 }
 
-bool ScoreBook::takeUnkeptWarning()
+void ScoreBook::warnIfUnkept()
 {
-    if (writable_ || warned_)
-        return false;
-    warned_ = true;
-    return true;
+    kept(writable_);
+}
+
+bool ScoreBook::kept(bool written)
+{
+    if (!written && !warned_) {
+        warned_ = true;
+        if (onUnkept)
+            onUnkept();
+    }
+    return written;
 }
 
 bool ScoreBook::writeStats()

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace tz
 {
@@ -49,9 +50,11 @@ class ScoreBook
 
     // False once the folder is missing or a write failed: results live for this run only.
     bool writable() const;
-    // True exactly once, the first time results turn out not to be keepable, so the player is
-    // told once and not on every level.
-    bool takeUnkeptWarning();
+    // Called once, the first time a result the player earned cannot be written, so that the player
+    // is told once and not on every level.
+    std::function<void()> onUnkept;
+    // Says it now (through onUnkept) if the folder already turned out not to be writable.
+    void warnIfUnkept();
 
     // The file names inside the data folder, as the game writes them.
     static QString progressFileName(MatchGame g);
@@ -62,6 +65,7 @@ class ScoreBook
     bool writeFile(const QString& name, const QByteArray& bytes);
     bool writeStats();
     void markUnwritable();
+    bool kept(bool written);
 
     QString folder_;
     std::array<std::array<int, Levels>, 2> best_{};

@@ -1,0 +1,38 @@
+// The fixed texts of the score board and of the rules panel, English and French side by side, and
+// the notice that says results cannot be kept.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace tz
+{
+
+struct PanelText {
+    enum class Field { Caption, Tooltip };
+    const char* control; // a control of Form2: "LblHelpTazzle", "ImgHideScores"
+    Field field;
+    const char* en;
+    const char* fr;
+};
+
+// The rules panel: the TAZZLE column first (its title and six rules), then the PAIRS column.
+const std::vector<PanelText>& rulesTexts();
+inline constexpr int TazzleRulesCount = 7;
+
+// The score board's titles and tooltips (the level and name labels are filled by the board).
+const std::vector<PanelText>& scoreBoardTexts();
+
+// "Level  3" / "Niveau  3"
+QString scoreBoardLevel(int level, qint16 language);
+// A best level points cell: "000" until a best is set.
+QString scoreBoardPoints(int points);
+// The name of every row: the player's name, or "PLAYER NAME" / "NOM JOUEUR" while the name box
+// holds none.
+QString scoreBoardName(const QString& nameBoxText, const QString& playerName, qint16 language);
+
+// Said once on the notice line when a best or a saved campaign cannot be written.
+QString unkeptNotice(qint16 language);
+QString unkeptInfo(qint16 language);
+
+} // namespace tz

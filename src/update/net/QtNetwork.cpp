@@ -1,0 +1,298 @@
+#include "update/net/QtNetwork.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QTimer>
+
+namespace tz
+{
+
+namespace
+{
+bool secure(const QUrl& url)
+{
+    return url.isValid() && url.scheme() == QLatin1String("https");
+}
+
+// Errors where no server was reached at all.
+bool unreachable(QNetworkReply::NetworkError e)
+{
+    switch (e) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int httpStatus(QNetworkReply* r)
+{
+    return r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+} // namespace
+
+QtNetwork::QtNetwork() : QtNetwork(Options{}) {}
+
+QtNetwork::QtNetwork(Options options) : options_(std::move(options))
+{
+    manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+QtNetwork::~QtNetwork()
+{
+    cancelFetch();
+    if (download_) {
+        events_ = nullptr;
+        download_->disconnect();
+        download_->abort();
+        delete download_;
+    }
+    dropPartial();
+}
+
+QNetworkRequest QtNetwork::request(const QUrl& url, int timeoutMs) const
+{
+    QNetworkRequest req(url);
+    // Never from https to http; the certificate of every server on the way is checked.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    req.setMaximumRedirectsAllowed(5);
+    req.setTransferTimeout(timeoutMs);
+    req.setHeader(QNetworkRequest::UserAgentHeader,
+                  QStringLiteral("Tazzlepack/%1").arg(QCoreApplication::applicationVersion()));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!options_.extraTrust.isEmpty())
+        tls.addCaCertificates(options_.extraTrust);
+    req.setSslConfiguration(tls);
+    return req;
+}
+
+void QtNetwork::fetchPage(const QUrl& url, std::function<void(const PageAnswer&)> done)
+{
+    cancelFetch();
+    pageDone_ = std::move(done);
+    if (!secure(url)) {
+        QTimer::singleShot(0, &manager_, [this] {
+            if (auto d = std::exchange(pageDone_, nullptr))
+                d({PageAnswer::Kind::Unusable, {}, QStringLiteral("only https addresses are asked")});
+        });
+        return;
+    }
+    pageText_.clear();
+    pageTooLarge_ = false;
+    page_ = manager_.get(request(url, options_.pageTimeoutMs));
+    QNetworkReply* r = page_;
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [this, r] {
+        const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > PageLimit) {
+            pageTooLarge_ = true;
+            r->abort();
+        }
+    });
+    QObject::connect(r, &QNetworkReply::readyRead, r, [this, r] {
+        pageText_ += r->read(PageLimit + 1 - pageText_.size());
+        if (pageText_.size() > PageLimit) {
+            pageTooLarge_ = true;
+            r->abort();
+        }
+    });
+    QObject::connect(r, &QNetworkReply::finished, r, [this] { pageFinished(); });
+}
+
+void QtNetwork::pageFinished()
+{
+    QNetworkReply* r = page_;
+    page_ = nullptr;
+    if (!r)
+        return;
+    r->deleteLater();
+    PageAnswer answer;
+    if (pageTooLarge_) {
+        answer = {PageAnswer::Kind::Unusable, {}, QStringLiteral("page larger than %1 bytes").arg(PageLimit)};
+    } else if (r->error() == QNetworkReply::NoError && httpStatus(r) == 200) {
+        pageText_ += r->read(PageLimit + 1 - pageText_.size());
+        if (pageText_.size() > PageLimit)
+            answer = {
+                PageAnswer::Kind::Unusable, {}, QStringLiteral("page larger than %1 bytes").arg(PageLimit)};
+        else
+            answer = {PageAnswer::Kind::Page, pageText_, {}};
+    } else if (unreachable(r->error())) {
+        answer = {PageAnswer::Kind::NoAnswer, {}, r->errorString()};
+    } else {
+        answer = {PageAnswer::Kind::Unusable, {}, r->errorString()};
+    }
+    pageText_.clear();
+    if (auto d = std::exchange(pageDone_, nullptr))
+        d(answer);
+}
+
+void QtNetwork::cancelFetch()
+{
+    pageDone_ = nullptr;
+    if (QNetworkReply* r = page_) {
+        page_ = nullptr;
+        r->disconnect();
+        r->abort();
+        r->deleteLater();
+    }
+}
+
+void QtNetwork::failDownloadLater(int code, const QString& text)
+{
+    QTimer::singleShot(0, &manager_, [this, code, text] {
+        if (DownloadEvents* e = std::exchange(events_, nullptr))
+            e->downloadError(code, text);
+    });
+}
+
+void QtNetwork::startDownload(const QUrl& url, const QString& path, DownloadEvents* events)
+{
+    stopDownload();
+    events_ = events;
+    path_ = path;
+    received_ = 0;
+    state_ = DownloadEvents::Connecting;
+    tooLarge_ = writeFailed_ = false;
+    events_->downloadState(DownloadEvents::Connecting);
+    if (!secure(url)) {
+        failDownloadLater(1, QStringLiteral("only https addresses are downloaded"));
+        return;
+    }
+    part_ = std::make_unique<QFile>(partialDownloadPath(path));
+    if (!part_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QString why = part_->errorString();
+        part_.reset();
+        failDownloadLater(2, QStringLiteral("cannot write %1: %2").arg(path, why));
+        return;
+    }
+    // Never executable, whatever the server calls the file.
+    part_->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    download_ = manager_.get(request(url, options_.downloadStallMs));
+    QNetworkReply* r = download_;
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [this, r] {
+        if (state_ == DownloadEvents::Connecting && events_) {
+            state_ = DownloadEvents::Connected;
+            events_->downloadState(DownloadEvents::Connected);
+        }
+        const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > options_.downloadLimit) {
+            tooLarge_ = true;
+            r->abort();
+        }
+    });
+    QObject::connect(r, &QNetworkReply::readyRead, r, [this] { downloadData(); });
+    QObject::connect(r, &QNetworkReply::downloadProgress, r, [this](qint64 got, qint64 total) {
+        if (events_ && state_ == DownloadEvents::Receiving)
+            events_->downloadProgress(got, std::max<qint64>(total, 0), QStringLiteral("receiving"));
+    });
+    QObject::connect(r, &QNetworkReply::finished, r, [this] { downloadFinished(); });
+}
+
+void QtNetwork::downloadData()
+{
+    QNetworkReply* r = download_;
+    if (!r || !part_)
+        return;
+    const QByteArray bytes = r->readAll();
+    if (bytes.isEmpty())
+        return;
+    if (state_ != DownloadEvents::Receiving && events_) {
+        if (state_ == DownloadEvents::Connecting)
+            events_->downloadState(DownloadEvents::Connected);
+        state_ = DownloadEvents::Receiving;
+        events_->downloadState(DownloadEvents::Receiving);
+    }
+    received_ += bytes.size();
+    if (received_ > options_.downloadLimit) {
+        tooLarge_ = true;
+        r->abort();
+        return;
+    }
+    if (part_->write(bytes) != bytes.size()) {
+        writeFailed_ = true;
+        r->abort();
+    }
+}
+
+void QtNetwork::downloadFinished()
+{
+    QNetworkReply* r = download_;
+    download_ = nullptr;
+    if (!r)
+        return;
+    r->deleteLater();
+    downloadData();
+    DownloadEvents* e = std::exchange(events_, nullptr);
+    const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
+    const bool whole = !length.isValid() || received_ == length.toLongLong();
+    const auto error = r->error();
+    const int status = httpStatus(r);
+
+    if (!tooLarge_ && !writeFailed_ && error == QNetworkReply::NoError && status == 200 && whole) {
+        const bool flushed = part_->flush();
+        part_->close();
+        const QString partName = part_->fileName();
+        part_.reset();
+        QFile::remove(path_);
+        if (flushed && QFile::rename(partName, path_)) {
+            if (e)
+                e->downloadCompleted();
+            return;
+        }
+        QFile::remove(partName);
+        if (e)
+            e->downloadError(2, QStringLiteral("cannot write %1").arg(path_));
+        return;
+    }
+    dropPartial();
+    if (!e)
+        return;
+    if (tooLarge_)
+        e->downloadError(3, QStringLiteral("the file is larger than %1 bytes").arg(options_.downloadLimit));
+    else if (writeFailed_)
+        e->downloadError(2, QStringLiteral("cannot write %1").arg(path_));
+    else if (error == QNetworkReply::RemoteHostClosedError ||
+             (error == QNetworkReply::NoError && status == 200))
+        e->downloadInterrupted(); // the server stopped before the end
+    else if (error == QNetworkReply::InsecureRedirectError)
+        e->downloadError(int(error), QStringLiteral("a redirect to plain HTTP is refused"));
+    else if (status != 0 && status != 200)
+        e->downloadError(status, r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    else
+        e->downloadError(int(error), r->errorString());
+}
+
+void QtNetwork::dropPartial()
+{
+    if (part_) {
+        part_->close();
+        part_->remove();
+        part_.reset();
+    }
+}
+
+void QtNetwork::stopDownload()
+{
+    DownloadEvents* e = std::exchange(events_, nullptr);
+    if (QNetworkReply* r = download_) {
+        download_ = nullptr;
+        r->disconnect();
+        r->abort();
+        r->deleteLater();
+    }
+    dropPartial();
+    if (e)
+        e->downloadInterrupted();
+}
+
+} // namespace tz

@@ -1,0 +1,193 @@
+// The file view's picture-information reader: sizes from the four header kinds, the JPEG walk,
+// damaged files, reading only the start of a file, and the texts and piece check shown with it.
+#include "media/PictureInfo.h"
+#include "HeaderBytes.h"
+#include "platform/Texts.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tz
+{
+namespace
+{
+
+using namespace tz::test;
+
+PictureInfo fromBytes(const QByteArray& b)
+{
+    return readPictureInfo(std::span(reinterpret_cast<const uchar*>(b.constData()), size_t(b.size())));
+}
+
+PictureInfo fromDevice(const QByteArray& b, qint64* fetched = nullptr)
+{
+    QByteArray copy = b;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return readPictureInfo(buffer, b.size(), fetched);
+}
+
+struct HeaderCase {
+    const char* name;
+    QByteArray file;
+    ImageType type;
+    qint64 width, height;
+};
+
+std::vector<HeaderCase> headerCases()
+{
+    const QByteArray sof = jpegFrame(0xC0, 640, 480);
+    return {
+        {"png 800 wide", pngHeader(800, 600), ImageType::Png, 800, 600},
+        {"png wider than 16 bits", pngHeader(70000, 3), ImageType::Png, 70000, 3},
+        {"png 40000 wide is positive", pngHeader(40000, 2), ImageType::Png, 40000, 2},
+        {"gif", gifHeader(320, 200), ImageType::Gif, 320, 200},
+        {"gif 40000 wide is positive", gifHeader(40000, 5), ImageType::Gif, 40000, 5},
+        {"bmp bottom-up", bmpHeader(640, 480), ImageType::Bmp, 640, 480},
+        {"bmp top-down height is positive", bmpHeader(640, -480), ImageType::Bmp, 640, 480},
+        {"bmp 33000 high is positive", bmpHeader(12, 33000), ImageType::Bmp, 12, 33000},
+        {"bmp negative width is no size", bmpHeader(-5, 10), ImageType::Bmp, 0, 10},
+        {"bmp core header",
+         [] {
+             QByteArray b("BM");
+             putLE(b, 14, 12, 4);
+             putLE(b, 18, 300, 2);
+             putLE(b, 20, 200, 2);
+             b.resize(40, '\0');
+             return b;
+         }(),
+         ImageType::Bmp, 300, 200},
+        {"jpeg baseline", jpegStart() + jpegSegment(0xE0, 14) + sof + jpegEnd(), ImageType::Jpeg, 640, 480},
+        {"jpeg progressive", jpegStart() + jpegFrame(0xC2, 33, 44) + jpegEnd(), ImageType::Jpeg, 33, 44},
+        {"jpeg lossless", jpegStart() + jpegFrame(0xC3, 7, 9) + jpegEnd(), ImageType::Jpeg, 7, 9},
+        {"jpeg C5 is walked past", jpegStart() + jpegFrame(0xC5, 1, 1) + sof + jpegEnd(), ImageType::Jpeg,
+         640, 480},
+        // A colour profile over 32 KB: read signed, its length would send the walk backwards.
+        {"jpeg segment over 32 KB", jpegStart() + jpegSegment(0xE2, 40000) + sof + jpegEnd(), ImageType::Jpeg,
+         640, 480},
+        {"jpeg segment of 65533 bytes", jpegStart() + jpegSegment(0xE1, 65533, char(0xFF)) + sof + jpegEnd(),
+         ImageType::Jpeg, 640, 480},
+        {"jpeg after leading bytes", QByteArray("junk") + jpegStart() + sof + jpegEnd(), ImageType::Jpeg, 640,
+         480},
+        {"jpeg fill bytes between segments", jpegStart() + bytes({0xFF, 0xFF, 0xFF}) + sof + jpegEnd(),
+         ImageType::Jpeg, 640, 480},
+        {"jpeg without a frame", jpegStart() + jpegSegment(0xE0, 30) + jpegEnd(), ImageType::Unknown, 0, 0},
+        {"jpeg frame in the last ten bytes", jpegStart() + jpegSegment(0xE0, 4) + sof.left(9),
+         ImageType::Unknown, 0, 0},
+        {"jpeg segment running off the end", jpegStart() + jpegSegment(0xE1, 100).left(40),
+         ImageType::Unknown, 0, 0},
+        {"png cut after its signature", pngHeader(800, 600).left(8), ImageType::Png, 0, 0},
+        {"gif of three bytes", QByteArray("GIF"), ImageType::Gif, 0, 0},
+        {"metafile", bytes({0xD7, 0xCD, 0xC6, 0x9A}) + QByteArray(200, 'w'), ImageType::Unknown, 0, 0},
+        {"empty file", QByteArray(), ImageType::Unknown, 0, 0},
+    };
+}
+
+TEST(PictureInfo, ReadsTypeAndTrueSizeFromEachHeaderKind)
+{
+    for (const HeaderCase& c : headerCases()) {
+        SCOPED_TRACE(c.name);
+        const PictureInfo info = fromBytes(c.file);
+        EXPECT_EQ(info.type, c.type);
+        EXPECT_EQ(info.width, c.width);
+        EXPECT_EQ(info.height, c.height);
+        EXPECT_EQ(info.fileSize, c.file.size());
+    }
+}
+
+TEST(PictureInfo, ReadingBlocksFromADeviceGivesTheSameAsTheWholeFile)
+{
+    for (const HeaderCase& c : headerCases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fromDevice(c.file), fromBytes(c.file));
+    }
+}
+
+TEST(PictureInfo, AJpegWalkHopsOverLargeSegmentsWithoutReadingThem)
+{
+    // Camera data and a profile, 180 KB in front of the frame header.
+    const QByteArray file = jpegStart() + jpegSegment(0xE1, 65000) + jpegSegment(0xE1, 65000) +
+                            jpegSegment(0xE2, 50000) + jpegFrame(0xC0, 4000, 3000) + QByteArray(500000, 's') +
+                            jpegEnd();
+    qint64 fetched = 0;
+    const PictureInfo info = fromDevice(file, &fetched);
+    EXPECT_EQ(info.width, 4000);
+    EXPECT_EQ(info.height, 3000);
+    EXPECT_LT(fetched, 8 * 4096) << "of " << file.size() << " bytes";
+}
+
+TEST(PictureInfo, AFileOnDiskIsReadAndAMissingOneIsReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("photo.gif");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(gifHeader(321, 123));
+    f.close();
+
+    const PictureInfoRead read = readPictureInfoFile(path);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.info, (PictureInfo{ImageType::Gif, 321, 123, gifHeader(321, 123).size()}));
+
+    const PictureInfoRead missing = readPictureInfoFile(dir.filePath("gone.jpg"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.info, PictureInfo{});
+}
+
+TEST(PictureInfo, FileSizesGroupInThreesFromFourToNineDigits)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {2005123, "2,005,123"},
+        {123456789, "123,456,789"},
+        {1234567890, "1234567890"},
+    };
+    for (const auto& [size, text] : cases)
+        EXPECT_EQ(groupedFileSize(size), QString(text)) << size;
+}
+
+TEST(PictureInfo, LabelsPadTheWordBeforeTheNumberInBothLanguages)
+{
+    EXPECT_EQ(widthLabelText(English, 800), "   Width   800");
+    EXPECT_EQ(heightLabelText(English, 600), "  Height  600");
+    EXPECT_EQ(sizeLabelText(English, 2888888), "       Size       2,888,888");
+    EXPECT_EQ(widthLabelText(French, 800), " Largeur 800");
+    EXPECT_EQ(heightLabelText(French, 600), " Hauteur 600");
+    EXPECT_EQ(sizeLabelText(French, 999), "      Taille      999");
+    EXPECT_EQ(tooSmallHeader(English, 100), "This image is too small for a Puzzle with 100 pieces");
+    EXPECT_EQ(tooSmallHeader(French, 9),
+              QString::fromUtf8("Cette image est trop petite pour un casse-tête de 9 morceaux"));
+}
+
+TEST(PictureInfo, PieceCheckRefusesPiecesUnder24PixelsAndHugePictures)
+{
+    struct Case {
+        qint64 w, h;
+        int columns, rows;
+        PictureFit fit;
+    };
+    const Case cases[] = {
+        {240, 240, 10, 10, PictureFit::Fits},     // 24 a piece
+        {234, 240, 10, 10, PictureFit::TooSmall}, // 23 a piece
+        {235, 240, 10, 10, PictureFit::Fits},     // 23.5 rounds to the even 24
+        {240, 230, 10, 10, PictureFit::TooSmall}, // 23 a piece down
+        {72, 1000, 3, 3, PictureFit::Fits},
+        {0, 0, 3, 3, PictureFit::TooSmall},        // an unknown format
+        {40000, 2000, 4, 4, PictureFit::Fits},     // 80 megapixels
+        {40000, 3000, 4, 4, PictureFit::TooLarge}, // 120 megapixels
+        {4294967295LL, 4294967295LL, 10, 10, PictureFit::TooLarge},
+        {800, 600, 0, 0, PictureFit::TooSmall},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(checkPictureForPuzzle({ImageType::Png, c.w, c.h, 1}, c.columns, c.rows), c.fit)
+            << c.w << "x" << c.h << " in " << c.columns << "x" << c.rows;
+
+    // A top-down BMP of fair size is a picture like any other.
+    EXPECT_EQ(checkPictureForPuzzle(fromBytes(bmpHeader(640, -480)), 10, 10), PictureFit::Fits);
+}
+
+} // namespace
+} // namespace tz

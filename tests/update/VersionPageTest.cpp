@@ -1,0 +1,115 @@
+// Reading the offered version out of the server's page, and building the version query.
+#include "update/core/VersionPage.h"
+#include "update/core/Network.h"
+#include "update/core/UpdateSite.h"
+
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace tz
+{
+namespace
+{
+
+struct PageCase {
+    const char* page;
+    const char* version; // nullptr: no version
+};
+
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << '"' << c.page << '"';
+}
+
+class ReadSiteVersion : public ::testing::TestWithParam<PageCase>
+{
+};
+
+TEST_P(ReadSiteVersion, GivesTheFieldOnlyWhenItLooksLikeAVersion)
+{
+    const PageCase& c = GetParam();
+    const auto got = readSiteVersion(QByteArray(c.page));
+    if (c.version)
+        EXPECT_EQ(got.value_or(QStringLiteral("<none>")), QString::fromLatin1(c.version)) << c.page;
+    else
+        EXPECT_FALSE(got.has_value()) << c.page << " gave " << got->toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, ReadSiteVersion,
+    ::testing::Values(PageCase{"<html><body>PackVer=6.95<br>Tazzlepack</body></html>", "6.95"},
+                      PageCase{"PackVer: 6.90 </p>", "6.90"}, PageCase{"PackVer=6.9<br>", "6.9"},
+                      PageCase{"PackVer=6.85<br>", "6.85"}, PageCase{"PackVer=7", "7"},
+                      PageCase{"PackVer=\t10.0.1 \r\n<br>", "10.0.1"},
+                      // the key as a whole word only; the first whole-word one counts
+                      PageCase{"OldPackVer=5.1<br>PackVer=6.95<br>PackVer=1.0<br>", "6.95"},
+                      PageCase{"PackVersion=7.0<br>", nullptr}, PageCase{"packver=7.0<br>", nullptr},
+                      // nothing there, or nothing like a version
+                      PageCase{"", nullptr}, PageCase{"<html>No version here</html>", nullptr},
+                      PageCase{"PackVer", nullptr}, PageCase{"PackVer=<br>", nullptr},
+                      PageCase{"PackVer=6.95 beta<br>", nullptr}, PageCase{"PackVer=6..9<br>", nullptr},
+                      PageCase{"PackVer=.6<br>", nullptr},
+                      PageCase{"PackVer=6.95\"><script>x</script>", nullptr},
+                      PageCase{"PackVer=1234567890.12345<br>", "1234567890.12345"},
+                      PageCase{"PackVer=1234567890.123456<br>", nullptr}));
+
+TEST(ReadSiteVersionSpan, WithoutATagTheValueStopsAfterFiftyCharacters)
+{
+    const QByteArray blanks46(46, ' ');
+    EXPECT_EQ(readSiteVersion("PackVer=6.95" + blanks46 + "junk").value_or(QString()),
+              QStringLiteral("6.95"));
+    EXPECT_FALSE(readSiteVersion("PackVer=6.95" + blanks46.left(45) + "junk").has_value());
+}
+
+TEST(ReadSiteVersionLimit, APageOverTheLimitIsRefusedEvenWithTheFieldFirst)
+{
+    QByteArray page = "PackVer=6.95<br>";
+    page += QByteArray(Network::PageLimit - page.size(), ' ');
+    EXPECT_EQ(readSiteVersion(page).value_or(QString()), QStringLiteral("6.95"));
+    page += ' ';
+    EXPECT_FALSE(readSiteVersion(page).has_value());
+}
+
+TEST(VersionQuery, NamesReachTheServerAsTypedAndCannotAddKeys)
+{
+    const UpdateSite site{
+        QUrl(QStringLiteral("https://update.test:8443")), QStringLiteral("/Tazzle/version.php"), {}};
+    const struct {
+        const char* player;
+        const char* game;
+    } cases[] = {{"Ann", "Tazzle"},
+                 {"Tom & Jerry", "Puzzle Mixer"},
+                 {"a=b&GameName=evil#x", ""},
+                 {"Zoé + 100%", "Paires"},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        const QUrl url = site.versionQuery(QString::fromUtf8(c.player), QString::fromUtf8(c.game));
+        SCOPED_TRACE(url.toString(QUrl::FullyEncoded).toStdString());
+        EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+        EXPECT_EQ(url.path(), QStringLiteral("/Tazzle/version.php"));
+        EXPECT_TRUE(url.fragment().isEmpty());
+        const QUrlQuery q(url.query(QUrl::FullyEncoded));
+        EXPECT_EQ(q.queryItems().size(), 2);
+        EXPECT_EQ(q.queryItemValue(QStringLiteral("PlyrName"), QUrl::FullyDecoded),
+                  QString::fromUtf8(c.player));
+        EXPECT_EQ(q.queryItemValue(QStringLiteral("GameName"), QUrl::FullyDecoded),
+                  QString::fromUtf8(c.game));
+    }
+}
+
+TEST(UpdateSiteTest, DownloadAndNamesComeFromTheServer)
+{
+    const UpdateSite site{QUrl(QStringLiteral("https://update.test:8443")), QStringLiteral("/v"), {}};
+    EXPECT_EQ(site.downloadUrl().toString(),
+              QStringLiteral("https://update.test:8443/Tazzle/Tazzlepack.exe"));
+    EXPECT_EQ(site.siteName(), QStringLiteral("update.test"));
+    EXPECT_EQ(site.siteAddress(), QStringLiteral("https://update.test:8443"));
+    const UpdateSite built = UpdateSite::built();
+    EXPECT_EQ(built.server.scheme(), QStringLiteral("https"));
+    EXPECT_TRUE(built.downloadUrl().isValid());
+    EXPECT_TRUE(QUrl(built.makerPage).isValid());
+}
+
+} // namespace
+} // namespace tz
