@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 #include "scores/ui/RulesPanel.h"
 #include "scores/ui/ScoreBoardPanel.h"
+#include "update/core/UpdateSite.h"
 
 namespace tz {
 
@@ -70,7 +71,7 @@ Form2::Form2(Game& game)
     ImgUpdater2->setLibraryPicture(QStringLiteral("Form2.ImgUpdater2"));
     LblWebsitehome = centred("LblWebsitehome", 160, 1480, 2160, 360);
     LblWebsitehome->setVCenter(true);
-    LblWebsitehome->setCaption(QString::fromLatin1(MakerHomeText));
+    LblWebsitehome->setCaption(QUrl(UpdateSite::built().makerPage).host());
     LblWebsitehome->setCursor(Qt::PointingHandCursor);
 
     Label33 = centred("Label33", -60, 2090, 2600, 420);
@@ -93,9 +94,16 @@ Form2::Form2(Game& game)
             LblWebsitehome->setForeColor(LinkGrey);
         };
     }
+    LabelGetVer->onClick = [this] {
+        // The board waits while the update window is open.
+        if (Form1* board = game_.form1())
+            board->setEnabled(false);
+        LabelGetVer->setForeColor(LinkGrey);
+        game_.loadUpdate();
+    };
     LblWebsitehome->onClick = [this] {
         LblWebsitehome->setForeColor(LinkGrey);
-        openWebPage(QString::fromLatin1(MakerHomePage));
+        openWebPage(UpdateSite::built().makerPage);
     };
 
     Line1_1 = new Line(FrameAbout, QStringLiteral("Line1(1)"));
@@ -243,6 +251,8 @@ void Form2::showFromMainBoard()
     if (!board)
         return;
     applyFirstTimeLayout();
+    // The version query names the game of the about panel opened last.
+    game_.update.AboutGameName = board->ActiveGameTag();
     board->setEnabled(false);
     setPanelColours(Qt::white, buttonFace(), 3120);
     if (!ImgAbtTop->setLibraryPicture(QStringLiteral("ImgBarWht1")))

@@ -10,6 +10,8 @@
 #include "platform/ui/Stage.h"
 #include "scenery/FrmRotate.h"
 #include "scenery/MainScenery.h"
+#include "update/FrmUpdate.h"
+#include "update/net/QtNetwork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,7 +31,7 @@ Game::Game(Clock& clock, Random& random, Ask& ask, SoundFactory makeSound, std::
 Game::~Game()
 {
     // Windows go before the stage that hosts them.
-    for (Form* f : std::initializer_list<Form*>{rotation_, form1_, form3_, library_, form2_})
+    for (Form* f : std::initializer_list<Form*>{rotation_, update_, form1_, form3_, library_, form2_})
         delete f;
 }
 
@@ -38,6 +40,16 @@ Form2* Game::form2() const { return form2_; }
 Form3* Game::form3() const { return form3_; }
 FrmPeriod* Game::library() const { return library_; }
 FrmRotate* Game::rotation() const { return rotation_; }
+FrmUpdate* Game::updateWindow() const { return update_; }
+
+Network& Game::network()
+{
+    if (!network_) {
+        ownNetwork_ = std::make_unique<QtNetwork>();
+        network_ = ownNetwork_.get();
+    }
+    return *network_;
+}
 
 void Game::start()
 {
@@ -76,7 +88,7 @@ void Game::showSplashNow()
 
 Form* Game::window(const QString& name) const
 {
-    for (Form* f : std::initializer_list<Form*>{form1_, form2_, form3_, library_, rotation_}) {
+    for (Form* f : std::initializer_list<Form*>{form1_, form2_, form3_, library_, rotation_, update_}) {
         if (f && f->name() == name)
             return f;
     }
@@ -135,6 +147,20 @@ void Game::unloadLibrary() { unloadWindow(library_, [this](Form* f) { release(f)
 void Game::unloadBackdrop() { unloadWindow(form3_, [this](Form* f) { release(f); }); }
 void Game::unloadAbout() { unloadWindow(form2_, [this](Form* f) { release(f); }); }
 void Game::unloadRotation() { unloadWindow(rotation_, [this](Form* f) { release(f); }); }
+void Game::unloadUpdate()
+{
+    if (!update_)
+        return;
+    unloadWindow(update_, [this](Form* f) { release(f); });
+    state.UpdateLoaded = 0;
+    if (state.QuitFlag == QLatin1String("QuitAll"))
+        return;
+    // The boards take the mouse again; the banner that pointed to the update window goes.
+    if (Form1* board = form1_) {
+        board->setEnabled(true);
+        board->Labelshowform2->hide();
+    }
+}
 
 void Game::quitAllWindows()
 {
@@ -145,6 +171,8 @@ void Game::quitAllWindows()
     // window, main board, backdrop. Windows not built into this game are never loaded.
     if (state.LibraryLoaded == -1)
         unloadLibrary();
+    if (state.UpdateLoaded == -1)
+        unloadUpdate();
     if (state.MainBoardLoaded == -1)
         unloadMainBoard();
     if (state.BackdropLoaded == -1)
@@ -159,6 +187,7 @@ void Game::endProgram(int exitCode)
     running_ = false;
     exitCode_ = exitCode;
     unloadRotation();
+    unloadUpdate();
     unloadMainBoard();
     unloadBackdrop();
     unloadLibrary();

@@ -11,6 +11,7 @@
 #include "platform/ui/Ask.h"
 #include "scores/core/SaveButton.h"
 #include "scores/core/ScoreBook.h"
+#include "update/core/UpdateCheck.h"
 
 #include <QObject>
 #include <QPointer>
@@ -29,6 +30,8 @@ class Form3;
 class FrmPeriod;
 class FrmRotate;
 class MainScenery;
+class FrmUpdate;
+class Network;
 class Stage;
 
 class Game : public QObject {
@@ -70,6 +73,7 @@ public:
     FrmRotate* rotation() const;
     // The sceneries of the main board (colours, faces, drawing jobs, the backdrop).
     MainScenery& scenery() { return *scenery_; }
+    FrmUpdate* updateWindow() const;
     // A loaded window by its name ("Form1"), or null.
     Form* window(const QString& name) const;
 
@@ -83,6 +87,16 @@ public:
     void unloadBackdrop();
     void unloadAbout();
     void unloadRotation();
+    // The update window, from an about panel's "Verify Recent Version": opened over the board, or
+    // brought to the front when it is open already. Closing it gives the boards the mouse again.
+    void loadUpdate();
+    void unloadUpdate();
+
+    // What the version check remembers for the rest of the run.
+    UpdateMemory update;
+    // The network: the game's own on Qt Network unless another was set (tests, scenario scripts).
+    Network& network();
+    void setNetwork(Network* network) { network_ = network; }
 
     // Closes every loaded window in the game's fixed order and ends the program.
     void quitAllWindows();
@@ -130,6 +144,9 @@ private:
     QPointer<FrmPeriod> library_;
     QPointer<FrmRotate> rotation_;
     std::unique_ptr<MainScenery> scenery_;
+    QPointer<FrmUpdate> update_;
+    Network* network_ = nullptr;
+    std::unique_ptr<Network> ownNetwork_;
     bool running_ = false;
     int exitCode_ = 0;
     QStringList requests_;

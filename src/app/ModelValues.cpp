@@ -2,6 +2,7 @@
 // main window's counters and the sound requests.
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "update/FrmUpdate.h"
 
 namespace tz {
 
@@ -51,6 +52,18 @@ void Game::defineValues()
     text("QuitFlag", state.QuitFlag);
     text("VersionNow", state.VersionNow);
     text("PlayerName", state.PlayerName);
+    integer("UpdateLoaded", state.UpdateLoaded);
+    // The version check's memory, and the check step of the update window while it is open.
+    text("SiteVersion", update.SiteVersion);
+    text("ConnectionState", update.ConnectionState);
+    text("VersionKnown", update.VersionKnown);
+    text("AboutGameName", update.AboutGameName);
+    values_[QStringLiteral("CheckStep")] = {[this]() -> std::optional<QString> {
+                                                if (!update_)
+                                                    return std::nullopt;
+                                                return num(update_->model().checkStep());
+                                            },
+                                            nullptr};
     // The sound board's texts, once it is open.
     auto sound = [this](const char* name, QString SoundBoard::*field) {
         values_[QString::fromLatin1(name)] = {[this, field]() -> std::optional<QString> {

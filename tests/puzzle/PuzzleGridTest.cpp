@@ -101,6 +101,9 @@ TEST(PuzzleGrid, ChooserDecidesCutKindAndPlayArea)
         EXPECT_EQ(got.playArea, c.area);
         EXPECT_EQ(got.fitArea, c.fit);
     }
+    EXPECT_TRUE(keptOnBoard(16, true));
+    EXPECT_FALSE(keptOnBoard(16, false));
+    EXPECT_FALSE(keptOnBoard(45, true)) << "page 2's third picture is 45, not 3";
     EXPECT_EQ(cutKindText(CutKind::JigSaw), "JigSaw");
     EXPECT_EQ(playAreaText(PlayArea::BigPuzz), "BigPuzz");
     EXPECT_EQ(playAreaText(PlayArea::Board), "");

@@ -425,21 +425,5 @@ TEST(UpdateTimeText, MinutesAndSecondsUpToTwentyFiveFiftyNine)
         EXPECT_EQ(UpdateCheck::timeText(s), QString::fromLatin1(text)) << s;
 }
 
-TEST(UpdateOpeningTune, FollowsWhetherTheVersionsDiffer)
-{
-    UpdateMemory memory;
-    const QString now = QStringLiteral("6.90");
-    const char* differ[] = {"mididing22s",  "mididing22s", "mididfois40s", "mididing22s",
-                            "mididfois40s", "mididing22s", "mididfois40s", "mididfois40s"};
-    const char* same[] = {"midinquiet36s", "midinquiet36s", "malegro1m15s", "midinquiet36s",
-                          "malegro1m15s",  "midinquiet36s", "malegro1m15s", "malegro1m15s"};
-    for (int c = 1; c <= 8; ++c)
-        EXPECT_EQ(updateOpeningTune(memory, now, c), QString::fromLatin1(differ[c - 1]))
-            << "unknown, c " << c;
-    memory.SiteVersion = now;
-    for (int c = 1; c <= 8; ++c)
-        EXPECT_EQ(updateOpeningTune(memory, now, c), QString::fromLatin1(same[c - 1])) << "same, c " << c;
-}
-
 } // namespace
 } // namespace tz

@@ -261,7 +261,16 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             ended_ = true;
             exitCode_ = code;
         });
+        game_->setNetwork(&network_);
         game_->start();
+        settle();
+        return true;
+    }
+    if (cmd == QLatin1String("network")) {
+        if (!network_.command(rest)) {
+            error = QStringLiteral("the network cannot do '%1' now").arg(rest);
+            return false;
+        }
         settle();
         return true;
     }

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/ui/Ask.h"
+#include "update/core/ScriptedNetwork.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,7 @@ private:
     SeededRandom seeded_{20261213u};
     ScriptedRandom random_{seeded_};
     ScriptedAsk ask_;
+    ScriptedNetwork network_{clock_};
     std::unique_ptr<Game> game_;
     bool ended_ = false;
     int exitCode_ = 0;

@@ -178,15 +178,16 @@ QRect searchWindow(int k, QSize picture, PuzzleGrid grid)
     return QRect(left, top, 2 * cw + 1, 2 * ch + 1);
 }
 
-void fillRegion(QImage& work, QPoint seed, QRgb colour)
+QRect fillRegion(QImage& work, QPoint seed, QRgb colour)
 {
     if (!work.valid(seed))
-        return;
+        return {};
     const int W = work.width(), H = work.height();
     auto row = [&](int y) { return reinterpret_cast<QRgb*>(work.scanLine(y)); };
     const QRgb target = row(seed.y())[seed.x()];
     if (target == colour)
-        return;
+        return {};
+    int minX = W, minY = H, maxX = -1, maxY = -1;
     // Spans of one row; the rows above and below are searched only within the span itself, which
     // keeps the fill 4-connected.
     std::vector<QPoint> stack{seed};
@@ -202,6 +203,8 @@ void fillRegion(QImage& work, QPoint seed, QRgb colour)
         while (right + 1 < W && line[right + 1] == target)
             ++right;
         std::fill(line + left, line + right + 1, colour);
+        minX = std::min(minX, left), maxX = std::max(maxX, right);
+        minY = std::min(minY, at.y()), maxY = std::max(maxY, at.y());
         for (int y : {at.y() - 1, at.y() + 1}) {
             if (y < 0 || y >= H)
                 continue;
@@ -215,6 +218,7 @@ void fillRegion(QImage& work, QPoint seed, QRgb colour)
             }
         }
     }
+    return maxX < 0 ? QRect() : QRect(QPoint(minX, minY), QPoint(maxX, maxY));
 }
 
 JigsawCut cutJigsaw(const QImage& source, PuzzleGrid grid)
@@ -231,18 +235,27 @@ JigsawCut cutJigsaw(const QImage& source, PuzzleGrid grid)
     cut.cell = jigsawCellSize(size, grid);
 
     QImage work = drawCutLines(size, grid);
+    std::vector<QRect> filled(size_t(n) + 1);
     for (int k = 1; k <= n; ++k)
-        fillRegion(work, regionSeed(k, size, grid), keyColour(k, n));
+        filled[size_t(k)] = fillRegion(work, regionSeed(k, size, grid), keyColour(k, n));
 
     cut.pieces.reserve(size_t(n));
     int smallestW = 10000, smallestH = 10000;
     for (int k = 1; k <= n; ++k) {
         const QRgb key = keyColour(k, n);
+        // The piece is what its search window holds of its colour. The fill knows the extent of
+        // the region: when the window holds it all, that is the piece's box; otherwise only the
+        // part of the window that the region reaches is scanned.
+        const QRect region = filled[size_t(k)];
         const QRect window = searchWindow(k, size, grid) & bounds;
+        const bool whole = window.contains(region);
+        const QRect scan = whole ? QRect() : window & region;
         int minX = size.width(), minY = size.height(), maxX = 0, maxY = 0;
-        for (int y = window.top(); y <= window.bottom(); ++y) {
+        if (whole && !region.isEmpty())
+            minX = region.left(), minY = region.top(), maxX = region.right(), maxY = region.bottom();
+        for (int y = scan.top(); y <= scan.bottom(); ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(work.constScanLine(y));
-            for (int x = window.left(); x <= window.right(); ++x)
+            for (int x = scan.left(); x <= scan.right(); ++x)
                 if (line[x] == key) {
                     minX = std::min(minX, x), maxX = std::max(maxX, x);
                     minY = std::min(minY, y), maxY = std::max(maxY, y);

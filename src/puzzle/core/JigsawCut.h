@@ -51,8 +51,9 @@ QPoint regionSeed(int k, QSize picture, PuzzleGrid grid);
 // last column and row), so that any knob of the piece lies inside.
 QRect searchWindow(int k, QSize picture, PuzzleGrid grid);
 // Fills the 4-connected area of the seed's colour with a colour. A one-pixel line with diagonal
-// steps stops it; an area touching only corner to corner is another area.
-void fillRegion(QImage& work, QPoint seed, QRgb colour);
+// steps stops it; an area touching only corner to corner is another area. Returns the rectangle
+// of the pixels filled (empty when none).
+QRect fillRegion(QImage& work, QPoint seed, QRgb colour);
 
 // The piece as a sprite with alpha (transparent outside its shape), for drawing.
 QImage pieceSprite(const JigsawPiece& piece);

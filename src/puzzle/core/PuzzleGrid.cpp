@@ -101,6 +101,11 @@ DifficultGrid difficultGrid(int pictureWidth, int pictureHeight, int pieceCount,
     return out;
 }
 
+bool keptOnBoard(int pictureNumber, bool largeScreen)
+{
+    return largeScreen && (pictureNumber == 3 || pictureNumber == 4 || pictureNumber == 16);
+}
+
 PlayChoice choosePlay(const PlayChoiceInput& in)
 {
     const QSize big(in.screenTwips.width() - 3300, in.screenTwips.height() - 300);

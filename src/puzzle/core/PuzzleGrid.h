@@ -43,6 +43,10 @@ struct DifficultGrid {
 // shape (ratio 2 or 3 tenths) draw between 4 x 1 and 5 x 1 as a base.
 DifficultGrid difficultGrid(int pictureWidth, int pictureHeight, int pieceCount, Random& random);
 
+// Library pictures 3, 4 and 16 play Puzzle Mixer on the board even when they are larger than its
+// play frame, on large screens (the chooser's "noBig").
+bool keptOnBoard(int pictureNumber, bool largeScreen);
+
 // What the chooser's BEGIN decides for the picture it hands over.
 struct PlayChoice {
     CutKind cutKind = CutKind::SquarePuzz;

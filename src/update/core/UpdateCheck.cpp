@@ -24,14 +24,6 @@ bool is(const QString& value, const char* text)
 }
 } // namespace
 
-QString updateOpeningTune(const UpdateMemory& memory, const QString& versionNow, int c)
-{
-    const bool first = c == 1 || c == 2 || c == 4 || c == 6;
-    if (memory.SiteVersion != versionNow)
-        return QString::fromLatin1(first ? "mididing22s" : "mididfois40s");
-    return QString::fromLatin1(first ? "midinquiet36s" : "malegro1m15s");
-}
-
 UpdateCheck::UpdateCheck(Setup setup)
     : TimerDownload(setup.clock, QStringLiteral("TimerDownload"), 1000),
       TimerCNT(setup.clock, QStringLiteral("TimerCNT"), 1000), s_(std::move(setup))

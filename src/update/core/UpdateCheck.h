@@ -125,9 +125,4 @@ class UpdateCheck final : public DownloadEvents
     bool closed_ = false;
 };
 
-// The tune asked for when the window opens: c is a draw 1..8; versions that differ (the site's
-// version still unknown counts as different) give "mididing22s" or "mididfois40s", the same version
-// "midinquiet36s" or "malegro1m15s".
-QString updateOpeningTune(const UpdateMemory& memory, const QString& versionNow, int c);
-
 } // namespace tz

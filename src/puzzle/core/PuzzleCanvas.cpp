@@ -1,0 +1,89 @@
+// Dragging and placing the pieces of Puzzle Mixer and JigSaw on one surface.
+#include "PuzzleCanvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tz
+{
+
+int PuzzleCanvas::add(QPoint position, QSize size, QPoint target, QImage mask)
+{
+    pieces_.push_back({position, size, target, std::move(mask), false});
+    order_.push_back(count() - 1);
+    return count() - 1;
+}
+
+void PuzzleCanvas::raise(int index)
+{
+    const auto at = std::find(order_.begin(), order_.end(), index);
+    if (at == order_.end())
+        return;
+    order_.erase(at);
+    order_.push_back(index);
+}
+
+int PuzzleCanvas::pieceAt(QPoint point) const
+{
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        const Piece& p = pieces_[size_t(*it)];
+        if (!p.rect().contains(point))
+            continue;
+        const QPoint local = point - p.position;
+        // A press on the transparent corner of a shaped piece reaches the piece below.
+        if (p.mask.isNull() || (p.mask.valid(local) && p.mask.constScanLine(local.y())[local.x()] == 0))
+            return *it;
+    }
+    return -1;
+}
+
+int PuzzleCanvas::press(QPoint point)
+{
+    grabbed_ = -1;
+    const int hit = pieceAt(point);
+    if (hit < 0 || pieces_[size_t(hit)].frozen)
+        return -1;
+    raise(hit);
+    grabbed_ = hit;
+    grabPoint_ = point - pieces_[size_t(hit)].position;
+    return hit;
+}
+
+QRect PuzzleCanvas::move(QPoint point, bool leftButtonHeld)
+{
+    if (grabbed_ < 0 || !leftButtonHeld)
+        return {};
+    Piece& p = pieces_[size_t(grabbed_)];
+    const QRect before = p.rect();
+    p.position = point - grabPoint_;
+    return before | p.rect();
+}
+
+PuzzleCanvas::Drop PuzzleCanvas::release()
+{
+    Drop drop;
+    if (grabbed_ < 0)
+        return drop;
+    Piece& p = pieces_[size_t(grabbed_)];
+    drop.piece = grabbed_;
+    grabbed_ = -1;
+    const QPoint off = p.position - p.target;
+    if (std::abs(off.x()) < snapTolerance() && std::abs(off.y()) < snapTolerance()) {
+        p.position = p.target;
+        drop.snapped = true;
+        if (rules_ == DragRules::Mixer)
+            p.frozen = true;
+        else
+            drop.sound = QStringLiteral("ZelOpsNext");
+    }
+    drop.completed = complete();
+    return drop;
+}
+
+bool PuzzleCanvas::complete() const
+{
+    return !pieces_.empty() &&
+           std::all_of(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.position == p.target; });
+}
+
+} // namespace tz

@@ -1,0 +1,129 @@
+// Dragging and placing pieces on the play surface: hit-testing by shape, stacking, the snap and
+// freeze rules of Puzzle Mixer and JigSaw, and completion.
+#include "puzzle/core/PuzzleCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace tz
+{
+namespace
+{
+
+// A mask written as rows of text: '#' inside the piece, '.' outside.
+QImage maskOf(std::initializer_list<const char*> rows)
+{
+    const int w = int(strlen(*rows.begin())), h = int(rows.size());
+    QImage mask(w, h, QImage::Format_Grayscale8);
+    int y = 0;
+    for (const char* row : rows) {
+        for (int x = 0; x < w; ++x)
+            mask.scanLine(y)[x] = row[x] == '#' ? 0 : 255;
+        ++y;
+    }
+    return mask;
+}
+
+// Drags piece from where it stands by (dx, dy) with the left button and lets go.
+PuzzleCanvas::Drop dragBy(PuzzleCanvas& canvas, int index, QPoint by)
+{
+    const QPoint grab = canvas.piece(index).position + QPoint(1, 1);
+    EXPECT_EQ(canvas.press(grab), index);
+    canvas.move(grab + by, true);
+    return canvas.release();
+}
+
+TEST(PuzzleCanvas, PressReachesThePieceBelowATransparentCorner)
+{
+    PuzzleCanvas canvas(DragRules::JigSaw);
+    const int below = canvas.add({10, 10}, {4, 4}, {0, 0});
+    const int above = canvas.add({10, 10}, {4, 4}, {0, 0},
+                                 maskOf({"..##", //
+                                         "..##", //
+                                         "####", //
+                                         "####"}));
+    EXPECT_EQ(canvas.pieceAt({10, 10}), below) << "the corner of the upper piece is transparent";
+    EXPECT_EQ(canvas.pieceAt({13, 10}), above);
+    EXPECT_EQ(canvas.pieceAt({10, 13}), above) << "later pieces lie over earlier ones";
+    EXPECT_EQ(canvas.pieceAt({14, 10}), -1);
+
+    // Grabbing the lower piece brings it to the front, over the upper one everywhere.
+    EXPECT_EQ(canvas.press({11, 11}), below);
+    EXPECT_EQ(canvas.stacking().back(), below);
+    EXPECT_EQ(canvas.pieceAt({13, 13}), below);
+}
+
+TEST(PuzzleCanvas, MoveFollowsThePointerOnlyWithTheLeftButton)
+{
+    PuzzleCanvas canvas(DragRules::Mixer);
+    const int p = canvas.add({100, 100}, {50, 40}, {0, 0});
+    ASSERT_EQ(canvas.press({110, 120}), p);
+    EXPECT_TRUE(canvas.move({400, 400}, false).isEmpty());
+    EXPECT_EQ(canvas.piece(p).position, QPoint(100, 100));
+    EXPECT_EQ(canvas.move({130, 125}, true), QRect(100, 100, 70, 45)) << "where it was and where it is";
+    EXPECT_EQ(canvas.piece(p).position, QPoint(120, 105));
+    EXPECT_EQ(canvas.move({-1000, -2000}, true).isEmpty(), false) << "pieces may leave the area";
+    EXPECT_EQ(canvas.piece(p).position, QPoint(-1010, -2020));
+}
+
+TEST(PuzzleCanvas, SnapsStrictlyWithinTheTolerance)
+{
+    struct Case {
+        DragRules rules;
+        QPoint off; // from the target when let go
+        bool snaps;
+    } cases[] = {
+        {DragRules::Mixer, {299, 299}, true}, {DragRules::Mixer, {-299, 0}, true},
+        {DragRules::Mixer, {300, 0}, false},  {DragRules::Mixer, {0, -300}, false},
+        {DragRules::JigSaw, {19, -19}, true}, {DragRules::JigSaw, {20, 0}, false},
+        {DragRules::JigSaw, {0, -20}, false}, {DragRules::JigSaw, {0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        PuzzleCanvas canvas(c.rules);
+        const QPoint target(500, 400);
+        const int p = canvas.add({2000, 2000}, {60, 60}, target);
+        const PuzzleCanvas::Drop drop = dragBy(canvas, p, target + c.off - QPoint(2000, 2000));
+        const bool mixer = c.rules == DragRules::Mixer;
+        SCOPED_TRACE(testing::Message() << (mixer ? "Mixer " : "JigSaw ") << c.off.x() << "," << c.off.y());
+        EXPECT_EQ(drop.snapped, c.snaps);
+        EXPECT_EQ(canvas.piece(p).position, c.snaps ? target : target + c.off);
+        EXPECT_EQ(drop.sound, c.snaps && !mixer ? "ZelOpsNext" : "") << "only jigsaw pieces sound";
+        EXPECT_EQ(canvas.piece(p).frozen, c.snaps && mixer);
+    }
+}
+
+TEST(PuzzleCanvas, SnappedMixerPiecesFreezeAndJigsawPiecesCanBeTakenAgain)
+{
+    PuzzleCanvas mixer(DragRules::Mixer);
+    const int m = mixer.add({310, 10}, {100, 100}, {300, 0});
+    dragBy(mixer, m, {0, 0});
+    EXPECT_EQ(mixer.press({350, 50}), -1) << "a frozen piece ignores the mouse";
+    EXPECT_TRUE(mixer.move({0, 0}, true).isEmpty());
+    EXPECT_EQ(mixer.release().piece, -1);
+
+    PuzzleCanvas jigsaw(DragRules::JigSaw);
+    const int j = jigsaw.add({31, 1}, {10, 10}, {30, 0});
+    dragBy(jigsaw, j, {0, 0});
+    EXPECT_EQ(jigsaw.piece(j).position, QPoint(30, 0));
+    const PuzzleCanvas::Drop away = dragBy(jigsaw, j, {100, 0});
+    EXPECT_FALSE(away.snapped);
+    EXPECT_EQ(jigsaw.piece(j).position, QPoint(130, 0));
+}
+
+TEST(PuzzleCanvas, CompleteOnlyWhenEveryPieceStandsExactlyAtItsTarget)
+{
+    PuzzleCanvas canvas(DragRules::JigSaw);
+    const int a = canvas.add({100, 100}, {10, 10}, {0, 0});
+    const int b = canvas.add({200, 100}, {10, 10}, {10, 0});
+    // Put by hand exactly on its target: it counts like a snapped piece.
+    EXPECT_FALSE(dragBy(canvas, a, {-100, -100}).completed);
+    EXPECT_EQ(canvas.piece(a).position, QPoint(0, 0));
+    EXPECT_FALSE(dragBy(canvas, b, {-165, -100}).completed) << "25 pixels off: left where it is";
+    EXPECT_FALSE(canvas.complete());
+    const PuzzleCanvas::Drop last = dragBy(canvas, b, {-10, 0});
+    EXPECT_TRUE(last.snapped) << "15 pixels off";
+    EXPECT_TRUE(last.completed);
+    EXPECT_TRUE(canvas.complete());
+}
+
+} // namespace
+} // namespace tz
