@@ -113,29 +113,30 @@ struct Surface {
     }
 };
 
-void DragStep100(benchmark::State& state)
+// One drag step after another over a 400 x 300 sweep, with or without the repaint.
+void dragSteps(benchmark::State& state, bool repaint)
 {
     Surface s;
     const QPoint start = s.canvas.piece(s.grabbed).position;
     int step = 0;
     for (auto _ : state) {
         const QRect dirty = s.canvas.move(start + QPoint(step % 400, step % 300), true);
+        if (repaint)
+            s.repaint(dirty);
         benchmark::DoNotOptimize(dirty);
         ++step;
     }
+}
+
+void DragStep100(benchmark::State& state)
+{
+    dragSteps(state, false);
 }
 BENCHMARK(DragStep100)->Unit(benchmark::kMicrosecond);
 
 void DragStep100WithRepaint(benchmark::State& state)
 {
-    Surface s;
-    const QPoint start = s.canvas.piece(s.grabbed).position;
-    int step = 0;
-    for (auto _ : state) {
-        const QRect dirty = s.canvas.move(start + QPoint(step % 400, step % 300), true);
-        s.repaint(dirty);
-        ++step;
-    }
+    dragSteps(state, true);
 }
 BENCHMARK(DragStep100WithRepaint)->Unit(benchmark::kMicrosecond);
 

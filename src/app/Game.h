@@ -121,6 +121,7 @@ public:
 
 private:
     void release(Form* f);
+    void dressUpdateFrom(Form1& board);
     void defineValues();
     struct ModelValue {
         std::function<std::optional<QString>()> get;

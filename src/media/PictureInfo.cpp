@@ -74,41 +74,36 @@ class PagedBytes
     int next_ = 0;
 };
 
-// Fields that run past the end of the file read as 0.
+// An unsigned field of `size` bytes, little- or big-endian. A field that runs past the end of the
+// file reads as 0.
+enum class Order { Little, Big };
+template <class Bytes> qint64 field(Bytes& f, qint64 o, int size, Order order)
+{
+    qint64 v = 0;
+    for (int i = 0; i < size; ++i) {
+        const int x = f.at(order == Order::Big ? o + i : o + size - 1 - i);
+        if (x < 0)
+            return 0;
+        v = v * 256 + x;
+    }
+    return v;
+}
+
 template <class Bytes> qint64 u16le(Bytes& f, qint64 o)
 {
-    const int a = f.at(o), b = f.at(o + 1);
-    return a < 0 || b < 0 ? 0 : a + 256 * b;
+    return field(f, o, 2, Order::Little);
 }
-
 template <class Bytes> qint64 u16be(Bytes& f, qint64 o)
 {
-    const int a = f.at(o), b = f.at(o + 1);
-    return a < 0 || b < 0 ? 0 : 256 * a + b;
+    return field(f, o, 2, Order::Big);
 }
-
 template <class Bytes> qint64 u32le(Bytes& f, qint64 o)
 {
-    qint64 v = 0;
-    for (int i = 3; i >= 0; --i) {
-        const int x = f.at(o + i);
-        if (x < 0)
-            return 0;
-        v = v * 256 + x;
-    }
-    return v;
+    return field(f, o, 4, Order::Little);
 }
-
 template <class Bytes> qint64 u32be(Bytes& f, qint64 o)
 {
-    qint64 v = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int x = f.at(o + i);
-        if (x < 0)
-            return 0;
-        v = v * 256 + x;
-    }
-    return v;
+    return field(f, o, 4, Order::Big);
 }
 
 template <class Bytes> qint64 s32le(Bytes& f, qint64 o)

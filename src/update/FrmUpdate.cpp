@@ -204,6 +204,30 @@ void FrmUpdate::open(const std::optional<BoardArea>& over)
     raise();
 }
 
+void FrmUpdate::applyLook(const scenery::UpdateLook& look, const QImage& boardBack, const QImage& tubeTile)
+{
+    ImgCloseWndw->setLibraryPicture(look.closePicture);
+    ImgRedPyer->setLibraryPicture(look.iconPicture);
+    ImgRedPyer->tag = look.iconTag;
+    ImgTop->setLibraryPicture(look.titleBar);
+    LblPeriodTtl->setForeColor(look.titleColour);
+    for (Line* l : Lines)
+        l->setColor(look.lineColour);
+    ImgUpdater->setLibraryPicture(look.buttonFace);
+    LblUpdater->setForeColor(look.buttonCaption);
+    const QImage& ground = look.tubeBackground ? tubeTile : boardBack;
+    if (!ground.isNull()) {
+        const QString name = look.tubeBackground ? QStringLiteral("NPBtile") : QStringLiteral("PictureTile");
+        ImgBack->setPicture(name, ground);
+        ImgBack1->setPicture(name, ground);
+    }
+    if (look.messageColour) {
+        for (Label* l : {LblCIV, LblADV, LabelX1, LabelX2, LabelX3, LabelX6, LabelEtat1, LabelEtat2})
+            l->setForeColor(*look.messageColour);
+    }
+    ImgSmily->setLibraryPicture(look.smileyPicture);
+}
+
 void FrmUpdate::applyLanguage()
 {
     model_->applyTexts();

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
+#include "scenery/core/UpdateDressing.h"
 #include "update/core/UpdateCheck.h"
 
 #include <array>
@@ -46,6 +47,9 @@ class FrmUpdate : public Form
         int boardLeft, boardTop, left, top, width, height;
     };
     void open(const std::optional<BoardArea>& over);
+    // Takes the look of the board the window shows over: its pictures and colours, and as ground
+    // the board's tiled back or its tube tile (either may be missing: the window keeps its own).
+    void applyLook(const scenery::UpdateLook& look, const QImage& boardBack, const QImage& tubeTile);
     // The texts of the current language.
     void applyLanguage();
     // The unload handler: the query and the download are cancelled.
