@@ -60,6 +60,7 @@ int main(int argc, char** argv)
     tz::Game game(
         clock, random, ask, [&] { return tz::createGameSoundBoard(random, clock); },
         [](int code) { QCoreApplication::exit(code); });
+    tz::installGameParts(game);
     game.start();
     return app.exec();
 }

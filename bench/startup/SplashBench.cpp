@@ -38,6 +38,7 @@ int main(int argc, char** argv)
     tz::Game game(
         clock, random, ask, [&] { return tz::createGameSoundBoard(random, clock); },
         [](int code) { QCoreApplication::exit(code); });
+    tz::installGameParts(game);
     FirstPaint watcher;
     // Watch the about panel as soon as it exists: it is the first child the stage gets.
     struct ChildWatch : QObject {

@@ -3,7 +3,7 @@
 #include "app/Form2.h"
 #include "app/Game.h"
 #include "platform/Clock.h"
-#include "scenery/MainScenery.h"
+#include "platform/Texts.h"
 
 namespace tz {
 
@@ -11,9 +11,10 @@ Form1::Form1(Game& game)
     : Form(game.stage(), QStringLiteral("Form1")), game_(game),
       timerSetupz_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSetupz"), 1500)),
       notice_(std::make_unique<NoticeFade>(game.clock(), game.random())),
-      countdown_(std::make_unique<CloseCountdown>(game.clock()))
+      countdown_(std::make_unique<CloseCountdown>(game.clock())), values_(game.values())
 {
     setBackColor(Qt::white);
+    state().windowLoaded();
     registerTimer(timerSetupz_.get());
     registerTimer(&notice_->timer());
     registerTimer(&countdown_->timer());
@@ -36,22 +37,69 @@ Form1::Form1(Game& game)
     LblCancel->onClick = [this] { cancelClicked(); };
     LblMusic->onClick = [this] {
         LblMusic->setBold(false);
-        LblMusic->setToolTip(game_.sound().musicSwitchClicked(LblMusic->toolTip(), game_.state.LanguageFlag,
-                                                              MusicContext::Tazzle));
+        const qint16 lang = game_.state.LanguageFlag;
+        state().music = MainWindowState::musicFromTooltip(
+            game_.sound().musicSwitchClicked(state().musicTooltip(lang), lang, MusicContext::Tazzle));
+        LblMusic->setToolTip(state().musicTooltip(lang));
     };
     LblDifficulty[0]->onClick = [this] { difficultyClicked(0); };
     LblDifficulty[1]->onClick = [this] { difficultyClicked(1); };
     LblPix[0]->onClick = [this] {
         LblPix[0]->setBold(false);
-        game_.form2()->showFromMainBoard();
+        game_.window<Form2>()->showFromMainBoard();
     };
     wireHover();
     wireNotice();
     wireScores();
-    game_.scenery().buildControls(*this);
+    addValues();
+    panels_ = game_.makePanels(*this);
 }
 
 Form1::~Form1() = default;
+
+MainWindowState& Form1::state() { return game_.state.mainWindow; }
+
+QString Form1::ActiveGameTag() const { return game_.state.mainWindow.activeGameTag(); }
+
+void Form1::showStateInTags()
+{
+    const MainWindowState& s = state();
+    LblPlayTazzle->tag = s.activeGameTag();
+    FrameChxLevel->tag = s.difficultyTag();
+    LblCongrats->tag = s.levelRunning ? QString() : QStringLiteral("done");
+    if (s.termsAgreed)
+        Option1Agree->tag = QStringLiteral("agreed");
+    if (s.secondCopy)
+        timerSetupz_->tag = QStringLiteral("Loading Twice");
+}
+
+void Form1::addValues()
+{
+    auto number = [this](const char* name, std::function<qint64()> get, std::function<void(qint64)> set = {}) {
+        ModelValues::Setter setter;
+        if (set) {
+            setter = [set](const QString& text) {
+                qint64 v;
+                if (!ModelValues::parseInteger(text, v))
+                    return false;
+                set(v);
+                return true;
+            };
+        }
+        values_.add(QString::fromLatin1(name), [get]() -> std::optional<QString> { return QString::number(get()); },
+                    setter);
+    };
+    number("SetupTick", [this] { return SetupTick; }, [this](qint64 v) { SetupTick = quint8(v); });
+    number("ScreenWidthPx", [this] { return state().screenWidthPx; }, [this](qint64 v) { state().screenWidthPx = int(v); });
+    number("ScreenHeightPx", [this] { return state().screenHeightPx; },
+           [this](qint64 v) { state().screenHeightPx = int(v); });
+    number("HoverBox", [this] { return HoverBox; }, [this](qint64 v) { HoverBox = quint8(v); });
+    number("NoticeLevel", [this] { return notice_->level(); });
+    number("NoticePattern", [this] { return notice_->pattern(); });
+    number("NoticeCycles", [this] { return notice_->cycles(); });
+    number("EndCountdown", [this] { return countdown_->count(); });
+    values_.add(QStringLiteral("ActiveGameTag"), [this]() -> std::optional<QString> { return ActiveGameTag(); });
+}
 
 void Form1::playEffect(const QString& name) { game_.sound().playEffect(name); }
 
@@ -60,7 +108,9 @@ void Form1::unload()
     timerSetupz_->stop();
     notice_->timer().stop();
     countdown_->timer().stop();
-    game_.state.MainBoardLoaded = 0;
+    for (const auto& p : panels_)
+        p->windowUnloading();
+    values_.clear();
 }
 
 }  // namespace tz

@@ -6,8 +6,11 @@
 // and Save buttons).
 #pragma once
 
+#include "app/WindowPanel.h"
 #include "app/core/CloseCountdown.h"
+#include "app/core/MainWindowState.h"
 #include "app/core/NoticeFade.h"
+#include "platform/ModelValues.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Inputs.h"
 #include "platform/ui/Label.h"
@@ -26,11 +29,22 @@ class Game;
 class Form1 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* WindowName = "Form1";
     explicit Form1(Game& game);
     ~Form1() override;
 
-    void load();
-    void unload();
+    void load() override;
+    void unload() override;
+
+    // A panel of the window by its type (the match board, ...), or null.
+    template <typename P> P* windowPanel() const
+    {
+        for (const auto& p : panels_) {
+            if (auto* found = dynamic_cast<P*>(p.get()))
+                return found;
+        }
+        return nullptr;
+    }
 
     // Shared services of the main window
     void ApplyLanguage();
@@ -44,14 +58,12 @@ public:
 
     // Program-side state of this window
     quint8 SetupTick = 0;
-    int ScreenWidthPx = 0;
-    int ScreenHeightPx = 0;
     quint8 HoverBox = 0;
     NoticeFade& notice() { return *notice_; }
     CloseCountdown& countdown() { return *countdown_; }
     Timer& TimerSetupz() { return *timerSetupz_; }
     // The selected game: "Tazzle", "Paires" or "Puzzle".
-    QString ActiveGameTag() const { return LblPlayTazzle->tag; }
+    QString ActiveGameTag() const;
 
     // Title strip and borders
     Panel* PicTopBrdr;
@@ -202,6 +214,11 @@ private:
     // The difficulty choice (Form1Options)
     void difficultyClicked(int index);
 
+    // The window's model values, withdrawn when it goes.
+    void addValues();
+    // The tags other windows and scripts read, from the typed state.
+    void showStateInTags();
+    MainWindowState& state();
     // The Scores, Learn and Save buttons (Form1Scores)
     void wireScores();
     void saveClicked();
@@ -213,6 +230,9 @@ private:
     std::unique_ptr<CloseCountdown> countdown_;
     bool termsShowing_ = false;
     bool frameDressed_ = false;
+    // The panels parts added to the window (Game::registerPanel).
+    std::vector<std::unique_ptr<WindowPanel>> panels_;
+    ModelValues::Group values_;
 };
 
 }  // namespace tz

@@ -42,7 +42,7 @@ void Form1::closeClicked()
 {
     playEffect(QStringLiteral("ZelDNZ"));
     // From the start window the count cannot be cancelled.
-    if (Option1Agree->tag != QLatin1String("agreed"))
+    if (!state().closeCanBeCancelled())
         setEnabled(false);
     if (countdown_->running())
         return;

@@ -31,8 +31,7 @@ void Form1::plainLeftButtons(std::initializer_list<Label*> except)
 void Form1::stopButtonAnimation()
 {
     // The button that played takes its resting face again.
-    if (FrmPeriod* lib = game_.library())
-        lib->stopAnimation(name());
+    game_.parts().buttonAnimation().stop();
 }
 
 void Form1::wireHover()
@@ -78,7 +77,7 @@ void Form1::wireHover()
     });
 
     auto libraryPicture = [this](Image* target, bool lit) {
-        if (FrmPeriod* lib = game_.library())
+        if (FrmPeriod* lib = game_.window<FrmPeriod>())
             target->takePicture(lit ? *lib->ImgXoutB : *lib->ImgXoutA);
     };
     onMove(ImgCloseWndw, [this, libraryPicture] { libraryPicture(ImgCloseWndw, true); });
@@ -90,10 +89,7 @@ void Form1::wireHover()
         });
     }
 
-    auto startAnimation = [this](const QString& target) {
-        if (FrmPeriod* lib = game_.library())
-            lib->startAnimation(name(), target);
-    };
+    auto startAnimation = [this](const QString& owner) { game_.parts().buttonAnimation().start(owner); };
     onMove(LblBegin, [startAnimation] { startAnimation(QStringLiteral("TazzleNow")); });
     onMove(LblLtsPlay, [startAnimation] { startAnimation(QStringLiteral("OpenNow")); });
     onMove(LblCongrats, [this] { stopButtonAnimation(); });

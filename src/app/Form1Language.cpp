@@ -17,7 +17,7 @@ void Form1::ApplyLanguage()
     const bool french = lang == French;
     setCaption(QStringLiteral("Tazzlepack"));
     applyFixedCaptions(*this, lang);
-    LblPeriodTtl->setCaption(ScreenWidthPx > 799 ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
+    LblPeriodTtl->setCaption(state().screenWideEnough() ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
                                                  : pick(lang, "Screen size must be at least 8oo x 600",
                                                         "Écran doit être au moins à 8oo x 600"));
     const GameTitle title = gameTitle(ActiveGameTag(), lang);
@@ -36,8 +36,7 @@ void Form1::ApplyLanguage()
         Combo1->addItem(boxListText(level, lang), level);
     Combo1->setText(pick(lang, "Number  of  Boxes", "Nombre de Boites"));
 
-    const bool startedOnce = !game_.form2()->ImgFrameAboutBckpic->tag.isEmpty();
-    if (startedOnce && !game_.state.PlayerName.isEmpty()) {
+    if (state().playPressedThisRun && !game_.state.PlayerName.isEmpty()) {
         TxtNamePlyr->setText(game_.state.PlayerName);
         LblNamePlyr->setCaption(game_.state.PlayerName);
         TxtNamePlyr->setToolTip({});
@@ -59,13 +58,16 @@ void Form1::ApplyLanguage()
     LblTranslate->setEnabled(true);
 
     // The score files are read once per run, on the first load of the main window.
-    if (game_.form2()->ImgNow->tag.isEmpty()) {
+    Form2* about = game_.window<Form2>();
+    if (about->ImgNow->tag.isEmpty()) {
         game_.loadScoreFiles();
-        game_.form2()->ImgNow->tag = QStringLiteral("done");
+        about->ImgNow->tag = QStringLiteral("done");
     }
     LblSaver->setCaption(game_.saveButton().caption(lang));
     LblSaver->setToolTip(game_.saveButton().tooltip(lang));
-    game_.form2()->applyLanguage();
+    about->applyLanguage();
+    for (const auto& p : panels_)
+        p->applyLanguage(lang);
 }
 
 }  // namespace tz

@@ -10,7 +10,7 @@ namespace tz {
 void Form1::difficultyClicked(int index)
 {
     const qint16 lang = game_.state.LanguageFlag;
-    if (ActiveGameTag() == QLatin1String("Puzzle")) {
+    if (!state().difficultyApplies()) {
         ShowNotice(NoticeFade::randomScheme(game_.random()), pick(lang, "not available for Puzzle", "Non disponible - pour Puzzle"));
         return;
     }
@@ -27,18 +27,19 @@ void Form1::difficultyClicked(int index)
                    "FACILE pour un jeu simple en choisissant n'importe quel niveau désiré --- DIFFICILE car chaque "
                    "Niveau doit être complété pour continuer");
     ShowNotice(NoticeScheme::Black, LblNoAllow->caption(), explanation);
-    if (LblCongrats->tag != QLatin1String("done")) {
+    if (!state().difficultyCanChange()) {
         ShowNotice(NoticeScheme::Black, pick(lang, "Not available - level not over", "Non disponible - jeu en cours"));
         return;
     }
     if (index == 0) {
-        FrameChxLevel->tag = QStringLiteral("EASY");
+        state().difficulty = Difficulty::Easy;
         LblDifficulty[1]->tag.clear();
         ShowNotice(NoticeScheme::Black, pick(lang, "EASY Setting Chosen", "Niveau FACILE Choisi"));
     } else {
-        FrameChxLevel->tag = QStringLiteral("DIFFICULT");
+        state().difficulty = Difficulty::Difficult;
         ShowNotice(NoticeScheme::Black, pick(lang, "DIFFICULT Setting Chosen", "Niveau DIFFICILE Choisi"));
     }
+    showStateInTags();
     LblDifficulty[0]->setBold(index == 0);
     LblDifficulty[1]->setBold(index == 1);
 }

@@ -15,11 +15,11 @@ void Form1::wireScores()
 {
     LblHighScores->onClick = [this] {
         LblHighScores->setBold(false);
-        game_.form2()->ScoreBoard().show(game_.scores(), TxtNamePlyr->text(), game_.state.PlayerName);
+        game_.window<Form2>()->ScoreBoard().show(game_.scores(), TxtNamePlyr->text(), game_.state.PlayerName);
     };
     LblInstruct->onClick = [this] {
         LblInstruct->setBold(false);
-        game_.form2()->Rules().show();
+        game_.window<Form2>()->Rules().show();
     };
     LblSaver->onClick = [this] { saveClicked(); };
 }
@@ -45,15 +45,14 @@ void Form1::withdrawSaveOffer()
 
 void Form1::saveClicked()
 {
-    if (ActiveGameTag() == QLatin1String("Puzzle"))
+    if (state().activeGame == ActiveGame::Puzzle)
         return;
     const qint16 lang = game_.state.LanguageFlag;
     LblSaver->setBold(false);
     LblSaver->setEnabled(false);
     SaveButton& button = game_.saveButton();
-    const SaveSituation situation{true, FrameChxLevel->tag == QLatin1String("DIFFICULT"),
-                                  LblCongrats->tag != QLatin1String("done"), Lblinfo->twWidth() > 10000,
-                                  lang};
+    const SaveSituation situation{true, state().difficulty == Difficulty::Difficult, state().levelRunning,
+                                  Lblinfo->twWidth() > 10000, lang};
     SaveAnswer answer = button.click(situation);
     NoticeScheme scheme = NoticeScheme::Blue;
     if (answer.kind == SaveAnswer::Kind::Save) {

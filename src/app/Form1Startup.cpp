@@ -8,19 +8,14 @@
 #include "app/core/StartupStages.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
-#include "scenery/MainScenery.h"
 
 #include <cstdio>
 
 namespace tz {
 
-namespace {
-bool large(const ProgramState& s) { return s.LargeScreen == -1; }
-}  // namespace
-
 void Form1::placeForScreen()
 {
-    const bool big = large(game_.state);
+    const bool big = game_.state.largeScreen();
     FrameTazzle->setTwLeft(150);
     FrameBoxes->setTwLeft(big ? 3140 : 2970);
     FrameOptions->setTwLeft(big ? 9410 : 9070);
@@ -43,14 +38,14 @@ void Form1::setStartWindowHeight(int height)
 
 void Form1::load()
 {
-    Form2* about = game_.form2();
+    Form2* about = game_.window<Form2>();
     if (!about->ImgNow->tag.isEmpty())
         hide();
 
     resizeTw(4800, 2775);
     const QSize screen = ScreenInfo::sizePx();
-    ScreenWidthPx = screen.width();
-    ScreenHeightPx = screen.height();
+    state().screenWidthPx = screen.width();
+    state().screenHeightPx = screen.height();
     game_.state.LargeScreen = ScreenInfo::largeScreen(game_.state.LargeScreen);
     centreOnScreen(0.21);
     placeForScreen();
@@ -61,31 +56,33 @@ void Form1::load()
     ImgCloseWndw->setTwLeft(4600);
     LblPeriodTtl->setTwWidth(4160);
 
-    LblPeriodTtl->setCaption(ScreenWidthPx >= 800 ? QStringLiteral("Tazzlepack - Loading in Progress ...")
+    LblPeriodTtl->setCaption(state().screenWideEnough() ? QStringLiteral("Tazzlepack - Loading in Progress ...")
                                                   : QStringLiteral("Screen size must be at least 8oo x 600"));
     if (!game_.instanceLock().acquire()) {
         LblPeriodTtl->setCaption(QStringLiteral("Tazzlepack is already Open ..."));
-        timerSetupz_->tag = QStringLiteral("Loading Twice");
+        state().secondCopy = true;
+        showStateInTags();
         std::fprintf(stderr, "tazzlepack: another copy of the game is already open; this one ends.\n");
     }
-    game_.state.MainBoardLoaded = -1;
     game_.state.VersionNow = QString::fromLatin1(GameVersion);
     Frame1->moveTw(0, 2760);
     timerSetupz_->start();
     if (about->ImgNow->tag.isEmpty())
         game_.state.LanguageFlag = English;
     ApplyLanguage();
+    for (const auto& p : panels_)
+        p->windowLoaded();
 }
 
 void Form1::setupTick()
 {
-    if (timerSetupz_->tag == QLatin1String("Loading Twice")) {
+    if (state().secondCopy) {
         timerSetupz_->stop();
         game_.endProgram(0);
         return;
     }
     ++SetupTick;
-    const bool startedOnce = !game_.form2()->ImgFrameAboutBckpic->tag.isEmpty();
+    const bool startedOnce = state().playPressedThisRun;
     SetupStep step = SetupStep::None;
     if (SetupTick > 23)
         step = SetupStep::GiveUp;
@@ -96,10 +93,10 @@ void Form1::setupTick()
     case SetupStep::None:
         break;
     case SetupStep::LoadRotation:
-        game_.loadRotation();
+        game_.parts().rotation().loadRotation();
         break;
     case SetupStep::ChooseScenery:
-        game_.scenery().startupScenery();
+        game_.parts().scenery().chooseRandomScenery();
         break;
     case SetupStep::SplashHandOver:
         splashHandOver(!startedOnce);
@@ -132,10 +129,8 @@ void Form1::setupTick()
 
 void Form1::splashHandOver(bool showTerms)
 {
-    Form2* about = game_.form2();
-    about->endSplash();
-    if (game_.state.BackdropLoaded != -1)
-        game_.loadBackdrop();
+    game_.window<Form2>()->endSplash();
+    game_.load(QStringLiteral("Form3"));
     if (showTerms) {
         Frame1->show();
         termsShowing_ = true;
@@ -153,32 +148,33 @@ void Form1::boardReady()
     // The frame of the game window as its first board set-up leaves it; the boxes, the level and
     // the board picture are the board set-up's own.
     if (!frameDressed_) {
-        const bool big = large(game_.state);
+        const bool big = game_.state.largeScreen();
         PicTopBrdr->setTwWidth(big ? 12320 : 11980);
         ImgBottom->setTwGeometry(0, 6380, big ? 12320 : 11980, 300);
         PictureTazzle->setTwGeometry(300, 300, big ? 11720 : 11380, 6080);
         PictureTazzle->setBackColor(Qt::white);
         PictureTile->resizeTw(PictureTazzle->twWidth(), PictureTazzle->twHeight());
         FrameBoxes->setBackColor(PictureTazzle->backColor());
-        FrameChxLevel->tag = QStringLiteral("EASY");
+        state().difficulty = Difficulty::Easy;
+        state().levelRunning = false;
+        showStateInTags();
         LblDifficulty[0]->setBold(true);
         LblDifficulty[1]->setBold(false);
-        LblCongrats->tag = QStringLiteral("done");
         for (Control* c : std::initializer_list<Control*>{FrameTazzle, FrameBoxes, FrameOptions})
             c->setTwTop(150);
         frameDressed_ = true;
     }
-    game_.request(QStringLiteral("board: set up"));
+    game_.parts().board().setUpBoard();
     // The board's set-up dresses the first game with the start-up's scenery.
     if (timerSetupz_->tag == QLatin1String("fresh"))
         timerSetupz_->tag = QStringLiteral("JemePrepare");
-    game_.scenery().prepareFirstGame();
+    game_.parts().scenery().dressFirstGame();
 }
 
 void Form1::agree()
 {
     const qint16 lang = game_.state.LanguageFlag;
-    if (ScreenWidthPx < 800) {
+    if (!state().screenWideEnough()) {
         LblPeriodTtl->setCaption(pick(lang, "Resize your Screen size to 8oo x 600 minimum",
                                       "Faire Redimension d'Écran à 8oo x 600 minimum"));
         return;
@@ -212,11 +208,12 @@ void Form1::switchLanguage()
 void Form1::play()
 {
     const qint16 lang = game_.state.LanguageFlag;
-    const bool big = large(game_.state);
-    Form2* about = game_.form2();
+    const bool big = game_.state.largeScreen();
+    Form2* about = game_.window<Form2>();
 
     game_.sound().startButtonTune(MusicContext::Tazzle);
-    LblMusic->setToolTip(pick(lang, "OFF", "Arret"));
+    state().music = MusicSwitch::On;
+    LblMusic->setToolTip(state().musicTooltip(lang));
 
     LblLtsPlay->tag.clear();
     ImgPzzChx->clearPicture();
@@ -236,7 +233,7 @@ void Form1::play()
     LblPeriodTtl->setTwWidth(big ? 11560 : 11230);
     PicTopBrdr->setTwWidth(big ? 12320 : 11970);
 
-    if (FrmPeriod* lib = game_.library())
+    if (FrmPeriod* lib = game_.window<FrmPeriod>())
         ImgCloseWndw->takePicture(*lib->ImgXoutA);
     ImgTop->takePicture(*ImgBottom);
     ImgLeft->show();
@@ -253,13 +250,25 @@ void Form1::play()
                                   "Plus de Points"));
     FrameTazzle->show();
 
-    if (!about->ImgFrameAboutBckpic->tag.isEmpty())
+    if (state().playPressedThisRun)
         show();
+    state().playPressedThisRun = true;
     about->ImgFrameAboutBckpic->tag = QStringLiteral("done");
-    Option1Agree->tag = QStringLiteral("agreed");
+    state().termsAgreed = true;
+    showStateInTags();
     termsShowing_ = false;
 
-    game_.scenery().showBackdropForPlay();
+    if (Form3* backdrop = game_.window<Form3>()) {
+        backdrop->coverScreen();
+        if (backdrop->isHidden())
+            backdrop->show();
+        backdrop->lower();
+        backdrop->update();
+        raise();
+        game_.parts().scenery().arrangeBackdrop();
+    }
+    for (const auto& p : panels_)
+        p->playPressed();
 }
 
 }  // namespace tz

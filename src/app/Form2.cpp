@@ -3,6 +3,7 @@
 #include "app/CaptionPass.h"
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "app/UpdateWindow.h"
 #include "app/core/Captions.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -96,10 +97,10 @@ Form2::Form2(Game& game)
     }
     LabelGetVer->onClick = [this] {
         // The board waits while the update window is open.
-        if (Form1* board = game_.form1())
+        if (Form1* board = game_.window<Form1>())
             board->setEnabled(false);
         LabelGetVer->setForeColor(LinkGrey);
-        game_.loadUpdate();
+        openUpdateWindow(game_);
     };
     LblWebsitehome->onClick = [this] {
         LblWebsitehome->setForeColor(LinkGrey);
@@ -123,12 +124,12 @@ Form2::Form2(Game& game)
                          [this] { return game_.state.LanguageFlag; },
                          [this](const QString& effect) { SonsHear(effect); },
                          [this](bool on) {
-                             if (Form1* board = game_.form1())
+                             if (Form1* board = game_.window<Form1>())
                                  board->setEnabled(on);
                          },
                          [this] { placeOverBoard(); },
                          [this] {
-                             if (Form1* board = game_.form1())
+                             if (Form1* board = game_.window<Form1>())
                                  board->Labelshowform2->hide();
                          },
                          [this] { hidePanels(); }};
@@ -139,11 +140,12 @@ Form2::Form2(Game& game)
         // The panel hides; the board takes the mouse again unless the update window still needs it.
         FrameAbout->hide();
         hide();
-        Form1* board = game_.form1();
+        Form1* board = game_.window<Form1>();
+        const bool updateLoaded = game_.isLoaded(QStringLiteral("frmUpdate"));
         if (board)
-            board->Labelshowform2->setVisible(game_.state.UpdateLoaded == -1);
+            board->Labelshowform2->setVisible(updateLoaded);
         timerAbout_->stop();
-        if (game_.state.UpdateLoaded != -1 && board)
+        if (!updateLoaded && board)
             board->setEnabled(true);
     };
 }
@@ -164,20 +166,18 @@ void Form2::SonsHear(const QString& soundName) { game_.sound().playEffect(soundN
 
 void Form2::load()
 {
-    game_.state.AboutLoaded = -1;
     showSplash();
     setEnabled(false);
     raise();
     game_.showSplashNow();
     game_.openSound();
-    game_.loadLibrary();
-    game_.loadMainBoard();
+    game_.load(QStringLiteral("FrmPeriod"));
+    game_.load(QStringLiteral("Form1"));
 }
 
 void Form2::unload()
 {
     game_.sound().shutdown();
-    game_.state.AboutLoaded = 0;
 }
 
 void Form2::applyFirstTimeLayout()
@@ -247,7 +247,7 @@ namespace tz {
 
 void Form2::showFromMainBoard()
 {
-    Form1* board = game_.form1();
+    Form1* board = game_.window<Form1>();
     if (!board)
         return;
     applyFirstTimeLayout();
@@ -280,7 +280,7 @@ namespace tz {
 void Form2::placeOverBoard()
 {
     centreOnScreen(0.11);
-    Form1* board = game_.form1();
+    Form1* board = game_.window<Form1>();
     if (!board)
         return;
     // Over the board's boxes: centred on them where they are larger than the window.

@@ -20,12 +20,13 @@ class RulesPanel;
 class Form2 : public Form {
     Q_OBJECT
 public:
+    static constexpr const char* WindowName = "Form2";
     explicit Form2(Game& game);
     ~Form2() override;
 
     // The load handler: the splash, then the image library and the main board load.
-    void load();
-    void unload();
+    void load() override;
+    void unload() override;
 
     // Sound requests of every window.
     void SonsHear(const QString& soundName);
@@ -39,7 +40,7 @@ public:
 
     // The about panel
     Panel* FrameAbout;
-    Image* ImgFrameAboutBckpic;  // tag: "done" once PLAY was pressed in this run
+    Image* ImgFrameAboutBckpic;  // tag: "done" once PLAY was pressed in this run (the main window's state holds it)
     Image* ImgAbtTop;
     Label* Label30;
     Label* LblVersionQ;

@@ -4,12 +4,13 @@
 #include "platform/ScreenInfo.h"
 #include "platform/Twips.h"
 
-namespace tz {
+namespace tz
+{
 
-Form3::Form3(Game& game) : Form(game.stage(), QStringLiteral("Form3")), game_(game)
+Form3::Form3(Game& game) : Form(game.stage(), QStringLiteral("Form3"))
 {
     // The screen is measured again: the backdrop is only for screens above 800 x 600.
-    game_.state.LargeScreen = ScreenInfo::largeScreen(game_.state.LargeScreen);
+    game.state.LargeScreen = ScreenInfo::largeScreen(game.state.LargeScreen);
     setBackColor(Qt::black);
     setEnabled(false);
     PicBackdrop = new Surface(this, QStringLiteral("PicBackdrop"));
@@ -17,8 +18,9 @@ Form3::Form3(Game& game) : Form(game.stage(), QStringLiteral("Form3")), game_(ga
     picSource = new Surface(this, QStringLiteral("picSource"));
     picSource->setAutoSize(true);
     picSource->setBackColor(Qt::white);
-    if (const QImage start = Control::libraryPictureLoader ? Control::libraryPictureLoader(QStringLiteral("Form3.picSource"))
-                                                           : QImage();
+    if (const QImage start = Control::libraryPictureLoader
+                                 ? Control::libraryPictureLoader(QStringLiteral("Form3.picSource"))
+                                 : QImage();
         !start.isNull())
         picSource->setPixels(start, QStringLiteral("Form3.picSource"));
     ImgChxBack.append(nullptr);
@@ -37,11 +39,12 @@ Form3::Form3(Game& game) : Form(game.stage(), QStringLiteral("Form3")), game_(ga
         newstar.append(star);
     }
     coverScreen();
-    game_.state.BackdropLoaded = -1;
     hide();
     // The holder's colour shows wherever its picture leaves room.
-    const int r = game_.random().draw(9);
-    picSource->setBackColor(r % 3 == 1 ? QColor(142, 191, 221) : r % 3 == 2 ? QColor(185, 217, 234) : QColor(Qt::white));
+    const int r = game.random().draw(9);
+    picSource->setBackColor(r % 3 == 1   ? QColor(142, 191, 221)
+                            : r % 3 == 2 ? QColor(185, 217, 234)
+                                         : QColor(Qt::white));
 }
 
 void Form3::coverScreen()
@@ -58,6 +61,4 @@ void Form3::centreHolder()
     picSource->moveTw((twWidth() - picSource->twWidth()) / 2, (twHeight() - picSource->twHeight()) / 2);
 }
 
-void Form3::unload() { game_.state.BackdropLoaded = 0; }
-
-}  // namespace tz
+} // namespace tz

@@ -10,17 +10,19 @@
 
 #include <QVector>
 
-namespace tz {
+namespace tz
+{
 
 class Game;
 
-class Form3 : public Form {
+class Form3 : public Form
+{
     Q_OBJECT
-public:
+  public:
+    static constexpr const char* WindowName = "Form3";
     explicit Form3(Game& game);
     // Covers the whole screen again (the screen may have changed) and centres the holder.
     void coverScreen();
-    void unload();
 
     // The backdrop's picture, as large as the window.
     Surface* PicBackdrop;
@@ -31,10 +33,8 @@ public:
     // newstar(0) is the template; 1..24 are the decorations.
     QVector<Image*> newstar;
 
-private:
+  private:
     void centreHolder();
-
-    Game& game_;
 };
 
-}  // namespace tz
+} // namespace tz

@@ -5,16 +5,19 @@
 #include "platform/Clock.h"
 #include "platform/ScreenInfo.h"
 
-namespace tz {
+namespace tz
+{
 
-namespace {
-const char* const BarNames[] = {"ImgBarBlu1",  "ImgBarBlu2", "ImgBarGold1", "ImgBarGold2", "ImgBarOrng1",
-                                "ImgBarOrng2", "ImgBarOrng3", "ImgBarPink", "ImgBarPpl1",  "ImgBarPpl2",
-                                "ImgBarGrn",   "ImgBarWht1", "ImgBarWht2"};
-const char* const TubeNames[] = {"ImgTubeBlu1",  "ImgTubeBlu2",  "ImgTubeGld1", "ImgTubeGld2", "ImgTubeGrn1",
-                                 "ImgTubeGrn2",  "ImgTubeOrng1", "ImgTubeOrng2", "ImgTubeOrng3", "ImgTubePink",
-                                 "ImgTubePpl1",  "ImgTubePpl2",  "ImgTubeSlvr", "ImgTubeWht1", "ImgTubeWht2"};
-}  // namespace
+namespace
+{
+const char* const BarNames[] = {"ImgBarBlu1",  "ImgBarBlu2",  "ImgBarGold1", "ImgBarGold2", "ImgBarOrng1",
+                                "ImgBarOrng2", "ImgBarOrng3", "ImgBarPink",  "ImgBarPpl1",  "ImgBarPpl2",
+                                "ImgBarGrn",   "ImgBarWht1",  "ImgBarWht2"};
+const char* const TubeNames[] = {"ImgTubeBlu1",  "ImgTubeBlu2", "ImgTubeGld1",  "ImgTubeGld2",
+                                 "ImgTubeGrn1",  "ImgTubeGrn2", "ImgTubeOrng1", "ImgTubeOrng2",
+                                 "ImgTubeOrng3", "ImgTubePink", "ImgTubePpl1",  "ImgTubePpl2",
+                                 "ImgTubeSlvr",  "ImgTubeWht1", "ImgTubeWht2"};
+} // namespace
 
 FrmPeriod::FrmPeriod(Game& game) : Form(game.stage(), QStringLiteral("FrmPeriod")), game_(game)
 {
@@ -65,14 +68,13 @@ FrmPeriod::FrmPeriod(Game& game) : Form(game.stage(), QStringLiteral("FrmPeriod"
     // Loading measures the screen: the wider layouts are for screens above 800 x 600.
     game_.state.LargeScreen = ScreenInfo::largeScreen(game_.state.LargeScreen);
     centreOnScreen();
-    game_.state.LibraryLoaded = -1;
 }
 
 FrmPeriod::~FrmPeriod() = default;
 
 Image* FrmPeriod::animationTarget(const QString& target) const
 {
-    Form1* f1 = game_.form1();
+    Form1* f1 = game_.window<Form1>();
     if (target == QLatin1String("TazzleNow") && f1)
         return f1->ImgBegin;
     if (target == QLatin1String("OpenNow") && f1)
@@ -115,13 +117,9 @@ Image* FrmPeriod::tube(const QString& name) const
     return nullptr;
 }
 
-bool FrmPeriod::tubesPrepared() const { return tubes[1]->tag == QLatin1String("alldone"); }
-
-void FrmPeriod::unload()
+bool FrmPeriod::tubesPrepared() const
 {
-    // The library stays marked loaded when it is released for any reason but the program's end.
-    if (game_.state.QuitFlag == QLatin1String("QuitAll"))
-        game_.state.LibraryLoaded = 0;
+    return tubes[1]->tag == QLatin1String("alldone");
 }
 
-}  // namespace tz
+} // namespace tz

@@ -11,20 +11,22 @@
 #include <QVector>
 #include <memory>
 
-namespace tz {
+namespace tz
+{
 
 class Game;
 class Timer;
 
-class FrmPeriod : public Form {
+class FrmPeriod : public Form
+{
     Q_OBJECT
-public:
-    FrmPeriod(Game& game);
+  public:
+    static constexpr const char* WindowName = "FrmPeriod";
+    explicit FrmPeriod(Game& game);
     ~FrmPeriod() override;
-    void unload();
 
-    Image* ImgXoutA;  // the close box
-    Image* ImgXoutB;  // the close box under the pointer
+    Image* ImgXoutA; // the close box
+    Image* ImgXoutB; // the close box under the pointer
 
     // The button faces by index (0, 2-9, 14-17, 29-68).
     QMap<int, Image*> ImgBtnz;
@@ -33,7 +35,7 @@ public:
     // each tagged "good" once turned (index 1..13; 0 unused).
     QVector<Image*> bars;
     QVector<Image*> ImgBarV;
-    Image* ImgBarGrn = nullptr;  // tag "Puzz2Pix" while the board image is a photograph
+    Image* ImgBarGrn = nullptr; // tag "Puzz2Pix" while the board image is a photograph
     // The 15 tube tiles in rotation order (ImgTubeBlu1 ... ImgTubeWht2, index 1..15);
     // ImgTubeBlu1's tag is "alldone" once every tube has been turned.
     QVector<Image*> tubes;
@@ -57,7 +59,7 @@ public:
     // Stops it and puts the window's resting face back on its button.
     void stopAnimation(const QString& window);
 
-private:
+  private:
     void animationTick();
     Image* animationTarget(const QString& target) const;
 
@@ -65,4 +67,4 @@ private:
     std::unique_ptr<Timer> timerButonAnim_;
 };
 
-}  // namespace tz
+} // namespace tz

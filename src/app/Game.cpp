@@ -1,21 +1,19 @@
 #include "app/Game.h"
 
 #include "app/Form1.h"
-#include "app/Form2.h"
-#include "app/Form3.h"
-#include "app/FrmPeriod.h"
+
 #include "media/ItemStore.h"
+#include "media/SoundValues.h"
+#include "platform/ui/Form.h"
 #include "platform/DataFolder.h"
 #include "scores/core/ScoreTexts.h"
 #include "platform/ui/Stage.h"
-#include "scenery/FrmRotate.h"
-#include "scenery/MainScenery.h"
-#include "update/FrmUpdate.h"
 #include "update/net/QtNetwork.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace tz {
 
@@ -23,24 +21,120 @@ Game::Game(Clock& clock, Random& random, Ask& ask, SoundFactory makeSound, std::
     : clock_(clock), random_(random), ask_(ask), makeSound_(std::move(makeSound)), onEnd_(std::move(onEnd)),
       stage_(std::make_unique<Stage>())
 {
-    defineValues();
-    scenery_ = std::make_unique<MainScenery>(*this);
+    addProgramValues();
     Control::libraryPictureLoader = [](const QString& name) { return ItemStore::libraryPicture(name); };
 }
 
 Game::~Game()
 {
-    // Windows go before the stage that hosts them.
-    for (Form* f : std::initializer_list<Form*>{rotation_, update_, form1_, form3_, library_, form2_})
-        delete f;
+    // Windows go before the stage that hosts them, the about panel (which owns the sound) last.
+    for (const WindowKind* kind : closingOrder()) {
+        auto it = loaded_.find(kind->name);
+        if (it != loaded_.end())
+            delete it->second.data();
+    }
 }
 
-Form1* Game::form1() const { return form1_; }
-Form2* Game::form2() const { return form2_; }
-Form3* Game::form3() const { return form3_; }
-FrmPeriod* Game::library() const { return library_; }
-FrmRotate* Game::rotation() const { return rotation_; }
-FrmUpdate* Game::updateWindow() const { return update_; }
+void Game::addProgramValues()
+{
+    values_.addInteger(QStringLiteral("LanguageFlag"), state.LanguageFlag);
+    values_.addInteger(QStringLiteral("LargeScreen"), state.LargeScreen);
+    values_.addText(QStringLiteral("QuitFlag"), state.QuitFlag);
+    values_.addText(QStringLiteral("VersionNow"), state.VersionNow);
+    values_.addText(QStringLiteral("PlayerName"), state.PlayerName);
+    values_.add(QStringLiteral("Requests"), [this]() -> std::optional<QString> { return requests_.text(); });
+    addSoundValues(values_, [this] { return sound_.get(); });
+}
+
+bool Game::registerWindow(WindowKind kind)
+{
+    if (kind.name.isEmpty() || !kind.make || kinds_.count(kind.name))
+        return false;
+    const QString name = kind.name;
+    if (!kind.loadedFlag.isEmpty()) {
+        const bool added = values_.add(kind.loadedFlag, [this, name]() -> std::optional<QString> {
+            return QString::number(isLoaded(name) ? -1 : 0);
+        });
+        if (!added)
+            return false;
+    }
+    kinds_.emplace(name, std::move(kind));
+    return true;
+}
+
+void Game::registerPanel(const QString& windowName, PanelFactory make)
+{
+    if (make)
+        panelKinds_.emplace(windowName, std::move(make));
+}
+
+std::vector<std::unique_ptr<WindowPanel>> Game::makePanels(Form& window)
+{
+    std::vector<std::unique_ptr<WindowPanel>> panels;
+    const auto [from, to] = panelKinds_.equal_range(window.name());
+    for (auto it = from; it != to; ++it) {
+        if (auto p = it->second(*this, window))
+            panels.push_back(std::move(p));
+    }
+    return panels;
+}
+
+bool Game::isRegistered(const QString& name) const { return kinds_.count(name) > 0; }
+
+Form* Game::window(const QString& name) const
+{
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second.data();
+}
+
+Form* Game::load(const QString& name)
+{
+    if (Form* f = window(name))
+        return f;
+    auto kind = kinds_.find(name);
+    if (kind == kinds_.end())
+        return nullptr;
+    Form* f = kind->second.make(*this);
+    loaded_[name] = f;
+    f->load();
+    return window(name);
+}
+
+void Game::release(Form* f)
+{
+    // The window may be running the very handler that unloads it: it goes once that returns.
+    f->hide();
+    f->setEnabled(false);
+    f->deleteLater();
+}
+
+void Game::unload(const QString& name)
+{
+    auto it = loaded_.find(name);
+    if (it == loaded_.end())
+        return;
+    QPointer<Form> f = it->second;
+    // The handler already sees its window as unloaded.
+    loaded_.erase(it);
+    if (!f)
+        return;
+    f->unload();
+    release(f);
+}
+
+std::vector<const WindowKind*> Game::closingOrder() const
+{
+    std::vector<const WindowKind*> order;
+    for (const auto& [name, kind] : kinds_)
+        order.push_back(&kind);
+    std::stable_sort(order.begin(), order.end(), [](const WindowKind* a, const WindowKind* b) {
+        auto place = [](const WindowKind* k) {
+            return k->quitOrder == WindowKind::NotInQuitOrder ? std::numeric_limits<int>::max() : k->quitOrder;
+        };
+        return place(a) < place(b);
+    });
+    return order;
+}
 
 Network& Game::network()
 {
@@ -55,16 +149,15 @@ void Game::start()
 {
     running_ = true;
     state.VersionNow = QString::fromLatin1(GameVersion);
-    form2_ = new Form2(*this);
-    form2_->load();
+    load(QStringLiteral("Form2"));
 }
 
 void Game::loadScoreFiles()
 {
     scores_ = ScoreBook(DataFolder::path());
     scores_.onUnkept = [this] {
-        if (form1_)
-            form1_->ShowNotice(NoticeScheme::Red, unkeptNotice(state.LanguageFlag), unkeptInfo(state.LanguageFlag));
+        if (Form1* board = window<Form1>())
+            board->ShowNotice(NoticeScheme::Red, unkeptNotice(state.LanguageFlag), unkeptInfo(state.LanguageFlag));
     };
     scores_.load();
 }
@@ -86,97 +179,13 @@ void Game::showSplashNow()
     stage_->repaint();
 }
 
-Form* Game::window(const QString& name) const
-{
-    for (Form* f : std::initializer_list<Form*>{form1_, form2_, form3_, library_, rotation_, update_}) {
-        if (f && f->name() == name)
-            return f;
-    }
-    return nullptr;
-}
-
-void Game::loadLibrary()
-{
-    if (!library_)
-        library_ = new FrmPeriod(*this);
-}
-
-void Game::loadMainBoard()
-{
-    if (form1_)
-        return;
-    form1_ = new Form1(*this);
-    form1_->load();
-}
-
-void Game::loadBackdrop()
-{
-    if (!form3_)
-        form3_ = new Form3(*this);
-}
-
-void Game::loadRotation()
-{
-    if (!rotation_)
-        rotation_ = new FrmRotate(*this);
-}
-
-void Game::release(Form* f)
-{
-    // The window may be running the very handler that unloads it: it goes once that returns.
-    f->hide();
-    f->setEnabled(false);
-    f->deleteLater();
-}
-
-namespace {
-// Runs a window's unload handler and lets it go; the slot is emptied first, so that the handler
-// already sees the window as unloaded.
-template <typename W> void unloadWindow(QPointer<W>& slot, const std::function<void(Form*)>& release)
-{
-    if (W* f = slot) {
-        slot = nullptr;
-        f->unload();
-        release(f);
-    }
-}
-}  // namespace
-
-void Game::unloadMainBoard() { unloadWindow(form1_, [this](Form* f) { release(f); }); }
-void Game::unloadLibrary() { unloadWindow(library_, [this](Form* f) { release(f); }); }
-void Game::unloadBackdrop() { unloadWindow(form3_, [this](Form* f) { release(f); }); }
-void Game::unloadAbout() { unloadWindow(form2_, [this](Form* f) { release(f); }); }
-void Game::unloadRotation() { unloadWindow(rotation_, [this](Form* f) { release(f); }); }
-void Game::unloadUpdate()
-{
-    if (!update_)
-        return;
-    unloadWindow(update_, [this](Form* f) { release(f); });
-    state.UpdateLoaded = 0;
-    if (state.QuitFlag == QLatin1String("QuitAll"))
-        return;
-    // The boards take the mouse again; the banner that pointed to the update window goes.
-    if (Form1* board = form1_) {
-        board->setEnabled(true);
-        board->Labelshowform2->hide();
-    }
-}
-
 void Game::quitAllWindows()
 {
     state.QuitFlag = QStringLiteral("QuitAll");
-    if (rotation_)
-        unloadRotation();
-    // The fixed order: rotation, puzzle shapes, puzzle board, picture chooser, library, update
-    // window, main board, backdrop. Windows not built into this game are never loaded.
-    if (state.LibraryLoaded == -1)
-        unloadLibrary();
-    if (state.UpdateLoaded == -1)
-        unloadUpdate();
-    if (state.MainBoardLoaded == -1)
-        unloadMainBoard();
-    if (state.BackdropLoaded == -1)
-        unloadBackdrop();
+    for (const WindowKind* kind : closingOrder()) {
+        if (kind->quitOrder != WindowKind::NotInQuitOrder)
+            unload(kind->name);
+    }
     endProgram(0);
 }
 
@@ -186,23 +195,11 @@ void Game::endProgram(int exitCode)
         return;
     running_ = false;
     exitCode_ = exitCode;
-    unloadRotation();
-    unloadUpdate();
-    unloadMainBoard();
-    unloadBackdrop();
-    unloadLibrary();
-    unloadAbout();
+    for (const WindowKind* kind : closingOrder())
+        unload(kind->name);
     stage_->hide();
     if (onEnd_)
         onEnd_(exitCode);
-}
-
-void Game::request(const QString& what) { requests_ << what; }
-
-void Game::defineValue(const QString& name, std::function<std::optional<QString>()> get,
-                       std::function<bool(const QString&)> set)
-{
-    values_[name] = {std::move(get), std::move(set)};
 }
 
 }  // namespace tz

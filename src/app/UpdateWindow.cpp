@@ -1,4 +1,6 @@
-// Opening the update window over the board, from an about panel's "Verify Recent Version".
+// The update window as a part of the game, opened from an about panel's "Verify Recent Version".
+#include "app/UpdateWindow.h"
+
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/FrmPeriod.h"
@@ -7,11 +9,9 @@
 #include "platform/Shell.h"
 #include "update/FrmUpdate.h"
 
-namespace tz
-{
+namespace tz {
 
-namespace
-{
+namespace {
 scenery::BoardLook boardLook(const Form1& b)
 {
     scenery::BoardLook look;
@@ -28,61 +28,97 @@ scenery::BoardLook boardLook(const Form1& b)
     look.tubesCrossTiled = b.ImgTube2->tag == QLatin1String("Xtiled");
     return look;
 }
-} // namespace
 
-void Game::dressUpdateFrom(Form1& board)
+// The update window takes the look of the board it shows over.
+void dressUpdateFrom(Game& game, FrmUpdate& window, Form1& board)
 {
     scenery::SharedLook shared;
-    const Control* tubeMark = library_ ? library_->control(QStringLiteral("ImgTubeBlu1")) : nullptr;
+    const FrmPeriod* library = game.window<FrmPeriod>();
+    const Control* tubeMark = library ? library->control(QStringLiteral("ImgTubeBlu1")) : nullptr;
     shared.tubesPrepared = tubeMark && tubeMark->tag == QLatin1String("alldone");
-    if (Form2* about = form2_)
+    if (Form2* about = game.window<Form2>())
         shared.lastBack = about->Label34->tag;
-    const scenery::UpdateLook look = scenery::dressUpdateWindow(boardLook(board), shared, random_);
+    const scenery::UpdateLook look = scenery::dressUpdateWindow(boardLook(board), shared, game.random());
     const Control* tubeTile = board.control(QStringLiteral("NPBtile"));
-    update_->applyLook(look, board.PictureTile->picture(), tubeTile ? tubeTile->picture() : QImage());
+    window.applyLook(look, board.PictureTile->picture(), tubeTile ? tubeTile->picture() : QImage());
 }
 
-void Game::loadUpdate()
+// Closing the window gives the boards the mouse again, and the banner that pointed to it goes.
+void closeUpdateWindow(Game& game)
 {
-    if (update_) {
-        update_->raise();
+    game.unload(QString::fromLatin1(FrmUpdate::WindowName));
+    if (game.state.QuitFlag == QLatin1String("QuitAll"))
+        return;
+    if (Form1* board = game.window<Form1>()) {
+        board->setEnabled(true);
+        board->Labelshowform2->hide();
+    }
+}
+
+FrmUpdate* makeUpdateWindow(Game& game)
+{
+    UpdateHost host{game.clock(),
+                    game.network(),
+                    game.update,
+                    UpdateSite::built(),
+                    game.state.VersionNow,
+                    DataFolder::path(),
+                    [&game] { return game.state.LanguageFlag; },
+                    [&game] { return game.state.PlayerName; },
+                    [](const QString& url) { openWebPage(url); },
+                    [&game](bool overButton) {
+                        game.request(overButton ? QStringLiteral("button face Update") : QStringLiteral("button face rest"));
+                    },
+                    [&game] { closeUpdateWindow(game); }};
+    return new FrmUpdate(game.stage(), std::move(host));
+}
+}  // namespace
+
+void installUpdateWindow(Game& game)
+{
+    game.registerWindow({QString::fromLatin1(FrmUpdate::WindowName), QStringLiteral("UpdateLoaded"), 60,
+                         [](Game& g) -> Form* { return makeUpdateWindow(g); }});
+    // The version check's memory, and the check step of the update window while it is open.
+    ModelValues& values = game.values();
+    values.addText(QStringLiteral("SiteVersion"), game.update.SiteVersion);
+    values.addText(QStringLiteral("ConnectionState"), game.update.ConnectionState);
+    values.addText(QStringLiteral("VersionKnown"), game.update.VersionKnown);
+    values.addText(QStringLiteral("AboutGameName"), game.update.AboutGameName);
+    values.add(QStringLiteral("CheckStep"), [&game]() -> std::optional<QString> {
+        if (FrmUpdate* w = game.window<FrmUpdate>())
+            return QString::number(w->model().checkStep());
+        return std::nullopt;
+    });
+}
+
+void openUpdateWindow(Game& game)
+{
+    if (FrmUpdate* open = game.window<FrmUpdate>()) {
+        open->raise();
         return;
     }
-    UpdateHost host{clock_,
-                    network(),
-                    update,
-                    UpdateSite::built(),
-                    state.VersionNow,
-                    DataFolder::path(),
-                    [this] { return state.LanguageFlag; },
-                    [this] { return state.PlayerName; },
-                    [](const QString& url) { openWebPage(url); },
-                    [this](bool overButton) {
-                        request(overButton ? QStringLiteral("button face Update")
-                                           : QStringLiteral("button face rest"));
-                    },
-                    [this] { unloadUpdate(); }};
-    update_ = new FrmUpdate(*stage_, std::move(host));
-    state.UpdateLoaded = -1;
-
+    auto* w = qobject_cast<FrmUpdate*>(game.load(QString::fromLatin1(FrmUpdate::WindowName)));
+    if (!w)
+        return;
     std::optional<FrmUpdate::BoardArea> over;
-    if (Form1* board = form1_) {
+    Form1* board = game.window<Form1>();
+    if (board) {
         const Control* boxes = board->FrameBoxes;
         over = FrmUpdate::BoardArea{board->twLeft(), board->twTop(),   boxes->twLeft(),
                                     boxes->twTop(),  boxes->twWidth(), boxes->twHeight()};
     }
-    update_->open(over);
+    w->open(over);
     // The about panel and its window step aside.
-    if (Form2* about = form2_) {
+    if (Form2* about = game.window<Form2>()) {
         about->FrameAbout->hide();
         about->hide();
     }
-    if (sound_)
-        sound_->updateWindowTune(update.SiteVersion != state.VersionNow);
+    if (game.soundOpen())
+        game.sound().updateWindowTune(game.update.SiteVersion != game.state.VersionNow);
     // The window takes the look of the board it shows over.
-    if (Form1* board = form1_)
-        dressUpdateFrom(*board);
-    update_->applyLanguage();
+    if (board)
+        dressUpdateFrom(game, *w, *board);
+    w->applyLanguage();
 }
 
-} // namespace tz
+}  // namespace tz

@@ -4,6 +4,7 @@
 #include "platform/Texts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <algorithm>
 #include <array>
@@ -203,8 +204,9 @@ PictureInfoRead readPictureInfoFile(const QString& path, qint64* bytesRead)
 {
     if (bytesRead)
         *bytesRead = 0;
+    // Only regular files: a folder is no picture, and opening a named pipe would wait for a writer.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
     return {true, readPictureInfo(file, file.size(), bytesRead)};
 }
@@ -238,7 +240,8 @@ PictureFit checkPictureForPuzzle(const PictureInfo& info, int columns, int rows)
 {
     if (columns < 1 || rows < 1)
         return PictureFit::TooSmall;
-    if (double(info.width) * double(info.height) > double(MaximumPicturePixels))
+    if (info.width > MaximumPictureSide || info.height > MaximumPictureSide ||
+        double(info.width) * double(info.height) > double(MaximumPicturePixels))
         return PictureFit::TooLarge;
     // Halves go to the even neighbour, as everywhere in the game.
     const double pieceWidth = std::nearbyint(double(info.width) / columns);

@@ -33,8 +33,8 @@ PictureInfo readPictureInfo(std::span<const uchar> file);
 // same as reading the whole file. bytesRead, when given, receives how much was fetched.
 PictureInfo readPictureInfo(QIODevice& device, qint64 length, qint64* bytesRead = nullptr);
 
-// Reads the header of the file at path. A file that cannot be opened gives nullopt-like failure:
-// ok is false and the result holds zeros.
+// Reads the header of the file at path. A path that is not a regular file or cannot be opened
+// gives ok false and zeros.
 struct PictureInfoRead {
     bool ok = false;
     PictureInfo info;
@@ -49,10 +49,11 @@ QString sizeLabelText(qint16 languageFlag, qint64 fileSize);
 QString groupedFileSize(qint64 fileSize);
 
 // The piece check of the file view: a piece narrower or lower than 24 pixels is too small; a
-// picture over the decoding limit is too large to load.
+// picture 32768 pixels or more across, or over 100 megapixels, is too large to load.
 enum class PictureFit { Fits, TooSmall, TooLarge };
 constexpr int MinimumPiecePixels = 24;
 constexpr qint64 MaximumPicturePixels = 100'000'000;
+constexpr qint64 MaximumPictureSide = 32767;
 PictureFit checkPictureForPuzzle(const PictureInfo& info, int columns, int rows);
 
 // The chooser's header for a picture that is too small.

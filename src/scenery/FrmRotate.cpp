@@ -33,11 +33,6 @@ FrmRotate::FrmRotate(Game& game) : Form(game.stage(), QStringLiteral("frmRotate"
 
 FrmRotate::~FrmRotate() = default;
 
-void FrmRotate::unload()
-{
-    timeRefresh_->stop();
-}
-
 void FrmRotate::tick()
 {
     // The bars need the library; until it is loaded the first bar is tried again on the next tick.
@@ -46,13 +41,13 @@ void FrmRotate::tick()
     timeRefresh_->stop();
     timeRefresh_->tag.clear();
     turnTubes();
-    game_.scenery().tubesReady();
-    game_.unloadRotation();
+    MainScenery::of(game_).tubesReady();
+    game_.unload(QString::fromLatin1(WindowName));
 }
 
 bool FrmRotate::turnBars()
 {
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     if (!lib) {
         step_ = 1;
         return false;
@@ -66,13 +61,13 @@ bool FrmRotate::turnBars()
         lib->ImgBarV[step_]->tag = QStringLiteral("good");
     }
     barsDone_ = true;
-    game_.scenery().barsReady();
+    MainScenery::of(game_).barsReady();
     return true;
 }
 
 void FrmRotate::turnTubes()
 {
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     for (step_ = 1; step_ <= 15; ++step_) {
         QImage tube;
         for (int attempt = 0; attempt < MaxAttempts && tube.isNull(); ++attempt) {

@@ -18,9 +18,9 @@ class FrmRotate : public Form
 {
     Q_OBJECT
   public:
+    static constexpr const char* WindowName = "frmRotate";
     explicit FrmRotate(Game& game);
     ~FrmRotate() override;
-    void unload();
 
     Timer& TimeRefresh() { return *timeRefresh_; }
     // Which picture of the phase was handled last (1..13 bars, then 1..15 tubes).

@@ -78,7 +78,7 @@ void setRect(Control* c, const QRect& r)
 void MainScenery::boardImageCommand()
 {
     Form1* f = form1();
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     if (!f || !lib)
         return;
     Random& r = game_.random();

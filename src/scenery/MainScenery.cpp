@@ -46,7 +46,7 @@ MainScenery::~MainScenery() = default;
 
 Form1* MainScenery::form1() const
 {
-    return game_.form1();
+    return game_.window<Form1>();
 }
 
 void MainScenery::buildControls(Form1& f)
@@ -114,7 +114,7 @@ void MainScenery::startupScenery()
     saved_ = variants;
     dress = dressFor(family, variants, false);
 
-    if (FrmPeriod* lib = game_.library())
+    if (FrmPeriod* lib = game_.window<FrmPeriod>())
         f->ImgTop->takePicture(*lib->bars[dress.barCode]);
     jobs_->post(DrawingJobs::Slot::BackResource, dress.backName);
     f->ImgBtnChoice->setLibraryPicture(dress.buttonPicture);
@@ -160,9 +160,10 @@ void MainScenery::applyScenery()
     Form1* f = form1();
     if (!f)
         return;
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     Random& r = game_.random();
-    const bool startWindowLeft = game_.form2() && !game_.form2()->ImgFrameAboutBckpic->tag.isEmpty();
+    const bool startWindowLeft =
+        game_.window<Form2>() && !game_.window<Form2>()->ImgFrameAboutBckpic->tag.isEmpty();
 
     // Fresh draws, unless the first game takes the start-up's.
     family = drawFamily(r, FamilyDraw::Sceneries);
@@ -234,7 +235,7 @@ void MainScenery::applyScenery()
     }
 
     if (!startWindowLeft) {
-        if (Form2* about = game_.form2())
+        if (Form2* about = game_.window<Form2>())
             about->LblOVXyear->setForeColor(titleColour(dress, variants.button, false));
     } else {
         f->ImgTop->takePicture(*f->ImgBottom);
@@ -284,7 +285,7 @@ void MainScenery::applyScenery()
         board_.ImgBckPic->setPicture(QStringLiteral("PictureTile"), f->PictureTile->pixels());
         backgroundChoice = QStringLiteral("Back");
     }
-    if (Form2* about = game_.form2())
+    if (Form2* about = game_.window<Form2>())
         about->Label34->tag = dress.backName;
     loadBack(dress.backName);
     jobs_->post(DrawingJobs::Slot::SceneryRetile);
@@ -315,7 +316,7 @@ void MainScenery::dressColours(Form1& f)
 
 void MainScenery::dressChooser()
 {
-    Form2* about = game_.form2();
+    Form2* about = game_.window<Form2>();
     if (!about)
         return;
     for (int i = 1; i <= 10; ++i) {
@@ -337,7 +338,7 @@ void MainScenery::dressChooser()
     if (Form1* f = form1())
         forEach(about, {"ImgPickDone", "ImgPickFile", "ImgPuzzChoixpix"},
                 [f](Control* c) { c->takePicture(*f->ImgBtnChoice); });
-    if (FrmPeriod* lib = game_.library())
+    if (FrmPeriod* lib = game_.window<FrmPeriod>())
         forEach(about, {"ImgHideInstruct", "ImgHideScores", "ImgHidePuzz"},
                 [lib](Control* c) { c->takePicture(*lib->ImgXoutA); });
     forEach(about, {"Label2"}, [](Control* c) { c->setForeColor(Qt::white); });
@@ -348,7 +349,7 @@ void MainScenery::dressChooser()
 void MainScenery::chooseButtonFaces()
 {
     Form1* f = form1();
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     if (!f || !lib)
         return;
     const bool startup = !f->ImgCancel->tag.isEmpty();
@@ -386,17 +387,17 @@ void MainScenery::chooseButtonFaces()
 
 void MainScenery::finishFirstGame(Form1& f)
 {
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     f.ImgTop->takePicture(*f.ImgBottom);
     if (lib)
         f.ImgCloseWndw->takePicture(*lib->ImgXoutA);
-    if (Form2* about = game_.form2())
+    if (Form2* about = game_.window<Form2>())
         f.LblPeriodTtl->setForeColor(about->LblOVXyear->foreColor());
     if (f.ImgTube2->tag == QLatin1String("Xtiled"))
         startWindowTakes(board_.NPBtile->pixels(), QStringLiteral("NPBtile"));
     else
         startWindowTakes(f.PictureTile->pixels(), QStringLiteral("PictureTile"));
-    const QString back = game_.form2() ? game_.form2()->Label34->tag : dress.backName;
+    const QString back = game_.window<Form2>() ? game_.window<Form2>()->Label34->tag : dress.backName;
     const QColor labels = startLabelColour(family, back, dress.textColour);
     f.LblCopyright->setForeColor(labels);
     f.LblTranslate->setForeColor(labels);
@@ -441,7 +442,7 @@ void MainScenery::imageBacksClicked()
     }
     f->ImgBoardColor->tag.clear();
     const BoxFace face = boxFaceFor(family, r.draw(boxFaceCount(family)));
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     if (face.isButtonFace()) {
         const int index = face.picture.mid(8, face.picture.size() - 9).toInt();
         if (lib && lib->buttonFace(index))
@@ -501,7 +502,7 @@ namespace tz
 void MainScenery::defineValues()
 {
     const auto variant = [this](const char* name, int Variants::*field) {
-        game_.defineValue(QString::fromLatin1(name), [this, field]() -> std::optional<QString> {
+        game_.values().add(QString::fromLatin1(name), [this, field]() -> std::optional<QString> {
             return QString::number(variants.*field);
         });
     };
@@ -510,9 +511,9 @@ void MainScenery::defineValues()
     variant("FaceVariant", &Variants::face);
     variant("TubeVariant", &Variants::tube);
     variant("BackVariant", &Variants::back);
-    game_.defineValue(QStringLiteral("BarCode"),
-                      [this]() -> std::optional<QString> { return QString::number(dress.barCode); });
-    game_.defineValue(
+    game_.values().add(QStringLiteral("BarCode"),
+                       [this]() -> std::optional<QString> { return QString::number(dress.barCode); });
+    game_.values().add(
         QStringLiteral("PendingJobCount"),
         [this]() -> std::optional<QString> { return QString::number(jobs_->pendingCount()); },
         [this](const QString& text) {
@@ -522,10 +523,10 @@ void MainScenery::defineValues()
                 jobs_->setPendingCount(n);
             return ok;
         });
-    game_.defineValue(QStringLiteral("BackgroundChoice"),
-                      [this]() -> std::optional<QString> { return backgroundChoice; });
-    game_.defineValue(QStringLiteral("BackdropSource"),
-                      [this]() -> std::optional<QString> { return backdropState.sourceMarker; });
+    game_.values().add(QStringLiteral("BackgroundChoice"),
+                       [this]() -> std::optional<QString> { return backgroundChoice; });
+    game_.values().add(QStringLiteral("BackdropSource"),
+                       [this]() -> std::optional<QString> { return backdropState.sourceMarker; });
 }
 
 } // namespace tz

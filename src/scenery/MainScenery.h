@@ -7,6 +7,7 @@
 // own; a second board dresses itself by handing over its twins.
 #pragma once
 
+#include "app/core/PartRequests.h"
 #include "media/Extraction.h"
 #include "scenery/core/Backdrop.h"
 #include "scenery/core/DrawingJobs.h"
@@ -42,11 +43,18 @@ struct SceneryBoard {
     Image* ImgDescPic = nullptr;    // the picture beside the start window's description
 };
 
-class MainScenery : public scenery::JobBoard
+class MainScenery : public SceneryRequests, public scenery::JobBoard
 {
   public:
     explicit MainScenery(Game& game);
     ~MainScenery() override;
+    // The game's scenery, as the scenery part installed it.
+    static MainScenery& of(Game& game);
+
+    // What the shell asks.
+    void chooseRandomScenery() override { startupScenery(); }
+    void arrangeBackdrop() override { showBackdropForPlay(); }
+    void dressFirstGame() override { prepareFirstGame(); }
 
     // Adds the scenery's own controls to the main window (surfaces, board image, frame, plate).
     void buildControls(Form1& f);

@@ -35,7 +35,7 @@ void MainScenery::runJobs()
 
 bool MainScenery::retryWindowLoaded() const
 {
-    return game_.form2() != nullptr;
+    return game_.window<Form2>() != nullptr;
 }
 
 bool MainScenery::puzzleReady() const
@@ -52,7 +52,7 @@ bool MainScenery::startupMarkerSet() const
 
 QString MainScenery::storedBackName()
 {
-    Form2* about = game_.form2();
+    Form2* about = game_.window<Form2>();
     if (!about)
         return QStringLiteral("BCKSLVR5");
     if (about->Label34->tag.isEmpty())
@@ -95,7 +95,7 @@ void MainScenery::startWindowTakesTiledBack()
 
 bool MainScenery::backdropExists() const
 {
-    return game_.state.BackdropLoaded == -1 && game_.form3();
+    return game_.window<Form3>() != nullptr;
 }
 
 void MainScenery::enableWindow()
@@ -119,7 +119,7 @@ bool MainScenery::puzzleActive() const
 void MainScenery::tileTube()
 {
     Form1* f = form1();
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     if (!f || !lib)
         return;
     // TUBEBLU1 -> the library's ImgTubeBlu1, the tube turned into a tile.
@@ -158,7 +158,7 @@ void MainScenery::tileTube()
 void MainScenery::barsReady()
 {
     Form1* f = form1();
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     if (!f || !lib || lib->Frame1->tag.isEmpty())
         return;
     const int code = dress.barCode;
@@ -171,7 +171,7 @@ void MainScenery::barsReady()
 
 void MainScenery::tubesReady()
 {
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     if (form1() && lib && lib->tubesPrepared()) {
         jobs_->post(DrawingJobs::Slot::TubeBack1);
         runJobs();
@@ -182,7 +182,7 @@ void MainScenery::tubesReady()
 
 void MainScenery::refreshBackdrop()
 {
-    Form3* b = game_.form3();
+    Form3* b = game_.window<Form3>();
     Form1* f = form1();
     if (!b || !f)
         return;
@@ -195,7 +195,7 @@ void MainScenery::refreshBackdrop()
     else
         b->PicBackdrop->tileFrom(*b->picSource);
     // The backdrop shows from PLAY on; a dressing before that only prepares it.
-    const bool played = game_.form2() && !game_.form2()->ImgFrameAboutBckpic->tag.isEmpty();
+    const bool played = game_.window<Form2>() && !game_.window<Form2>()->ImgFrameAboutBckpic->tag.isEmpty();
     if (b->isHidden() && played)
         b->show();
     b->lower();
@@ -205,9 +205,9 @@ void MainScenery::refreshBackdrop()
 
 void MainScenery::chooseBackdrop()
 {
-    Form3* b = game_.form3();
+    Form3* b = game_.window<Form3>();
     Form1* f = form1();
-    FrmPeriod* lib = game_.library();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
     if (!b || !f || !lib)
         return;
     b->coverScreen();
@@ -285,7 +285,7 @@ void MainScenery::chooseBackdrop()
 
 void MainScenery::arrangePix()
 {
-    Form3* b = game_.form3();
+    Form3* b = game_.window<Form3>();
     Form1* f = form1();
     if (!b || !f)
         return;
@@ -311,9 +311,9 @@ void MainScenery::arrangePix()
 
 void MainScenery::showBackdropForPlay()
 {
-    Form3* b = game_.form3();
+    Form3* b = game_.window<Form3>();
     Form1* f = form1();
-    if (game_.state.BackdropLoaded != -1 || !b || !f)
+    if (!b || !f)
         return;
     b->coverScreen();
     if (b->isHidden())

@@ -38,6 +38,7 @@ class FrmUpdate : public Form
 {
     Q_OBJECT
   public:
+    static constexpr const char* WindowName = "frmUpdate";
     FrmUpdate(Stage& stage, UpdateHost host);
     ~FrmUpdate() override;
 
@@ -53,7 +54,7 @@ class FrmUpdate : public Form
     // The texts of the current language.
     void applyLanguage();
     // The unload handler: the query and the download are cancelled.
-    void unload();
+    void unload() override;
 
     UpdateCheck& model() { return *model_; }
 

@@ -12,6 +12,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo -n true 2>/dev/null || { echo "skipped: installing a package needs root"; exit 77; }
   SUDO="sudo -n"
 fi
+# One such check at a time on the machine, whichever build tree runs it.
+exec 9>"${TMPDIR:-/tmp}/tazzlepack-package-check.lock"
+flock 9
 if dpkg-query -W -f='${Status}' tazzlepack 2>/dev/null | grep -q "install ok installed"; then
   echo "skipped: a tazzlepack package is already installed on this machine"
   exit 77
@@ -57,7 +60,7 @@ env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_DATA_HOME
   /usr/bin/tazzlepack >"$work/game.log" 2>&1 &
 game=$!
 found=""
-for _ in $(seq 1 150); do
+for _ in $(seq 1 600); do  # up to a minute: a loaded machine starts slowly
   if DISPLAY="$display" xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; then found=yes; break; fi
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1

@@ -5,8 +5,10 @@
 #include "platform/Texts.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tz
 {
@@ -117,7 +119,7 @@ TEST(PictureInfo, AJpegWalkHopsOverLargeSegmentsWithoutReadingThem)
     EXPECT_LT(fetched, 8 * 4096) << "of " << file.size() << " bytes";
 }
 
-TEST(PictureInfo, AFileOnDiskIsReadAndAMissingOneIsReported)
+TEST(PictureInfo, AFileOnDiskIsReadAndWhatIsNoFileIsReported)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("photo.gif");
@@ -130,9 +132,13 @@ TEST(PictureInfo, AFileOnDiskIsReadAndAMissingOneIsReported)
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.info, (PictureInfo{ImageType::Gif, 321, 123, gifHeader(321, 123).size()}));
 
-    const PictureInfoRead missing = readPictureInfoFile(dir.filePath("gone.jpg"));
-    EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.info, PictureInfo{});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.jpg")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
+    for (const char* name : {"gone.jpg", "pipe.jpg", "folder.jpg"}) {
+        const PictureInfoRead notRead = readPictureInfoFile(dir.filePath(name));
+        EXPECT_FALSE(notRead.ok) << name;
+        EXPECT_EQ(notRead.info, PictureInfo{}) << name;
+    }
 }
 
 TEST(PictureInfo, FileSizesGroupInThreesFromFourToNineDigits)
@@ -174,11 +180,11 @@ TEST(PictureInfo, PieceCheckRefusesPiecesUnder24PixelsAndHugePictures)
         {234, 240, 10, 10, PictureFit::TooSmall}, // 23 a piece
         {235, 240, 10, 10, PictureFit::Fits},     // 23.5 rounds to the even 24
         {240, 230, 10, 10, PictureFit::TooSmall}, // 23 a piece down
-        {72, 1000, 3, 3, PictureFit::Fits},
-        {0, 0, 3, 3, PictureFit::TooSmall},        // an unknown format
-        {40000, 2000, 4, 4, PictureFit::Fits},     // 80 megapixels
-        {40000, 3000, 4, 4, PictureFit::TooLarge}, // 120 megapixels
-        {4294967295LL, 4294967295LL, 10, 10, PictureFit::TooLarge},
+        {72, 1000, 3, 3, PictureFit::Fits},        {0, 0, 3, 3, PictureFit::TooSmall}, // an unknown format
+        {32767, 3000, 4, 4, PictureFit::Fits},                                         // 98 megapixels
+        {12000, 9000, 4, 4, PictureFit::TooLarge},                                     // 108 megapixels
+        {32768, 100, 4, 4, PictureFit::TooLarge},                                      // a side past 16 bits
+        {100, 40000, 4, 4, PictureFit::TooLarge},  {4294967295LL, 4294967295LL, 10, 10, PictureFit::TooLarge},
         {800, 600, 0, 0, PictureFit::TooSmall},
     };
     for (const Case& c : cases)

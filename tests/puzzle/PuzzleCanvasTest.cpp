@@ -46,6 +46,14 @@ TEST(PuzzleCanvas, PressReachesThePieceBelowATransparentCorner)
     EXPECT_EQ(canvas.pieceAt({10, 13}), above) << "later pieces lie over earlier ones";
     EXPECT_EQ(canvas.pieceAt({14, 10}), -1);
 
+    // A mask given in colour is read alike.
+    PuzzleCanvas colour(DragRules::JigSaw);
+    colour.add({10, 10}, {4, 4}, {0, 0});
+    colour.add({10, 10}, {4, 4}, {0, 0},
+               maskOf({"..##", "..##", "####", "####"}).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(colour.pieceAt({10, 10}), 0);
+    EXPECT_EQ(colour.pieceAt({13, 13}), 1);
+
     // Grabbing the lower piece brings it to the front, over the upper one everywhere.
     EXPECT_EQ(canvas.press({11, 11}), below);
     EXPECT_EQ(canvas.stacking().back(), below);

@@ -262,6 +262,7 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             exitCode_ = code;
         });
         game_->setNetwork(&network_);
+        installGameParts(*game_);
         game_->start();
         settle();
         return true;

@@ -1,6 +1,9 @@
-// The program-wide values every window reads: language, screen class, which windows are loaded,
-// the closing flag, the version and the player's name.
+// The program-wide values every window reads: language, screen class, the closing flag, the
+// version, the player's name and the main window's state. Which windows are loaded is the window
+// registry's to say (Game::isLoaded); their loaded flags are model values read from it.
 #pragma once
+
+#include "app/core/MainWindowState.h"
 
 #include <QString>
 
@@ -9,19 +12,13 @@ namespace tz {
 struct ProgramState {
     qint16 LanguageFlag = 0;  // 0 English, -1 French
     qint16 LargeScreen = 0;   // -1 on screens wider than 800 and taller than 600 pixels
-    // -1 while the window is loaded.
-    qint16 MainBoardLoaded = 0;  // Form1
-    qint16 LibraryLoaded = 0;    // FrmPeriod
-    qint16 AboutLoaded = 0;      // Form2
-    qint16 RotateLoaded = 0;     // frmRotate
-    qint16 ShapesLoaded = 0;     // FormPuzzShapes
-    qint16 PuzzBoardLoaded = 0;  // FormPuzzBoard
-    qint16 PuzzPixLoaded = 0;    // Frm2PuzzPix
-    qint16 UpdateLoaded = 0;     // frmUpdate
-    qint16 BackdropLoaded = 0;   // Form3
-    QString QuitFlag;            // "QuitAll" while everything closes
-    QString VersionNow;          // "6.90"
-    QString PlayerName;          // at most 20 characters
+    QString QuitFlag;         // "QuitAll" while everything closes
+    QString VersionNow;       // "6.90"
+    QString PlayerName;       // at most 20 characters
+    MainWindowState mainWindow;
+
+    // The wider of the two layouts is for screens above 800 x 600.
+    bool largeScreen() const { return LargeScreen == -1; }
 };
 
 inline constexpr const char* GameVersion = "6.90";

@@ -28,6 +28,10 @@ public:
     // top offset, to the nearest twip.
     void centreOnScreen(double raiseBy = 0.0);
 
+    // The window's load handler (after it is made) and unload handler (before it is released).
+    virtual void load() {}
+    virtual void unload() {}
+
     Control* control(const QString& name) const;
     Timer* timer(const QString& name) const;
     QStringList controlNames() const;

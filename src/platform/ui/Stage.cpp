@@ -14,6 +14,13 @@ Stage::Stage() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
     setMouseTracking(true);
 }
 
+Stage::~Stage()
+{
+    relayingOut_ = true;
+    while (!forms_.isEmpty())
+        delete forms_.takeLast();
+}
+
 void Stage::addForm(Form* f) { forms_.append(f); }
 
 void Stage::removeForm(Form* f)

@@ -16,6 +16,9 @@ class Stage : public QWidget {
     Q_OBJECT
 public:
     Stage();
+    // Windows still on the stage (one released but not yet gone, say) go before the stage's own
+    // lists do.
+    ~Stage() override;
     void addForm(Form* f);
     void removeForm(Form* f);
     // Fits the stage to the windows on show and places each at its screen position.

@@ -42,8 +42,10 @@ void Surface::resizePixels(QSize size)
 
 void Surface::changed(const QString& name)
 {
+    // Others take the surface's picture as a whole (a board image, the update window's ground):
+    // the picture shares the pixels until the next drawing.
+    setPicture(name, pixels_);
     setPictureName(name);
-    update();
 }
 
 void Surface::clear()

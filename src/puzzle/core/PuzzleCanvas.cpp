@@ -9,6 +9,8 @@ namespace tz
 
 int PuzzleCanvas::add(QPoint position, QSize size, QPoint target, QImage mask)
 {
+    if (!mask.isNull() && mask.format() != QImage::Format_Grayscale8)
+        mask = mask.convertToFormat(QImage::Format_Grayscale8);
     pieces_.push_back({position, size, target, std::move(mask), false});
     order_.push_back(count() - 1);
     return count() - 1;

@@ -37,7 +37,8 @@ class PuzzleCanvas
 
     explicit PuzzleCanvas(DragRules rules) : rules_(rules) {}
 
-    // Adds a piece on top of the others; piece k of the puzzle is index k - 1.
+    // Adds a piece on top of the others; piece k of the puzzle is index k - 1. A mask is black
+    // inside the piece's shape and white outside, in any format.
     int add(QPoint position, QSize size, QPoint target, QImage mask = {});
     const Piece& piece(int index) const { return pieces_[size_t(index)]; }
     int count() const { return int(pieces_.size()); }

@@ -1,0 +1,66 @@
+#include "app/core/PartRequests.h"
+
+namespace tz
+{
+
+namespace
+{
+// The stand-ins: each request is written to the log with the text scripts know it by.
+class RecordedRotation : public TubeRotation
+{
+  public:
+    explicit RecordedRotation(RequestLog& log) : log_(log) {}
+    void loadRotation() override { log_.record(QStringLiteral("load frmRotate")); }
+
+  private:
+    RequestLog& log_;
+};
+
+class RecordedScenery : public SceneryRequests
+{
+  public:
+    explicit RecordedScenery(RequestLog& log) : log_(log) {}
+    void chooseRandomScenery() override { log_.record(QStringLiteral("scenery: random colours")); }
+    void arrangeBackdrop() override { log_.record(QStringLiteral("backdrop: arrange pictures")); }
+    void dressFirstGame() override { log_.record(QStringLiteral("scenery: dress the first game")); }
+
+  private:
+    RequestLog& log_;
+};
+
+class RecordedBoardSetup : public BoardSetup
+{
+  public:
+    explicit RecordedBoardSetup(RequestLog& log) : log_(log) {}
+    void setUpBoard() override { log_.record(QStringLiteral("board: set up")); }
+
+  private:
+    RequestLog& log_;
+};
+
+class RecordedButtonAnimation : public ButtonFaceAnimation
+{
+  public:
+    explicit RecordedButtonAnimation(RequestLog& log) : log_(log) {}
+    void start(const QString& owner) override
+    {
+        log_.record(QStringLiteral("button animation: start ") + owner);
+    }
+    void stop() override { log_.record(QStringLiteral("button animation: stop")); }
+
+  private:
+    RequestLog& log_;
+};
+
+} // namespace
+
+PartRequests::PartRequests(RequestLog& log)
+    : rotation_(std::make_unique<RecordedRotation>(log)), scenery_(std::make_unique<RecordedScenery>(log)),
+      board_(std::make_unique<RecordedBoardSetup>(log)),
+      buttonAnimation_(std::make_unique<RecordedButtonAnimation>(log))
+{
+}
+
+PartRequests::~PartRequests() = default;
+
+} // namespace tz

@@ -1,0 +1,89 @@
+// What the shell asks of parts of the game that dress or fill its windows: the tube rotation, the
+// scenery, the match board's set-up, and the button-face animation. Each is a small
+// interface; until its part is built, a recording stand-in writes the request's text to the
+// request log, in order, which tests and scripts read as the model value "Requests". A part that
+// arrives installs its own implementation with PartRequests::install, and the compiler shows
+// every caller.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace tz
+{
+
+// Requests made so far, in order ("load frmRotate; scenery: random colours").
+class RequestLog
+{
+  public:
+    void record(const QString& what) { entries_ << what; }
+    const QStringList& entries() const { return entries_; }
+    QString text() const { return entries_.join(QLatin1String("; ")); }
+
+  private:
+    QStringList entries_;
+};
+
+// The hidden window that turns the tube pictures into bars, loaded at start-up.
+class TubeRotation
+{
+  public:
+    virtual ~TubeRotation() = default;
+    virtual void loadRotation() = 0;
+};
+
+class SceneryRequests
+{
+  public:
+    virtual ~SceneryRequests() = default;
+    // A random scenery dresses every window (start-up).
+    virtual void chooseRandomScenery() = 0;
+    // The backdrop's pictures are placed again (PLAY on a large screen).
+    virtual void arrangeBackdrop() = 0;
+    // The first game after start-up takes the start-up's scenery in full.
+    virtual void dressFirstGame() = 0;
+};
+
+// The match board lays itself out and deals when the main window is ready.
+class BoardSetup
+{
+  public:
+    virtual ~BoardSetup() = default;
+    virtual void setUpBoard() = 0;
+};
+
+// The animated face of a button under the pointer ("TazzleNow" for Begin, "OpenNow" for PLAY).
+class ButtonFaceAnimation
+{
+  public:
+    virtual ~ButtonFaceAnimation() = default;
+    virtual void start(const QString& owner) = 0;
+    virtual void stop() = 0;
+};
+
+// The parts the shell calls, each a recording stand-in until its part installs itself.
+class PartRequests
+{
+  public:
+    explicit PartRequests(RequestLog& log);
+    ~PartRequests();
+
+    TubeRotation& rotation() { return *rotation_; }
+    SceneryRequests& scenery() { return *scenery_; }
+    BoardSetup& board() { return *board_; }
+    ButtonFaceAnimation& buttonAnimation() { return *buttonAnimation_; }
+
+    void install(std::unique_ptr<TubeRotation> p) { rotation_ = std::move(p); }
+    void install(std::unique_ptr<SceneryRequests> p) { scenery_ = std::move(p); }
+    void install(std::unique_ptr<BoardSetup> p) { board_ = std::move(p); }
+    void install(std::unique_ptr<ButtonFaceAnimation> p) { buttonAnimation_ = std::move(p); }
+
+  private:
+    std::unique_ptr<TubeRotation> rotation_;
+    std::unique_ptr<SceneryRequests> scenery_;
+    std::unique_ptr<BoardSetup> board_;
+    std::unique_ptr<ButtonFaceAnimation> buttonAnimation_;
+};
+
+} // namespace tz

@@ -1,0 +1,42 @@
+#include "media/SoundValues.h"
+
+#include "media/SoundBoard.h"
+#include "platform/ModelValues.h"
+
+namespace tz
+{
+
+void addSoundValues(ModelValues& values, std::function<SoundBoard*()> board)
+{
+    auto text = [&values, board](const char* name, QString SoundBoard::*field) {
+        values.add(
+            QString::fromLatin1(name),
+            [board, field]() -> std::optional<QString> {
+                if (SoundBoard* b = board())
+                    return b->*field;
+                return std::nullopt;
+            },
+            [board, field](const QString& t) {
+                SoundBoard* b = board();
+                if (!b)
+                    return false;
+                b->*field = t;
+                return true;
+            });
+    };
+    text("SoundName", &SoundBoard::SoundName);
+    text("TuneWanted", &SoundBoard::TuneWanted);
+    text("MusicRequest", &SoundBoard::MusicRequest);
+    values.add(QStringLiteral("MusicContext"), [board]() -> std::optional<QString> {
+        if (SoundBoard* b = board())
+            return musicContextText(b->Context);
+        return std::nullopt;
+    });
+    values.add(QStringLiteral("Sounds"), [board]() -> std::optional<QString> {
+        if (SoundBoard* b = board())
+            return b->requests().join(QLatin1String("; "));
+        return std::nullopt;
+    });
+}
+
+} // namespace tz

@@ -1,0 +1,16 @@
+// The parts the game is made of. A part registers its windows, its panels of the main window and
+// its model values in its own install function; a new part adds one line here.
+#include "app/Game.h"
+#include "app/ShellParts.h"
+#include "scenery/SceneryParts.h"
+
+namespace tz
+{
+
+void installGameParts(Game& game)
+{
+    installShell(game);
+    installScenery(game);
+}
+
+} // namespace tz
