@@ -1,6 +1,8 @@
 #include "app/Form1.h"
 
+#include "app/ClosingCountdownPanel.h"
 #include "app/Form2.h"
+#include "app/NoticeLine.h"
 #include "app/Game.h"
 #include "platform/Clock.h"
 #include "platform/Texts.h"
@@ -10,14 +12,11 @@ namespace tz {
 Form1::Form1(Game& game)
     : Form(game.stage(), QStringLiteral("Form1")), game_(game),
       timerSetupz_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSetupz"), 1500)),
-      notice_(std::make_unique<NoticeFade>(game.clock(), game.random())),
-      countdown_(std::make_unique<CloseCountdown>(game.clock())), values_(game.values())
+      values_(game.values())
 {
     setBackColor(Qt::white);
     state().windowLoaded();
     registerTimer(timerSetupz_.get());
-    registerTimer(&notice_->timer());
-    registerTimer(&countdown_->timer());
     timerSetupz_->onTick = [this] { setupTick(); };
 
     buildTitleStrip();
@@ -25,7 +24,13 @@ Form1::Form1(Game& game)
     buildPlayArea();
     buildLeftPanel();
     buildOptionsPanel();
-    buildQuitPanel();
+    auto notice = std::make_unique<NoticeLine>(game, *this, LblNoAllow, Lblinfo,
+                                               [this](const QString& effect) { playEffect(effect); });
+    notice_ = notice.get();
+    panels_.push_back(std::move(notice));
+    auto closing = std::make_unique<ClosingCountdownPanel>(game, *this);
+    closing_ = closing.get();
+    panels_.push_back(std::move(closing));
     PictureTazzle->raise();
     PicTopBrdr->raise();
 
@@ -33,8 +38,7 @@ Form1::Form1(Game& game)
     Option2Disagree->onClick = [this] { disagree(); };
     LblTranslate->onClick = [this] { switchLanguage(); };
     LblLtsPlay->onClick = [this] { play(); };
-    ImgCloseWndw->onClick = [this] { closeClicked(); };
-    LblCancel->onClick = [this] { cancelClicked(); };
+    ImgCloseWndw->onClick = [this] { closing_->closeClicked(); };
     LblMusic->onClick = [this] {
         LblMusic->setBold(false);
         const qint16 lang = game_.state.LanguageFlag;
@@ -49,10 +53,10 @@ Form1::Form1(Game& game)
         game_.window<Form2>()->showFromMainBoard();
     };
     wireHover();
-    wireNotice();
     wireScores();
     addValues();
-    panels_ = game_.makePanels(*this);
+    for (auto& p : game_.makePanels(*this))
+        panels_.push_back(std::move(p));
 }
 
 Form1::~Form1() = default;
@@ -94,20 +98,19 @@ void Form1::addValues()
     number("ScreenHeightPx", [this] { return state().screenHeightPx; },
            [this](qint64 v) { state().screenHeightPx = int(v); });
     number("HoverBox", [this] { return HoverBox; }, [this](qint64 v) { HoverBox = quint8(v); });
-    number("NoticeLevel", [this] { return notice_->level(); });
-    number("NoticePattern", [this] { return notice_->pattern(); });
-    number("NoticeCycles", [this] { return notice_->cycles(); });
-    number("EndCountdown", [this] { return countdown_->count(); });
     values_.add(QStringLiteral("ActiveGameTag"), [this]() -> std::optional<QString> { return ActiveGameTag(); });
 }
 
 void Form1::playEffect(const QString& name) { game_.sound().playEffect(name); }
 
+void Form1::ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText)
+{
+    notice_->show(scheme, shortText, infoText);
+}
+
 void Form1::unload()
 {
     timerSetupz_->stop();
-    notice_->timer().stop();
-    countdown_->timer().stop();
     for (const auto& p : panels_)
         p->windowUnloading();
     values_.clear();

@@ -1,13 +1,13 @@
 // The main window: first the small start window (description, legal notice, terms panel, PLAY),
 // then the game window with its title strip, left panel, board, options panel and notice line.
 // Its handlers live in files of their own: Form1Startup (loading, stage timer, terms, PLAY),
-// Form1Hover (pointer feedback), Form1Close (closing countdown), Form1Language (captions),
-// Form1Notice (the notice line), Form1Options (the difficulty choice), Form1Scores (the Scores, Learn
-// and Save buttons).
+// Form1Hover (pointer feedback), Form1Language (captions), Form1Options (the difficulty choice),
+// Form1Scores (the Scores, Learn and Save buttons). Its panels with classes of their own:
+// ClosingCountdownPanel (the closing count), NoticeLine (the fading notices), and any panel a part
+// adds (Game::registerPanel).
 #pragma once
 
 #include "app/WindowPanel.h"
-#include "app/core/CloseCountdown.h"
 #include "app/core/MainWindowState.h"
 #include "app/core/NoticeFade.h"
 #include "platform/ModelValues.h"
@@ -24,6 +24,8 @@
 
 namespace tz {
 
+class ClosingCountdownPanel;
+class NoticeLine;
 class Game;
 
 class Form1 : public Form {
@@ -59,8 +61,9 @@ public:
     // Program-side state of this window
     quint8 SetupTick = 0;
     quint8 HoverBox = 0;
-    NoticeFade& notice() { return *notice_; }
-    CloseCountdown& countdown() { return *countdown_; }
+    NoticeLine& notice() { return *notice_; }
+    // The closing countdown over the board (FrameQuit and its Cancel button).
+    ClosingCountdownPanel& closing() { return *closing_; }
     Timer& TimerSetupz() { return *timerSetupz_; }
     // The selected game: "Tazzle", "Paires" or "Puzzle".
     QString ActiveGameTag() const;
@@ -170,12 +173,6 @@ public:
     Image* ImgPix2;
     QVector<Label*> LblPix;
 
-    // Closing countdown
-    Panel* FrameQuit;
-    Image* ImgCDtime;
-    Label* LblCntDwnEnd;
-    Image* ImgCancel;
-    Label* LblCancel;
 
 private:
     // Building the window (Form1Layout)
@@ -184,7 +181,6 @@ private:
     void buildPlayArea();
     void buildLeftPanel();
     void buildOptionsPanel();
-    void buildQuitPanel();
     Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t, int w, int h);
     void placeForScreen();
 
@@ -203,13 +199,6 @@ private:
     void plainLeftButtons(std::initializer_list<Label*> except = {});
     void stopButtonAnimation();
 
-    // Closing (Form1Close)
-    void closeClicked();
-    void cancelClicked();
-    void countdownStep(int count);
-
-    // The notice line (Form1Notice)
-    void wireNotice();
 
     // The difficulty choice (Form1Options)
     void difficultyClicked(int index);
@@ -226,12 +215,12 @@ private:
 
     Game& game_;
     std::unique_ptr<Timer> timerSetupz_;
-    std::unique_ptr<NoticeFade> notice_;
-    std::unique_ptr<CloseCountdown> countdown_;
     bool termsShowing_ = false;
     bool frameDressed_ = false;
-    // The panels parts added to the window (Game::registerPanel).
+    // The window's own panels first, then those parts added (Game::registerPanel).
     std::vector<std::unique_ptr<WindowPanel>> panels_;
+    ClosingCountdownPanel* closing_ = nullptr;
+    NoticeLine* notice_ = nullptr;
     ModelValues::Group values_;
 };
 

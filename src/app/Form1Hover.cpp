@@ -2,6 +2,7 @@
 // neighbours plain; backgrounds make captions plain again; the close boxes light up.
 #include "app/Form1.h"
 
+#include "app/Building.h"
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "platform/Colors.h"
@@ -9,15 +10,7 @@
 namespace tz {
 
 namespace {
-void onMove(Control* c, std::function<void()> f)
-{
-    auto prev = c->onMouseMove;
-    c->onMouseMove = [prev, f](const MouseInfo& m) {
-        if (prev)
-            prev(m);
-        f();
-    };
-}
+const auto onMove = building::alsoOnMove;
 }  // namespace
 
 void Form1::plainLeftButtons(std::initializer_list<Label*> except)
@@ -52,10 +45,8 @@ void Form1::wireHover()
             }
         });
     }
-    for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblCancel, LblTranslate})
+    for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblTranslate})
         onMove(b, [b] { b->setBold(true); });
-    for (Control* c : std::initializer_list<Control*>{ImgCancel, FrameQuit})
-        onMove(c, [this] { LblCancel->setBold(false); });
     for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, ImgLeft, Lblinfo, PictureTile, ImgBottom})
         onMove(c, [this] { plainLeftButtons(); });
 

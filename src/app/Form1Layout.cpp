@@ -1,6 +1,7 @@
 // Building the main window: every control at its design place (twips), in its design state.
 #include "app/Form1.h"
 
+#include "app/Building.h"
 #include "app/Game.h"
 #include "app/core/Captions.h"
 #include "media/ItemStore.h"
@@ -12,41 +13,15 @@
 namespace tz {
 
 namespace {
-const QColor TitleBlue = fromBgr(0x7B4E35);
-const QColor NoticeBlue = fromBgr(0xC78523);
-
 // An embedded picture item ("BARWHTMP", "TUBEWHT1") as a control's picture.
 void itemPicture(Control* c, const QString& item)
 {
     if (const auto bytes = ItemStore::load(item))
         c->setPicture(item.toUpper(), QImage::fromData(*bytes));
 }
-
-Label* label(QWidget* parent, const QString& name, int l, int t, int w, int h, double points = 8.25, bool bold = false)
-{
-    auto* c = new Label(parent, name);
-    c->setTwGeometry(l, t, w, h);
-    c->setFontSpec(QStringLiteral("Arial"), points, bold);
-    return c;
-}
-
-Image* image(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& picture = {})
-{
-    auto* c = new Image(parent, name);
-    c->setTwGeometry(l, t, w, h);
-    if (!picture.isEmpty())
-        c->setLibraryPicture(picture);
-    return c;
-}
-
-Panel* panel(QWidget* parent, const QString& name, int l, int t, int w, int h, const QColor& back)
-{
-    auto* c = new Panel(parent, name);
-    c->setTwGeometry(l, t, w, h);
-    c->setBackColor(back);
-    return c;
-}
 }  // namespace
+
+using namespace building;
 
 Label* Form1::button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t, int w,
                      int h)
@@ -271,24 +246,6 @@ void Form1::buildOptionsPanel()
     LblPix[2]->setTwGeometry(1230, 5040, 680, 250);
     LblPix[0]->setTwGeometry(540, 5400, 1120, 250);
     LblPix[1]->setUnderline(true);
-}
-
-void Form1::buildQuitPanel()
-{
-    FrameQuit = panel(FrameBoxes, QStringLiteral("FrameQuit"), 2370, 6000, 1040, 1040, Qt::white);
-    FrameQuit->setTransparent(true);
-    FrameQuit->hide();
-    ImgCDtime = image(FrameQuit, QStringLiteral("ImgCDtime"), 0, 0, 1040, 1040, QStringLiteral("Form1.ImgCDtime"));
-    LblCntDwnEnd = label(FrameQuit, QStringLiteral("LblCntDwnEnd"), 360, 180, 420, 480, 15.75, true);
-    LblCntDwnEnd->setForeColor(Qt::red);
-    LblCntDwnEnd->setCaption(QStringLiteral("5"));
-    LblCntDwnEnd->setAlign(Label::Align::Center);
-    ImgCancel = image(FrameQuit, QStringLiteral("ImgCancel"), 220, 760, 600, 240, QStringLiteral("Form1.ImgCancel"));
-    LblCancel = label(FrameQuit, QStringLiteral("LblCancel"), 220, 780, 600, 220, 8.25);
-    LblCancel->setCaption(QStringLiteral("Cancel"));
-    LblCancel->setAlign(Label::Align::Center);
-    LblCancel->setForeColor(TitleBlue);
-    LblCancel->setCursor(Qt::PointingHandCursor);
 }
 
 }  // namespace tz

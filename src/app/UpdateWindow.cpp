@@ -67,7 +67,8 @@ FrmUpdate* makeUpdateWindow(Game& game)
                     [&game] { return game.state.PlayerName; },
                     [](const QString& url) { openWebPage(url); },
                     [&game](bool overButton) {
-                        game.request(overButton ? QStringLiteral("button face Update") : QStringLiteral("button face rest"));
+                        game.request(overButton ? QStringLiteral("button animation: start Update")
+                                                : QStringLiteral("button animation: stop"));
                     },
                     [&game] { closeUpdateWindow(game); }};
     return new FrmUpdate(game.stage(), std::move(host));

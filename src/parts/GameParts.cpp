@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "app/ShellParts.h"
 #include "scenery/SceneryParts.h"
+#include "match/ui/MatchBoardPanel.h"
 
 namespace tz
 {
@@ -10,6 +11,8 @@ namespace tz
 void installGameParts(Game& game)
 {
     installShell(game);
+    // The match board's boxes come first: the scenery dresses its face holder, ImgFlip(0).
+    installMatchBoard(game);
     installScenery(game);
 }
 

@@ -74,9 +74,13 @@ void MainScenery::buildControls(Form1& f)
     board_.ImgBckPic->hide();
     for (Control* c : std::initializer_list<Control*>{board_.ImgBckPic, board_.ShapeCenter, board_.ImgTubex})
         c->lower();
-    board_.ImgFlip0 = new Image(&f, QStringLiteral("ImgFlip(0)"));
-    board_.ImgFlip0->setTwGeometry(0, 0, 960, 960);
-    board_.ImgFlip0->hide();
+    // The face of unturned boxes: the match board's holder when its boxes are there.
+    board_.ImgFlip0 = qobject_cast<Image*>(f.control(QStringLiteral("ImgFlip(0)")));
+    if (!board_.ImgFlip0) {
+        board_.ImgFlip0 = new Image(&f, QStringLiteral("ImgFlip(0)"));
+        board_.ImgFlip0->setTwGeometry(0, 0, 960, 960);
+        board_.ImgFlip0->hide();
+    }
 
     // The start window's two backgrounds take the tiled back; the picture beside the description
     // keeps a control of its own.

@@ -163,16 +163,12 @@ FrmUpdate::FrmUpdate(Stage& stage, UpdateHost host)
             host_.closeClicked();
     };
     // The button's face moves under the pointer; elsewhere it rests and the close picture is plain.
-    auto overButton = [this](const MouseInfo&) {
-        if (host_.hoverButton)
-            host_.hoverButton(true);
-    };
+    auto overButton = [this](const MouseInfo&) { pointerOverButton(true); };
     LblUpdater->onMouseMove = overButton;
     ImgUpdater->onMouseMove = overButton;
     auto elsewhere = [this](const MouseInfo&) {
         ImgCloseWndw->setLibraryPicture(QStringLiteral("ImgXoutA"));
-        if (host_.hoverButton)
-            host_.hoverButton(false);
+        pointerOverButton(false);
     };
     for (Control* c : std::initializer_list<Control*>{FrameUpdate, ImgBack, LblCIV, LblADV, LabelX1, LabelX2,
                                                       LabelX3, LabelX6, FrameDownLoad, ImgBack1})
@@ -183,6 +179,16 @@ FrmUpdate::FrmUpdate(Stage& stage, UpdateHost host)
 }
 
 FrmUpdate::~FrmUpdate() = default;
+
+void FrmUpdate::pointerOverButton(bool over)
+{
+    // The animation starts when the pointer arrives and stops when it leaves, once each.
+    if (over == overButton_)
+        return;
+    overButton_ = over;
+    if (host_.hoverButton)
+        host_.hoverButton(over);
+}
 
 void FrmUpdate::open(const std::optional<BoardArea>& over)
 {

@@ -92,9 +92,11 @@ class FrmUpdate : public Form
 
   private:
     void showView(const UpdateView& v);
+    void pointerOverButton(bool over);
 
     UpdateHost host_;
     std::unique_ptr<UpdateCheck> model_;
+    bool overButton_ = false;
 };
 
 } // namespace tz

@@ -174,7 +174,6 @@ TEST_F(Session, DifficultCampaignPassFailSaveAndResume)
     playTazzleWell();
     EXPECT_EQ(session.lastResult().ending, MatchSession::Ending::Passed);
     const int afterOne = session.lastResult().points;
-    EXPECT_TRUE(session.saveOffered());
     EXPECT_EQ(session.campaign().level, 2);
     EXPECT_EQ(session.campaign().score, afterOne);
     EXPECT_GT(keeper.best(MatchGame::Tazzle, 1), 0);
@@ -182,7 +181,6 @@ TEST_F(Session, DifficultCampaignPassFailSaveAndResume)
     session.begin();
     EXPECT_EQ(session.state.board.level, 2);
     EXPECT_EQ(session.state.c.Score, afterOne); // the score carries on
-    EXPECT_FALSE(session.saveOffered());
     playTazzleBadly();
     EXPECT_EQ(session.lastResult().ending, MatchSession::Ending::Failed);
     EXPECT_EQ(session.campaign().level, 2);
@@ -192,9 +190,8 @@ TEST_F(Session, DifficultCampaignPassFailSaveAndResume)
     session.begin();
     EXPECT_EQ(session.state.board.level, 2);
     playTazzleWell();
-    ASSERT_TRUE(session.saveOffered());
-    ASSERT_TRUE(session.saveCampaign());
-    EXPECT_FALSE(session.saveOffered());
+    ASSERT_EQ(session.lastResult().ending, MatchSession::Ending::Passed);
+    keeper.saveProgress(MatchGame::Tazzle, session.campaign()); // as the Save button does
     EXPECT_EQ(keeper.saved[int(MatchGame::Tazzle)].level, 3);
 
     // A later game takes up the saved level and score.

@@ -322,6 +322,29 @@ TEST_F(UpdateCheckTest, AnErrorOrAServerThatStopsLeavesNoFile)
     EXPECT_FALSE(check->TimerCNT.enabled());
 }
 
+TEST_F(UpdateCheckTest, WithoutTheGamesFolderTheDownloadFailsAndWritesNothing)
+{
+    const QString before = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    UpdateCheck homeless({clock, net, memory, UpdateSite{QUrl(QStringLiteral("https://u.test")), {}, {}},
+                          QStringLiteral("6.90"), QString(), [] { return English; },
+                          [] { return QString(); }});
+    homeless.open();
+    net.command(QStringLiteral("answer page PackVer=7.0<br>"));
+    homeless.clickUpdater();
+    clock.advance(3000 + ScriptedNetwork::AnswerDelayMs);
+    ASSERT_EQ(homeless.action(), Action::Download);
+    homeless.clickUpdater();
+    EXPECT_FALSE(net.downloading());
+    EXPECT_EQ(homeless.view().LabelEtat1, QStringLiteral("Error: 2 - no folder to write in"));
+    EXPECT_FALSE(homeless.view().fieldsLocked);
+    EXPECT_FALSE(homeless.TimerCNT.enabled());
+    EXPECT_EQ(homeless.action(), Action::Stop) << "stop and restart stay available";
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << "nothing lands in the current folder";
+    QDir::setCurrent(before);
+}
+
 TEST_F(UpdateCheckTest, TheFolderIsThatOfTheLanguageWhenTheDownloadStarts)
 {
     checkWith("answer page PackVer=6.95<br>");

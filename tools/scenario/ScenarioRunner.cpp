@@ -363,6 +363,21 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
         }
         return true;
     }
+    if (cmd == QLatin1String("expect") && rawLine.contains(QLatin1String(" ~ ")) &&
+        !rawLine.contains(QLatin1String(" = "))) {
+        // "expect NAME.PROP ~ TEXT": the value holds TEXT somewhere.
+        const int at = rawLine.indexOf(QLatin1String(" ~ "));
+        const QString wanted = rawLine.mid(at + 3);
+        const QString target = rawLine.left(at).trimmed().mid(int(qstrlen("expect"))).trimmed();
+        QString actual;
+        if (!read(target, actual, error))
+            return false;
+        if (!actual.contains(wanted)) {
+            error = QStringLiteral("%1 is '%2', which does not hold '%3'").arg(target, actual, wanted);
+            return false;
+        }
+        return true;
+    }
     if (cmd == QLatin1String("expect")) {
         // The expected value is the rest of the raw line after "= ", exactly; it may be empty.
         int eq = rawLine.indexOf(QLatin1String(" = "));

@@ -23,8 +23,6 @@ bool MatchSession::choose(MatchGame game)
 {
     if (state.running)
         return false;
-    if (game != game_)
-        saveOffered_ = false;
     game_ = game;
     rules_ = makeRules(game);
     return true;
@@ -62,7 +60,6 @@ MatchSession::BeginOutcome MatchSession::begin()
     state.pair = PairState::None;
     state.busy = state.matched = state.relocateOnTurnBack = false;
     state.HiddenPairFirst = state.HiddenPairSecond = 0;
-    saveOffered_ = false;
 
     if (easy) {
         if (CurrentLevel == 0 && BoardLevel == 0)
@@ -107,7 +104,7 @@ MatchSession::BeginOutcome MatchSession::begin()
         game_ == MatchGame::Tazzle ? Words::same(QStringLiteral("TAZZLE")) : Words::of("PAIRS", "PAIRES");
     t.gameState = Words::of("Game  On", "Jeu en Cours");
     t.hazard = game_ == MatchGame::Tazzle ? Words::of("Hazards", "Risques")
-                                         : Words::of("Points Lost", "Points Perdus");
+                                          : Words::of("Points Lost", "Points Perdus");
     if (game_ == MatchGame::Tazzle)
         t.hazardTip = n == 1 ? Words::of("1 Hazard in level 1 ends game", "1 Risque niveau 1 = fin de partie")
                              : Words{QStringLiteral("%1 Hazards in level %1 ends game").arg(n),
@@ -212,7 +209,6 @@ void MatchSession::endLevel(ClickOutcome& o)
         } else {
             result.ending = Ending::Passed;
             *camp = {n + 1, c.Score};
-            saveOffered_ = true;
             t.congrats = {
                 QStringLiteral("Level %1 Passed Congratulations. Click on the Begin button to play level %2")
                     .arg(n)
@@ -261,16 +257,6 @@ bool MatchSession::cancel()
     state.pair = PairState::None;
     state.busy = state.matched = false;
     last_ = {Ending::Canceled, n, state.c.LevelPoints, false};
-    return true;
-}
-
-bool MatchSession::saveCampaign()
-{
-    if (!saveOffered_ || !keeper_)
-        return false;
-    if (!keeper_->saveProgress(game_, campaignOf(game_)))
-        return false;
-    saveOffered_ = false;
     return true;
 }
 

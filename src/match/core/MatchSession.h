@@ -27,8 +27,9 @@ class ResultKeeper
 };
 
 // The score files as the session's keeper.
-class ScoreBookKeeper final : public ResultKeeper {
-public:
+class ScoreBookKeeper final : public ResultKeeper
+{
+  public:
     explicit ScoreBookKeeper(ScoreBook& book) : book_(book) {}
     int best(MatchGame game, int level) const override { return book_.best(game, level); }
     bool offer(MatchGame game, int level, int points) override { return book_.offer(game, level, points); }
@@ -36,7 +37,7 @@ public:
     bool saveProgress(MatchGame game, CampaignProgress p) override { return book_.saveProgress(game, p); }
     bool clearProgress(MatchGame game) override { return book_.clearProgress(game); }
 
-private:
+  private:
     ScoreBook& book_;
 };
 
@@ -86,11 +87,8 @@ class MatchSession
     // End: abandons the running level (false when none runs).
     bool cancel();
 
-    // DIFFICULT: the level reached and the score, once a level was passed and until they are saved.
-    bool saveOffered() const { return saveOffered_; }
+    // DIFFICULT: the level to play next and the score carried into it (what Save offers to keep).
     CampaignProgress campaign() const { return campaign_[index(game_)]; }
-    // Writes the campaign to the game's progress file; true when it was kept.
-    bool saveCampaign();
 
     MatchState state;
     const MatchRules& rules() const { return *rules_; }
@@ -108,7 +106,6 @@ class MatchSession
     std::array<CampaignProgress, 2> campaign_{};
     std::array<bool, 2> campaignRead_{};
     int scoreAtLevelStart_ = 0;
-    bool saveOffered_ = false;
 };
 
 } // namespace tz

@@ -1,6 +1,9 @@
 #include "scores/ui/ScoreBoardPanel.h"
 
 #include "platform/Texts.h"
+#include "platform/Twips.h"
+
+#include <QFontMetrics>
 
 namespace tz
 {
@@ -28,6 +31,19 @@ Label* makeLabel(QWidget* parent, const QString& name, int l, int t, int w, int 
     lbl->setFontSpec(QString::fromLatin1(font), points, bold);
     lbl->setAlign(align);
     return lbl;
+}
+
+// A long name takes smaller type so that it stays whole in its row (down to 6 points).
+double namePoints(const QString& name, int widthTw)
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setBold(true);
+    for (double points = 8.25; points > 6; points -= 0.25) {
+        font.setPointSizeF(points);
+        if (QFontMetrics(font).horizontalAdvance(name) <= twipsToPx(widthTw))
+            return points;
+    }
+    return 6;
 }
 
 QString indexed(const char* name, int n)
@@ -115,9 +131,12 @@ void ScoreBoardPanel::show(const ScoreBook& book, const QString& nameBoxText, co
 {
     const qint16 lang = host_.language();
     const QString name = scoreBoardName(nameBoxText, playerName, lang);
+    const double points = namePoints(name, LblTazzleName[1]->twWidth());
     for (int n = 1; n <= ScoreBook::Levels; ++n) {
-        LblTazzleName[n]->setCaption(name);
-        LblPairsName[n]->setCaption(name);
+        for (Label* row : {LblTazzleName[n], LblPairsName[n]}) {
+            row->setCaption(name);
+            row->setFontSpec(QStringLiteral("Courier New"), points, true);
+        }
     }
     fill(book);
     firstOpeningLayout();

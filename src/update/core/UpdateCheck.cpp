@@ -106,13 +106,17 @@ QString UpdateCheck::clickSmiley() const
 
 QString UpdateCheck::downloadFolder() const
 {
+    // Without the game's own folder there is nowhere to put the download: never the current folder.
+    if (s_.programFolder.isEmpty())
+        return {};
     return QDir(s_.programFolder).filePath(tr("updates", "MiseaJour"));
 }
 
 void UpdateCheck::makeDownloadFolder()
 {
     // A failure shows later, as the download's error.
-    QDir().mkpath(downloadFolder());
+    if (!downloadFolder().isEmpty())
+        QDir().mkpath(downloadFolder());
 }
 
 void UpdateCheck::clickUpdater()
@@ -143,8 +147,8 @@ void UpdateCheck::clickUpdater()
         makeDownloadFolder();
         setAction(Action::Stop);
         view_.FrameDownLoadVisible = true;
-        startDownload();
         view_.fieldsLocked = true;
+        startDownload();
         view_.LblUpdaterEnabled = true;
         break;
     case Action::Stop:
@@ -175,6 +179,10 @@ void UpdateCheck::startDownload()
     ElapsedSeconds = 0;
     lastState_ = DownloadEvents::Idle;
     TimerCNT.start();
+    if (view_.Destination.isEmpty()) {
+        downloadError(2, QStringLiteral("no folder to write in"));
+        return;
+    }
     s_.network.startDownload(QUrl(view_.Soorce),
                              QDir(view_.Destination).filePath(QString::fromLatin1(DownloadFileName)), this);
 }

@@ -1,0 +1,53 @@
+// Making the controls of the game's windows at their design places (twips) with their design
+// looks: the main window and the panels that join it build through these.
+#pragma once
+
+#include "platform/Colors.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+namespace tz::building
+{
+
+inline const QColor TitleBlue = fromBgr(0x7B4E35);
+inline const QColor NoticeBlue = fromBgr(0xC78523);
+
+inline Label* label(QWidget* parent, const QString& name, int l, int t, int w, int h, double points = 8.25,
+                    bool bold = false)
+{
+    auto* c = new Label(parent, name);
+    c->setTwGeometry(l, t, w, h);
+    c->setFontSpec(QStringLiteral("Arial"), points, bold);
+    return c;
+}
+
+inline Image* image(QWidget* parent, const QString& name, int l, int t, int w, int h,
+                    const QString& picture = {})
+{
+    auto* c = new Image(parent, name);
+    c->setTwGeometry(l, t, w, h);
+    if (!picture.isEmpty())
+        c->setLibraryPicture(picture);
+    return c;
+}
+
+inline Panel* panel(QWidget* parent, const QString& name, int l, int t, int w, int h, const QColor& back)
+{
+    auto* c = new Panel(parent, name);
+    c->setTwGeometry(l, t, w, h);
+    c->setBackColor(back);
+    return c;
+}
+
+// Adds f to a control's mouse-move handler, after what it did already.
+inline void alsoOnMove(Control* c, std::function<void()> f)
+{
+    auto prev = c->onMouseMove;
+    c->onMouseMove = [prev, f](const MouseInfo& m) {
+        if (prev)
+            prev(m);
+        f();
+    };
+}
+
+} // namespace tz::building

@@ -1,0 +1,127 @@
+#include "app/ClosingCountdownPanel.h"
+
+#include "app/Building.h"
+#include "app/Form1.h"
+#include "app/Game.h"
+#include "app/NoticeLine.h"
+#include "platform/Texts.h"
+
+namespace tz {
+
+namespace {
+// The three farewell lines, English and French, by the draw 1..6.
+QString farewellLine(int r, qint16 lang)
+{
+    if (lang == French) {
+        switch (r) {
+        case 2:
+        case 4:
+            return QStringLiteral("Vous avez quelques secondes pour changer d'avis avant que le Jeu ne cesse");
+        case 1:
+        case 3:
+            return QStringLiteral("Le Jeu se terminera dans quelques secondes, pousser le bouton Annuler si vous "
+                                  "changer d'avis");
+        default:
+            return QString::fromUtf8("Quelques secondes avant que le Jeu ne cesse pour vérifier si vous voulez "
+                                     "vraiment quitter");
+        }
+    }
+    switch (r) {
+    case 2:
+    case 5:
+        return QStringLiteral("You have a few seconds to change your mind before the Game Ends");
+    case 3:
+    case 4:
+        return QStringLiteral("The Game Will End in a few seconds, push Cancel button to change your mind");
+    default:
+        return QStringLiteral("A few seconds left before the Game Ends to verify if you really wish to leave");
+    }
+}
+}  // namespace
+
+ClosingCountdownPanel::ClosingCountdownPanel(Game& game, Form1& window)
+    : game_(game), window_(window), countdown_(game.clock()), values_(game.values())
+{
+    using namespace building;
+    window.registerTimer(&countdown_.timer());
+    FrameQuit = panel(window.FrameBoxes, QStringLiteral("FrameQuit"), 2370, 6000, 1040, 1040, Qt::white);
+    FrameQuit->setTransparent(true);
+    FrameQuit->hide();
+    ImgCDtime = image(FrameQuit, QStringLiteral("ImgCDtime"), 0, 0, 1040, 1040, QStringLiteral("Form1.ImgCDtime"));
+    LblCntDwnEnd = label(FrameQuit, QStringLiteral("LblCntDwnEnd"), 360, 180, 420, 480, 15.75, true);
+    LblCntDwnEnd->setForeColor(Qt::red);
+    LblCntDwnEnd->setCaption(QStringLiteral("5"));
+    LblCntDwnEnd->setAlign(Label::Align::Center);
+    ImgCancel = image(FrameQuit, QStringLiteral("ImgCancel"), 220, 760, 600, 240, QStringLiteral("Form1.ImgCancel"));
+    LblCancel = label(FrameQuit, QStringLiteral("LblCancel"), 220, 780, 600, 220, 8.25);
+    LblCancel->setCaption(QStringLiteral("Cancel"));
+    LblCancel->setAlign(Label::Align::Center);
+    LblCancel->setForeColor(TitleBlue);
+    LblCancel->setCursor(Qt::PointingHandCursor);
+
+    LblCancel->onClick = [this] { cancelClicked(); };
+    alsoOnMove(LblCancel, [this] { LblCancel->setBold(true); });
+    for (Control* c : std::initializer_list<Control*>{ImgCancel, FrameQuit})
+        alsoOnMove(c, [this] { LblCancel->setBold(false); });
+    values_.add(QStringLiteral("EndCountdown"),
+                [this]() -> std::optional<QString> { return QString::number(countdown_.count()); });
+}
+
+void ClosingCountdownPanel::windowUnloading()
+{
+    countdown_.timer().stop();
+    values_.clear();
+}
+
+void ClosingCountdownPanel::closeClicked()
+{
+    window_.playEffect(QStringLiteral("ZelDNZ"));
+    // From the start window the count cannot be cancelled.
+    if (!game_.state.mainWindow.closeCanBeCancelled())
+        window_.setEnabled(false);
+    if (countdown_.running())
+        return;
+    window_.Lblinfo->setCaption(farewellLine(game_.random().draw(6), game_.state.LanguageFlag));
+    countdown_.begin();
+    LblCntDwnEnd->setCaption(QStringLiteral("5"));
+    const Panel* boxes = window_.FrameBoxes;
+    const int top = (boxes->twHeight() - FrameQuit->twHeight()) / 2;
+    int left = FrameQuit->twLeft();
+    if (boxes->twWidth() > FrameQuit->twWidth())
+        left = (boxes->twWidth() - FrameQuit->twWidth()) / 2;
+    FrameQuit->moveTw(left, top);
+    FrameQuit->show();
+    FrameQuit->raise();
+    countdown_.onCount = [this](int count) { countdownStep(count); };
+}
+
+void ClosingCountdownPanel::countdownStep(int count)
+{
+    if (count >= 1 && count <= 6) {
+        LblCntDwnEnd->setCaption(QString::number(count));
+        if (count <= 5)
+            LblCntDwnEnd->show();
+    }
+    if (count == 0) {
+        window_.setEnabled(false);
+        game_.state.QuitFlag = QStringLiteral("QuitAll");
+        game_.quitAllWindows();
+        return;
+    }
+    if (count <= 5) {
+        LblCntDwnEnd->moveTw(360, 260);
+        window_.playEffect(QStringLiteral("ZelZoomCrd"));
+    }
+}
+
+void ClosingCountdownPanel::cancelClicked()
+{
+    countdown_.cancel();
+    FrameQuit->hide();
+    FrameQuit->setTwTop(6000);
+    LblCancel->setBold(false);
+    if (!window_.notice().running())
+        window_.Lblinfo->hide();
+}
+
+}  // namespace tz

@@ -1,0 +1,557 @@
+// The match board's set-up, layout, Begin, End, box clicks and the timers of a level.
+#include "match/ui/MatchBoardPanel.h"
+
+#include "app/Form1.h"
+#include "app/Form2.h"
+#include "app/Game.h"
+#include "match/core/Dealing.h"
+#include "match/core/PairsRules.h"
+#include "media/ItemStore.h"
+#include "platform/Texts.h"
+#include "platform/ui/Picture.h"
+
+#include <QLineEdit>
+
+namespace tz
+{
+
+namespace
+{
+QString num(int v)
+{
+    return QString::number(v);
+}
+} // namespace
+
+MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
+    : QObject(&form), f_(form), game_(game), keeper_(std::make_unique<ScoreBookKeeper>(game.scores())),
+      session_(game.random(), keeper_.get()),
+      timerWait_(std::make_unique<Timer>(game.clock(), QStringLiteral("Timerwait"), 1200)),
+      timerStrWait_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSTRwait"), 1800)),
+      timerMny_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerMNY"), 800)),
+      timerComet_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet"), 1500)),
+      timerComet2_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet2"), 1500)),
+      values_(game.values())
+{
+    for (Timer* t :
+         {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
+        f_.registerTimer(t);
+    timerWait_->onTick = [this] {
+        if (!timerWait_->tag.isEmpty())
+            f_.playEffect(timerWait_->tag);
+        timerWait_->tag.clear();
+        timerWait_->stop();
+    };
+    timerStrWait_->onTick = [this] {
+        f_.playEffect(QStringLiteral("ZelCancel1"));
+        timerStrWait_->stop();
+    };
+    timerMny_->onTick = [this] { hazardTick(); };
+    timerComet_->onTick = [this] {
+        timerComet_->stop();
+        timerComet_->tag.clear();
+        applyOutcome(session_.turnBack());
+    };
+    timerComet2_->onTick = [this] { hintTick(); };
+
+    ImgFlip.reserve(MatchMaxBoxes + 1);
+    for (int i = 0; i <= MatchMaxBoxes; ++i) {
+        auto* box = new Image(f_.FrameBoxes, QStringLiteral("ImgFlip(%1)").arg(i));
+        box->setTwGeometry(0, ParkedTop, 480, 480);
+        box->setStretch(true);
+        box->hide();
+        if (i > 0) {
+            box->onClick = [this, i] { boxClicked(i); };
+            box->onMouseMove = [this, i](const MouseInfo&) { boxHovered(i); };
+        }
+        ImgFlip.push_back(box);
+    }
+    ImgFlip[0]->setLibraryPicture(backFaceName());
+
+    ShapePixOne = new Shape(f_.FrameBoxes, QStringLiteral("ShapePixOne"), Shape::Kind::Rectangle);
+    ShapePixOne->setTwGeometry(0, 0, 120, 120);
+    ShapePixOne->setBorder(Qt::white, 1);
+    ShapePixOne->hide();
+
+    LblScore = new Label(f_.FrameTazzle, QStringLiteral("LblScore"));
+    LblScore->setTwGeometry(1300, 2400, 1000, 240);
+    LblScore->setFontSpec(QStringLiteral("Arial"), 8.25, true);
+    LblScore->setForeColor(f_.LblPoints->foreColor());
+    LblScore->setAlign(Label::Align::Right);
+    LblScore->setCaption(QStringLiteral("0"));
+
+    f_.LblPlayTazzle->onClick = [this] { gameClicked(MatchGame::Tazzle); };
+    f_.LblPlayPairs->onClick = [this] { gameClicked(MatchGame::Pairs); };
+    f_.Combo1->onClick = [this] { listClicked(); };
+    f_.LblBegin->onClick = [this] { beginClicked(); };
+    f_.LblQuit->onClick = [this] { quitClicked(); };
+    for (int i = 0; i < 3; ++i)
+        f_.ImgBxsize[i]->onClick = [this, i] { sizeClicked(i); };
+    f_.LabelBxsizex->onClick = [this] { markerClicked(); };
+    for (int i = 0; i < 2; ++i)
+        f_.LblTouching[i]->onClick = [this, i] { touchingClicked(i); };
+    f_.LblPix[1]->onClick = [this] { setClicked(1); };
+    f_.LblPix[2]->onClick = [this] { setClicked(2); };
+    f_.LblShowOptions->onClick = [this] { showOptions(true); };
+    f_.ImgHideOptions->onClick = [this] { showOptions(false); };
+    f_.LblNamePlyr->onClick = [this] { nameLabelClicked(); };
+    f_.TxtNamePlyr->onChange = [this] { nameChanged(); };
+    f_.TxtNamePlyr->onLeave = [this] { nameLeft(); };
+    // The grade ("Need 500 Points") needs a little more room than the label had.
+    f_.LblGrade->setTwGeometry(1150, f_.LblGrade->twTop(), 1250, f_.LblGrade->twHeight());
+    addValues();
+}
+
+MatchBoardPanel::~MatchBoardPanel() = default;
+
+QString MatchBoardPanel::backFaceName()
+{
+    return QStringLiteral("ImgSqBlu1");
+}
+
+void MatchBoardPanel::SetUpBoard()
+{
+    Random& random = game_.random();
+    if (f_.LblColorChoice->tag == QLatin1String("DO"))
+        game_.request(QStringLiteral("scenery: button scheme"));
+
+    int& size = session_.BoxSize;
+    if (!isBoxSize(size)) {
+        const int r = random.draw(6);
+        size = (r == 1 || r == 6) ? SmallBox : (r == 2 || r == 5) ? MediumBox : LargeBox;
+    }
+    placeMarker();
+
+    const bool resetBoxes = firstSetUp_ || easyPickLevel_;
+    for (int i = 1; i <= MatchMaxBoxes; ++i) {
+        Image* box = ImgFlip[i];
+        if (resetBoxes) {
+            box->hide();
+            box->setTwTop(ParkedTop);
+            box->setEnabled(true);
+            box->tag.clear();
+        }
+        box->resizeTw(size, size);
+    }
+    if (firstSetUp_) {
+        session_.BoardLevel = random.draw(randomLevelLimit(size));
+        session_.CurrentLevel = session_.BoardLevel;
+    }
+    const int level = std::clamp(session_.BoardLevel, 1, MatchLevelCount);
+    f_.FrameBoxes->setTwGeometry(f_.FrameBoxes->twLeft(), 150, 5775, 5775);
+    const BoardSpacing spacing = boardSpacing(size, level, session_.spaced);
+    if (spacing.fullBoard) {
+        session_.spaced = false;
+        f_.FrameBoxes->setTwHeight(5760);
+    }
+    markTouching();
+
+    if (!session_.state.running)
+        session_.state.board.reset(session_.CurrentLevel > 0 ? session_.CurrentLevel : level);
+    if (!session_.state.running)
+        f_.Lblevel->setCaption(pick(game_.state.LanguageFlag, "LEVEL ", "NIVEAU ") + QString::number(level));
+    const Words text = levelText(level);
+    f_.Combo1->setText(text.in(game_.state.LanguageFlag));
+    f_.Combo1->tag = f_.Combo1->text();
+    f_.LblChxLevel->setCaption(f_.Combo1->text());
+    firstSetUp_ = false;
+    LayOutBoxes();
+}
+
+void MatchBoardPanel::LayOutBoxes()
+{
+    const MatchBoard& b = session_.state.board;
+    const int level =
+        session_.state.running ? b.level : std::clamp(session_.CurrentLevel, 1, MatchLevelCount);
+    const int count = levelInfo(level).boxes;
+    for (int i = 1; i <= count; ++i) {
+        const BoxPlace p = boxPlace(session_.BoxSize, level, session_.spaced, i);
+        Image* box = ImgFlip[i];
+        box->setTwGeometry(p.left, p.top, p.size, p.size);
+        if (easyPickLevel_ || session_.state.running || box->isHidden())
+            box->takePicture(*ImgFlip[0]);
+        box->tag.clear();
+        box->show();
+    }
+    for (int i = count + 1; i <= MatchMaxBoxes; ++i) {
+        ImgFlip[i]->hide();
+        ImgFlip[i]->setTwTop(ParkedTop);
+    }
+    easyPickLevel_ = false;
+    game_.request(QStringLiteral("board image: redraw"));
+    readyIfInitiated();
+}
+
+void MatchBoardPanel::readyIfInitiated()
+{
+    if (!session_.state.running || !session_.state.initiated)
+        return;
+    // The board is drawn: the level is ready to play.
+    session_.state.texts.congrats = session_.readyMessage();
+    session_.state.texts.congratsVisible = true;
+    showTexts();
+}
+
+void MatchBoardPanel::placeMarker()
+{
+    f_.LabelBxsizex->moveTw(sizeMarkerLeft(session_.BoxSize), 2740);
+    f_.LabelBxsizex->show();
+}
+
+void MatchBoardPanel::markTouching()
+{
+    f_.LblTouching[0]->setBold(!session_.spaced);
+    f_.LblTouching[1]->setBold(session_.spaced);
+}
+
+bool MatchBoardPanel::namePromptShown() const
+{
+    const QString name = f_.TxtNamePlyr->text().trimmed();
+    return name.isEmpty() || name == QLatin1String("Put Your Name Here") ||
+           name == QLatin1String("Votre Nom Va Ici");
+}
+
+void MatchBoardPanel::beginClicked()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    if (namePromptShown()) {
+        f_.LblNamePlyr->hide();
+        f_.TxtNamePlyr->show();
+        f_.playEffect(QStringLiteral("ZelPTYBox1"));
+        f_.TxtNamePlyr->editor()->setFocus();
+        f_.TxtNamePlyr->editor()->selectAll();
+        return;
+    }
+    if (f_.ActiveGameTag() == QLatin1String("Puzzle")) {
+        game_.request(QStringLiteral("puzzle board: open"));
+        return;
+    }
+    f_.LblBegin->setEnabled(false);
+    session_.choose(f_.ActiveGameTag() == QLatin1String("Paires") ? MatchGame::Pairs : MatchGame::Tazzle);
+    session_.setEasy(game_.state.mainWindow.difficulty == Difficulty::Easy);
+    stopHint();
+    timerWait_->stop();
+    timerWait_->tag.clear();
+    timerStrWait_->stop();
+    timerMny_->stop();
+    timerMny_->tag.clear();
+    timerComet_->stop();
+    timerComet_->tag.clear();
+    boltPhase_.clear();
+    f_.HoverBox = 0;
+
+    const MatchSession::BeginOutcome out = session_.begin();
+    f_.playEffect(out.effect);
+    f_.withdrawSaveOffer();
+    f_.LblQuit->setToolTip(pick(lang, "Quit Level", "de Niveau"));
+    setLevelRunning(true);
+    f_.LblBegin->tag = QStringLiteral("initiated");
+    f_.LblPix[1]->setUnderline(session_.ImageSet == 1 || session_.ImageSet == 3);
+    f_.LblPix[2]->setUnderline(session_.ImageSet == 2 || session_.ImageSet == 4);
+    placeMarker();
+    markTouching();
+    const int level = session_.state.board.level;
+    f_.Combo1->setText(levelText(level).in(lang));
+    f_.Combo1->tag = f_.Combo1->text();
+    f_.LblChxLevel->setCaption(f_.Combo1->text());
+    for (int i = 1; i <= MatchMaxBoxes; ++i) {
+        ImgFlip[i]->setToolTip({});
+        ImgFlip[i]->tag.clear();
+        ImgFlip[i]->resizeTw(session_.BoxSize, session_.BoxSize);
+    }
+    showTexts();
+    LayOutBoxes();
+    f_.LblBegin->tag.clear();
+}
+
+void MatchBoardPanel::quitClicked()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    if (!session_.state.running)
+        return;
+    const bool pairs = session_.game() == MatchGame::Pairs;
+    session_.cancel();
+    f_.LblNoAllow->hide();
+    setLevelRunning(false);
+    f_.LblBegin->setCaption(pick(lang, "BEGIN", "Débuter"));
+    f_.LblBegin->setEnabled(false);
+    f_.LblQuit->setBold(false);
+    stopHint();
+    showTexts();
+    f_.ShowNotice(NoticeScheme::Red, pairs ? pick(lang, "Pairs canceled", "Paires annuler")
+                                           : pick(lang, "Tazzle canceled", "Tazzle annuler"));
+    f_.playEffect(QStringLiteral("ZelDNZ"));
+}
+
+void MatchBoardPanel::boxClicked(int box)
+{
+    if (!session_.state.running) {
+        return;
+    }
+    const bool wasInitiated = session_.state.initiated;
+    const ClickOutcome o = session_.click(box);
+    if (wasInitiated)
+        f_.LblBegin->tag.clear();
+    applyOutcome(o);
+}
+
+void MatchBoardPanel::applyOutcome(const ClickOutcome& o)
+{
+    for (const QString& e : o.effects)
+        f_.playEffect(e);
+    for (int b : o.changedBoxes)
+        showBox(b);
+    if (!o.delayedEffect.isEmpty()) {
+        timerWait_->tag = o.delayedEffect;
+        timerWait_->start();
+    }
+    if (o.strikeTimer)
+        timerStrWait_->start();
+    if (o.hazardAnimation && !timerMny_->enabled()) {
+        if (session_.game() == MatchGame::Tazzle)
+            timerMny_->setInterval(3000);
+        timerMny_->start();
+    }
+    if (o.turnBackTimer) {
+        timerComet_->tag = QStringLiteral("Hide");
+        timerComet_->setInterval(1500);
+        timerComet_->start();
+    }
+    if (session_.game() == MatchGame::Pairs) {
+        const int hint = PairsRules::hintBox(session_.state);
+        if (hint && !timerComet2_->enabled()) {
+            hintBlink_ = 0;
+            ShapePixOne->hide();
+            timerComet2_->setInterval(1000);
+            timerComet2_->start();
+        } else if (!hint) {
+            stopHint();
+        }
+    }
+    showTexts();
+    if (o.levelEnded)
+        levelEnded();
+}
+
+void MatchBoardPanel::levelEnded()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    setLevelRunning(false);
+    f_.LblBegin->setCaption(pick(lang, "BEGIN", "Débuter"));
+    f_.LblBegin->setEnabled(true);
+    stopHint();
+    for (int i = 1; i <= session_.state.board.boxCount; ++i)
+        showBox(i);
+    showTexts();
+    const MatchSession::LevelResult& r = session_.lastResult();
+    if (r.ending == MatchSession::Ending::Passed)
+        f_.offerSave(session_.game(), session_.campaign());
+    if (Form2* about = game_.window<Form2>())
+        about->showFromMainBoard();
+}
+
+void MatchBoardPanel::boxHovered(int box)
+{
+    if (!session_.state.running || box == f_.HoverBox)
+        return;
+    if (session_.state.board.state[box] == BoxState::FaceDown)
+        f_.playEffect(QStringLiteral("ZelPSTxxx"));
+    f_.HoverBox = quint8(box);
+}
+
+QImage MatchBoardPanel::boxFace(int box) const
+{
+    const MatchBoard& b = session_.state.board;
+    const int p = b.image[box];
+    const bool pairs = session_.game() == MatchGame::Pairs;
+    if (pairs && b.kind[box] == OneOfAKindTurned)
+        return ItemStore::libraryPicture(QStringLiteral("ImgDoMeeny(%1)").arg(p));
+    int set = b.imageSet;
+    if (!pairs)
+        set = b.kind[box] == HostileKind ? 3 : (set == 2 ? 2 : 1);
+    switch (set) {
+    case 2:
+        return ItemStore::libraryPicture(QStringLiteral("ImgHRA(%1)").arg(p));
+    case 3:
+        return ItemStore::libraryPicture(QStringLiteral("ImgMeeny(%1)").arg(p));
+    case 4: {
+        auto it = thumbnails_.find(p);
+        if (it != thumbnails_.end())
+            return it->second;
+        QImage thumb;
+        if (const auto bytes = ItemStore::load(QStringLiteral("SMPUZ%1").arg(p)))
+            thumb.loadFromData(*bytes);
+        const_cast<MatchBoardPanel*>(this)->thumbnails_[p] = thumb;
+        return thumb;
+    }
+    default:
+        return ItemStore::libraryPicture(QStringLiteral("ImgHRABL(%1)").arg(p));
+    }
+}
+
+void MatchBoardPanel::showBox(int box)
+{
+    if (box < 1 || box > MatchMaxBoxes)
+        return;
+    const MatchBoard& b = session_.state.board;
+    Image* img = ImgFlip[box];
+    switch (b.state[box]) {
+    case BoxState::FaceDown:
+        img->takePicture(*ImgFlip[0]);
+        img->tag.clear();
+        break;
+    case BoxState::Turned:
+        img->tag = QStringLiteral("go");
+        [[fallthrough]];
+    case BoxState::First:
+    case BoxState::Second: {
+        if (b.state[box] == BoxState::First)
+            img->tag = QStringLiteral("B1");
+        else if (b.state[box] == BoxState::Second)
+            img->tag = QStringLiteral("B2");
+        const QImage face = boxFace(box);
+        if (!face.isNull())
+            img->setPicture(QStringLiteral("box %1").arg(box), face);
+        break;
+    }
+    }
+    img->setToolTip(b.tooltip[box].in(game_.state.LanguageFlag));
+}
+
+void MatchBoardPanel::repaintBoxes()
+{
+    for (int i = 1; i <= session_.state.board.boxCount; ++i)
+        showBox(i);
+}
+
+void MatchBoardPanel::showTexts()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    const BoardTexts& t = session_.state.texts;
+    textsShown_ = true;
+    auto show = [lang](Label* l, const Words& w) {
+        if (!w.isEmpty())
+            l->setCaption(w.in(lang));
+    };
+    show(f_.LblCongrats, t.congrats);
+    f_.LblCongrats->setVisible(t.congratsVisible);
+    show(f_.Lblnewpts, t.newPoints);
+    show(f_.Lblmisses, t.misses);
+    show(f_.LblStrikes, t.strikes);
+    show(f_.LblHazard, t.hazard);
+    if (!t.hazardTip.isEmpty())
+        f_.LblHazard->setToolTip(t.hazardTip.in(lang));
+    show(f_.LblGrade, t.grade);
+    show(f_.Lblevel, t.level);
+    show(f_.LblTazzle, t.gameName);
+    show(f_.LblTazzle2, t.gameState);
+    if (!t.points.isEmpty())
+        f_.LblPoints->setCaption(t.points);
+    if (!t.score.isEmpty())
+        LblScore->setCaption(t.score);
+}
+
+void MatchBoardPanel::applyLanguage(qint16 lang)
+{
+    if (textsShown_)
+        showTexts();
+    for (int i = 1; i <= session_.state.board.boxCount; ++i)
+        ImgFlip[i]->setToolTip(session_.state.board.tooltip[i].in(lang));
+}
+
+void MatchBoardPanel::setLevelRunning(bool running)
+{
+    game_.state.mainWindow.levelRunning = running;
+    f_.LblCongrats->tag = running ? QString() : QStringLiteral("done");
+}
+
+void MatchBoardPanel::windowUnloading()
+{
+    for (Timer* t :
+         {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
+        t->stop();
+    values_.clear();
+}
+
+void MatchBoardPanel::hazardTick()
+{
+    if (!session_.state.running) {
+        timerMny_->stop();
+        timerMny_->tag.clear();
+        boltPhase_.clear();
+        return;
+    }
+    const MatchBoard& b = session_.state.board;
+    const bool pairs = session_.game() == MatchGame::Pairs;
+    if (pairs) {
+        // The box of a kind: its face for 2.4 s, the third frame for 0.7 s.
+        const int box = b.hazardBoxes[1];
+        if (!b.valid(box))
+            return;
+        const int p = b.image[box];
+        if (boltPhase_ != QLatin1String("switch3")) {
+            ImgFlip[box]->setLibraryPicture(QStringLiteral("ImgDoMeeny3(%1)").arg(p));
+            boltPhase_ = QStringLiteral("switch3");
+            timerMny_->setInterval(700);
+        } else {
+            ImgFlip[box]->setLibraryPicture(QStringLiteral("ImgDoMeeny(%1)").arg(p));
+            boltPhase_ = QStringLiteral("switch2");
+            timerMny_->setInterval(2400);
+        }
+        return;
+    }
+    const bool second = timerMny_->tag.isEmpty();
+    for (int h = 1; h <= 10; ++h) {
+        const int box = b.hazardBoxes[h];
+        if (!b.valid(box) || b.kind[box] != HostileKind || b.state[box] != BoxState::Turned)
+            continue;
+        const int p = b.image[box];
+        if (p == 20 || p == 21) {
+            const QString frame = boltPhase_.isEmpty() ? QStringLiteral("ImgMeeny(%1)")
+                                  : boltPhase_ == QLatin1String("switch2")
+                                      ? QStringLiteral("ImgDoMeeny(%1)")
+                                      : QStringLiteral("ImgDoMeeny3(%1)");
+            ImgFlip[box]->setLibraryPicture(frame.arg(p));
+        } else {
+            ImgFlip[box]->setLibraryPicture(
+                (second ? QStringLiteral("ImgMeeny(%1)") : QStringLiteral("ImgDoMeeny(%1)")).arg(p));
+        }
+    }
+    boltPhase_ = boltPhase_.isEmpty()                     ? QStringLiteral("switch2")
+                 : boltPhase_ == QLatin1String("switch2") ? QStringLiteral("switch3")
+                                                          : QString();
+    timerMny_->tag = second ? QStringLiteral("switch") : QString();
+}
+
+void MatchBoardPanel::hintTick()
+{
+    const int box = PairsRules::hintBox(session_.state);
+    if (!box) {
+        stopHint();
+        return;
+    }
+    if (hintBlink_ == 0) {
+        const Image* b = ImgFlip[box];
+        ShapePixOne->setBackColor(f_.LblColorChoice->foreColor());
+        ShapePixOne->setTransparent(false);
+        ShapePixOne->moveTw(b->twLeft() + b->twWidth() / 2 - 60, b->twTop() + b->twHeight() / 2 - 60);
+        ShapePixOne->raise();
+        ShapePixOne->show();
+        hintBlink_ = 1;
+        timerComet2_->setInterval(300);
+    } else {
+        ShapePixOne->hide();
+        hintBlink_ = 0;
+        timerComet2_->setInterval(3500);
+    }
+}
+
+void MatchBoardPanel::stopHint()
+{
+    timerComet2_->stop();
+    timerComet2_->setInterval(1500);
+    hintBlink_ = 0;
+    ShapePixOne->hide();
+}
+
+} // namespace tz

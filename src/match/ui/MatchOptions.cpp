@@ -1,0 +1,298 @@
+// The choices around the match board: the game buttons, the box list, the name, the picture sets,
+// the box sizes, touching, and showing or hiding the options panel.
+#include "app/Form1.h"
+#include "app/Game.h"
+#include "match/core/Dealing.h"
+#include "match/ui/MatchBoardPanel.h"
+#include "platform/Texts.h"
+#include "platform/ui/Picture.h"
+
+#include <QLineEdit>
+
+namespace tz
+{
+
+void MatchBoardPanel::refuse(const char* en, const char* fr)
+{
+    f_.ShowNotice(NoticeFade::randomScheme(game_.random()), pick(game_.state.LanguageFlag, en, fr));
+}
+
+void MatchBoardPanel::gameClicked(MatchGame game)
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    const bool pairs = game == MatchGame::Pairs;
+    Label* button = pairs ? f_.LblPlayPairs : f_.LblPlayTazzle;
+    button->setEnabled(false);
+    if (session_.state.running) {
+        const QString active = f_.ActiveGameTag();
+        const char* en = nullptr;
+        const char* fr = nullptr;
+        if (active == QLatin1String("Puzzle")) {
+            en = pairs ? "Click END to Quit this Puzzle before you begin to Play a new game of  PAIRS"
+                       : "Click END to Quit this Puzzle before you begin to Play a new game of  TAZZLE";
+            fr = pairs ? "Click FIN pour terminer ce Casse-Tête avant de débuter un nouveau jeu de  PAIRES"
+                       : "Click FIN pour terminer ce Casse-Tête avant de débuter un nouveau jeu de  TAZZLE";
+        } else if (active == QLatin1String("Tazzle")) {
+            en = pairs ? "Click END to Quit this TAZZLE game before you begin to Play a new game of  PAIRS"
+                       : "Click END to Quit this Level before you begin to Play a new game of  TAZZLE";
+            fr = pairs ? "Click FIN pour terminer ce jeu de TAZZLE avant de débuter un nouveau jeu de  PAIRES"
+                       : "Click FIN pour terminer ce niveau avant de débuter un nouveau jeu de  TAZZLE";
+        } else {
+            en = pairs ? "Click END to Quit this Level before you begin to Play a new game of  PAIRS"
+                       : "Click END to Quit this Pairs game before you begin to Play a new game of  TAZZLE";
+            fr = pairs
+                     ? "Click FIN pour terminer ce niveau avant de débuter un nouveau jeu de  PAIRES"
+                     : "Click FIN pour terminer ce jeu de Paires avant de débuter un nouveau jeu de  TAZZLE";
+        }
+        f_.ShowNotice(NoticeFade::randomScheme(game_.random()),
+                      pick(lang, "Level not over - click End first", "non-terminé - click FIN avant"),
+                      pick(lang, en, fr));
+        f_.LblQuit->setBold(true);
+        button->setEnabled(true);
+        return;
+    }
+    const bool prompt = namePromptShown();
+    if (pairs)
+        f_.LblCongrats->setCaption(
+            prompt
+                ? pick(lang, "Insert your Name above then click on the Begin button to play a Pairs game",
+                       "Inscrire votre Nom et faites un click sur le bouton Débuter pour jouer le jeu Paires")
+                : pick(lang, "Click on the Begin button above to start a game of Pairs when you are ready",
+                       "Faites un click sur le bouton Débuter pour jouer le jeu Paires"));
+    else
+        f_.LblCongrats->setCaption(
+            prompt
+                ? pick(lang, "Insert your Name above then click on the Begin button to play a Tazzle game",
+                       "Inscrire votre Nom et faites un click sur le bouton Débuter pour jouer le jeu Tazzle")
+                : pick(lang, "Click on the Begin button above to start a game of Tazzle when you are ready",
+                       "Faites un click sur le bouton Débuter pour jouer le jeu Tazzle"));
+    f_.LblCongrats->show();
+    session_.state.texts.congrats = {};
+    f_.LblPix[1]->setToolTip(pairs ? QStringLiteral("x2") : QString());
+    f_.LblPix[2]->setToolTip(pairs ? QStringLiteral("x2") : QString());
+    f_.withdrawSaveOffer();
+    game_.state.mainWindow.activeGame = pairs ? ActiveGame::Pairs : ActiveGame::Tazzle;
+    f_.LblPlayTazzle->tag = game_.state.mainWindow.activeGameTag();
+    session_.choose(game);
+    f_.LblChxLevel->setCaption(pick(lang, "Number of Boxes", "Nombre de Boites"));
+    f_.LblChxLevel->setToolTip(pick(lang, "# of Boxes", "# de Boites"));
+    f_.Combo1->setToolTip(pick(lang, "# of Boxes", "# de Boites"));
+
+    f_.LblHazard->setCaption(pairs ? pick(lang, "Points Lost", "Points Perdus")
+                                   : pick(lang, "Hazards", "Risques"));
+    f_.LblHazard->setToolTip(pairs
+                                 ? pick(lang, "Overall", "en Tout")
+                                 : pick(lang, "many Hazards ends game", "trop de Risques termine la partie"));
+    f_.LblBegin->setToolTip(pairs ? pick(lang, "Play PAIRS", "Jouer PAIRES")
+                                  : pick(lang, "Play TAZZLE", "Jouer TAZZLE"));
+    f_.LblTazzle->setCaption(pairs ? pick(lang, "PAIRS", "PAIRES") : QStringLiteral("TAZZLE"));
+    f_.LblTazzle2->setCaption(pick(lang, "Match Game", "Jeu Assorti"));
+    f_.LblPeriodTtl->setCaption(
+        pairs
+            ? pick(
+                  lang,
+                  "Orvanto PAIRS Match Game - Find Identical Boxes on Consecutive clicks for the Most Points",
+                  "Orvanto Jeu Assorti PAIRES - Trouver des Boites Identiques sur clicks Consécutifs pour "
+                  "Plus de Points")
+            : pick(lang,
+                   "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",
+                   "Orvanto Jeu Assorti TAZZLE - Trouver des Boites Similaires sur clicks Consécutifs pour "
+                   "Plus de Points"));
+    const int level = std::max(session_.CurrentLevel, 1);
+    f_.Lblevel->setCaption(pick(lang, "LEVEL ", "NIVEAU ") + QString::number(level));
+    f_.LblGrade->setCaption(pick(lang, "Need 0 Points", "Besoin 0 pts"));
+    f_.LblGrade->setToolTip(pick(lang, "passing grade", "pour succès"));
+    textsShown_ = false;
+    f_.LblBegin->setEnabled(true);
+    f_.playEffect(QStringLiteral("ZelFrmz"));
+    f_.LblPlayTazzle->setUnderline(!pairs);
+    f_.LblPlayPairs->setUnderline(pairs);
+    f_.LblPlayPuzz->setUnderline(false);
+    button->setEnabled(true);
+}
+
+void MatchBoardPanel::listClicked()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    if (session_.state.running) {
+        refuse("Not available - level not over", "Non disponible - jeu en cours");
+        f_.Combo1->setText(f_.Combo1->tag);
+        f_.LblChxLevel->setCaption(f_.Combo1->tag);
+        f_.playEffect(QStringLiteral("ZelDscrd"));
+        return;
+    }
+    const int index = f_.Combo1->listIndex();
+    if (game_.state.mainWindow.difficulty == Difficulty::Difficult) {
+        // Each level follows the one before: the list keeps the campaign's level.
+        f_.Combo1->setText(f_.Combo1->tag);
+    } else if (index >= 0) {
+        session_.BoardLevel = session_.CurrentLevel = index + 1;
+        session_.BoxSize = boxSizeForPickedLevel(session_.BoxSize, session_.BoardLevel);
+        easyPickLevel_ = true;
+        f_.Combo1->tag = f_.Combo1->itemText(index);
+        f_.LblChxLevel->setCaption(f_.Combo1->tag);
+    }
+    f_.ShowNotice(
+        NoticeScheme::Black, pick(lang, "Choose Boxes to Play with", "Choisir les Boites à jouer"),
+        pick(lang,
+             "You may Select how many Boxes to Play with whenever the Difficulty setting is set to EASY",
+             "Vous pouvez faire la Sélection de Boites à jouer aussi longtemps que le niveau de Difficulté "
+             "est mise à FACILE"));
+    f_.Lblevel->setCaption(pick(lang, "LEVEL ", "NIVEAU ") +
+                           QString::number(std::max(session_.BoardLevel, 1)));
+    f_.playEffect(QStringLiteral("ZelDscrd"));
+    SetUpBoard();
+}
+
+void MatchBoardPanel::sizeClicked(int index)
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    if (f_.ActiveGameTag() == QLatin1String("Puzzle")) {
+        f_.ShowNotice(NoticeFade::randomScheme(game_.random()),
+                      pick(lang, "not available for Puzzle", "Non disponible - pour Puzzle"),
+                      pick(lang,
+                           "The size of the Puzzle pieces will be determined by the number of pieces chosen "
+                           "for this Puzzle",
+                           "La grosseur de morceaux de Casse-Tête sera déterminé par le nombre de pièces "
+                           "choisi pour ce Casse-Tête"));
+        return;
+    }
+    f_.ImgBxsize[0]->moveTw(1400, 2620);
+    f_.ImgBxsize[1]->moveTw(840, 2680);
+    f_.ImgBxsize[2]->moveTw(380, 2740);
+    if (session_.state.running) {
+        refuse("Not available - level not over", "Non disponible - jeu en cours");
+        return;
+    }
+    const int size = index == 0 ? LargeBox : index == 1 ? MediumBox : SmallBox;
+    if (!boxSizeAllowed(size, std::max(session_.CurrentLevel, 1))) {
+        refuse("Size not available this Level", "Taille non disponible");
+        return;
+    }
+    session_.BoxSize = size;
+    placeMarker();
+    SetUpBoard();
+}
+
+void MatchBoardPanel::markerClicked()
+{
+    sizeClicked(sizeAtMarker(f_.LabelBxsizex->twLeft()) == LargeBox    ? 0
+                : sizeAtMarker(f_.LabelBxsizex->twLeft()) == MediumBox ? 1
+                                                                       : 2);
+}
+
+void MatchBoardPanel::touchingClicked(int index)
+{
+    f_.playEffect(QStringLiteral("ZelOOR1"));
+    session_.spaced = index == 1;
+    markTouching();
+}
+
+void MatchBoardPanel::setClicked(int label)
+{
+    if (f_.ActiveGameTag() == QLatin1String("Puzzle"))
+        return;
+    if (session_.state.running) {
+        refuse("Not available - level not over", "Non disponible - jeu en cours");
+        return;
+    }
+    Label* chosen = f_.LblPix[label];
+    f_.LblPix[1]->setEnabled(false);
+    f_.LblPix[2]->setEnabled(false);
+    f_.playEffect(QStringLiteral("ZelWA"));
+    int set = label;
+    if (f_.ActiveGameTag() == QLatin1String("Paires")) {
+        chosen->tag = chosen->tag == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A");
+        if (chosen->tag == QLatin1String("B"))
+            set = label + 2;
+    }
+    session_.ImageSet = set;
+    f_.LblPix[1]->setUnderline(set == 1 || set == 3);
+    f_.LblPix[2]->setUnderline(set == 2 || set == 4);
+
+    // A preview of the set on the face-down boxes.
+    MatchBoard& b = session_.state.board;
+    const std::vector<int> draws = previewDraws(b, set, game_.random());
+    const int saved = b.imageSet;
+    for (int i = 1; i <= b.boxCount; ++i) {
+        if (draws[i] == 0 || ImgFlip[i]->isHidden())
+            continue;
+        const int p = set == 4 ? draws[i] : draws[i] - 1;
+        const int kind = b.kind[i];
+        const int image = b.image[i];
+        b.imageSet = set;
+        b.kind[i] = 0;
+        b.image[i] = p;
+        const QImage face = boxFace(i);
+        if (!face.isNull())
+            ImgFlip[i]->setPicture(QStringLiteral("preview %1").arg(i), face);
+        b.kind[i] = kind;
+        b.image[i] = image;
+    }
+    b.imageSet = saved;
+    f_.LblPix[1]->setEnabled(true);
+    f_.LblPix[2]->setEnabled(true);
+}
+
+void MatchBoardPanel::showOptions(bool shown)
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    if (!shown && f_.ActiveGameTag() == QLatin1String("Puzzle")) {
+        f_.ShowNotice(NoticeScheme::Black,
+                      pick(lang, "not available for Puzzle", "Non disponible - pour Puzzle"));
+        return;
+    }
+    const bool big = game_.state.LargeScreen == -1;
+    const int width = shown ? (big ? 12320 : 11970) : (big ? 10020 : 9660);
+    const bool changed = f_.twWidth() != width;
+    f_.FrameOptions->setVisible(shown);
+    f_.resizeTw(width, 6680);
+    f_.centreOnScreen();
+    f_.PicTopBrdr->setTwWidth(width);
+    f_.ImgTop->setTwWidth(width);
+    f_.ImgBottom->setTwWidth(width);
+    f_.PictureTazzle->setTwWidth(shown ? (big ? 11720 : 11370) : (big ? 9420 : 9060));
+    f_.ImgRight->setTwLeft(shown ? (big ? 12020 : 11670) : (big ? 9720 : 9360));
+    f_.ImgCloseWndw->setTwLeft(shown ? (big ? 12080 : 11730) : (big ? 9780 : 9440));
+    f_.ImgBolt2->setTwLeft(shown ? (big ? 12030 : 11680) : (big ? 9730 : 9370));
+    const int textWidth = shown ? (big ? 11560 : 11230) : (big ? 9260 : 8880);
+    f_.LblPeriodTtl->setTwWidth(textWidth);
+    f_.Lblinfo->setTwWidth(textWidth);
+    f_.PictureTile->resizeTw(f_.PictureTazzle->twWidth(), f_.PictureTazzle->twHeight());
+    if (changed) {
+        f_.playEffect(QStringLiteral("ZelOpsNext"));
+        game_.request(shown ? QStringLiteral("drawing job: ImgSqPnk")
+                            : QStringLiteral("drawing job: ImgSqChr"));
+    }
+}
+
+void MatchBoardPanel::nameLabelClicked()
+{
+    if (session_.CurrentLevel != 0 && session_.state.running)
+        return;
+    f_.LblNamePlyr->hide();
+    f_.TxtNamePlyr->show();
+    f_.playEffect(QStringLiteral("ZelPTYBox1"));
+    f_.TxtNamePlyr->editor()->selectAll();
+    f_.TxtNamePlyr->editor()->setFocus();
+}
+
+void MatchBoardPanel::nameChanged()
+{
+    game_.state.PlayerName = f_.TxtNamePlyr->text();
+    f_.LblNamePlyr->setCaption(f_.TxtNamePlyr->text());
+}
+
+void MatchBoardPanel::nameLeft()
+{
+    if (namePromptShown()) {
+        f_.TxtNamePlyr->editor()->selectAll();
+        f_.TxtNamePlyr->show();
+        f_.TxtNamePlyr->editor()->setFocus();
+        return;
+    }
+    f_.TxtNamePlyr->hide();
+    f_.LblNamePlyr->show();
+}
+
+} // namespace tz
