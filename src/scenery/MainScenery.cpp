@@ -112,7 +112,7 @@ void MainScenery::startupScenery()
         return;
     Random& r = game_.random();
     family = drawFamily(r, FamilyDraw::StartUp);
-    f->ImgCancel->tag = familyName(family);
+    setStartupMarker(familyName(family));
     f->LblColorChoice->tag = familyName(family);
     variants = drawVariants(r, family, false);
     saved_ = variants;
@@ -139,6 +139,15 @@ void MainScenery::startupScenery()
 }
 
 // ---- The full dress ------------------------------------------------------------------------
+
+void MainScenery::setStartupMarker(const QString& family)
+{
+    // Kept where the closing countdown's Cancel button shows it, as scripts read it.
+    startupMarker_ = family;
+    if (Form1* f = game_.window<Form1>())
+        if (Control* cancel = f->control(QStringLiteral("ImgCancel")))
+            cancel->tag = family;
+}
 
 void MainScenery::prepareFirstGame()
 {
@@ -172,7 +181,7 @@ void MainScenery::applyScenery()
     // Fresh draws, unless the first game takes the start-up's.
     family = drawFamily(r, FamilyDraw::Sceneries);
     variants = drawVariants(r, family, startWindowLeft);
-    if (!f->ImgCancel->tag.isEmpty()) {
+    if (!startupMarker_.isEmpty()) {
         variants = saved_;
         family = familyFromName(f->LblColorChoice->tag).value_or(family);
     } else {
@@ -180,7 +189,7 @@ void MainScenery::applyScenery()
         f->LblColorChoice->tag = familyName(family);
     }
     f->ImgBtnChoice->tag = familyName(family);
-    f->ImgCancel->tag.clear();
+    setStartupMarker({});
     f->ImgBoardColor->tag.clear();
 
     dress = dressFor(family, variants, true);
@@ -356,8 +365,8 @@ void MainScenery::chooseButtonFaces()
     FrmPeriod* lib = game_.window<FrmPeriod>();
     if (!f || !lib)
         return;
-    const bool startup = !f->ImgCancel->tag.isEmpty();
-    const Family fam = familyFromName(startup ? f->ImgCancel->tag : f->ImgBtnChoice->tag).value_or(family);
+    const bool startup = !startupMarker_.isEmpty();
+    const Family fam = familyFromName(startup ? startupMarker_ : f->ImgBtnChoice->tag).value_or(family);
     const FaceChoice faces = chooseFaces(game_.random(), fam);
     if (Image* rest = lib->buttonFace(faces.restingFace)) {
         f->ImgBegin->takePicture(*rest);

@@ -124,6 +124,9 @@ class MainScenery : public SceneryRequests, public scenery::JobBoard
 
   private:
     Form1* form1() const;
+    // The family drawn at start-up, until the first game's dressing takes it.
+    void setStartupMarker(const QString& family);
+    QString startupMarker_;
     void startWindowTakes(const QImage& tiled, const QString& name);
     void dressColours(Form1& f);
     void dressChooser();

@@ -46,8 +46,7 @@ bool MainScenery::puzzleReady() const
 
 bool MainScenery::startupMarkerSet() const
 {
-    Form1* f = form1();
-    return f && !f->ImgCancel->tag.isEmpty();
+    return !startupMarker_.isEmpty();
 }
 
 QString MainScenery::storedBackName()
