@@ -17,7 +17,7 @@ function(tz_ui_library name)
 endfunction()
 
 # The environment every headless test runs in: no display, no sound card, a private runtime folder
-# and data folder, and a fixed scale so pixels can be compared.
+# data and configuration folders, and a fixed scale so pixels can be compared.
 function(tz_headless_env out_var)
   set(dir ${CMAKE_BINARY_DIR}/test-home)
   set(${out_var}
@@ -26,6 +26,7 @@ function(tz_headless_env out_var)
     "QT_SCALE_FACTOR=1"
     "XDG_RUNTIME_DIR=${dir}/run"
     "XDG_DATA_HOME=${dir}/data"
+    "XDG_CONFIG_HOME=${dir}/config"
     "HOME=${dir}"
     PARENT_SCOPE)
 endfunction()

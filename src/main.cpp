@@ -4,25 +4,13 @@
 #include "media/audio/GameSound.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
+#include "platform/DisplayCheck.h"
 #include "platform/Random.h"
 #include "platform/ui/Ask.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-// Without a display Qt would abort; say what is missing instead.
-bool displayAvailable()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return true;
-    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -36,9 +24,9 @@ int main(int argc, char** argv)
     if (!line.run)
         return line.exitCode;
 
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "tazzlepack: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
-                             "start the game from a desktop session.\n");
+    // Qt would abort without a display it can reach; say what is wrong instead.
+    if (const QString problem = tz::displayProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "tazzlepack: %s\n", qPrintable(problem));
         return 2;
     }
     // The sound library would otherwise catch SIGTERM and SIGINT, and a session logout or Ctrl+C
@@ -51,7 +39,7 @@ int main(int argc, char** argv)
 
     if (!tz::DataFolder::writable())
         std::fprintf(stderr, "tazzlepack: the data folder %s cannot be written; scores will not be kept.\n",
-                     qPrintable(tz::DataFolder::path()));
+                     qPrintable(tz::DataFolder::location()));
 
     tz::RealClock clock;
     tz::SeededRandom random;

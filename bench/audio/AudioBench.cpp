@@ -1,7 +1,8 @@
 // Sound figures. Run on the dummy audio driver unless SDL_AUDIODRIVER says otherwise; the dummy
 // driver asks for buffers at the pace of a real card, so latency and cost are those of the game.
 //  - EffectLatency: from SonsHear to the mixer handing the buffer that holds the effect's first
-//    sample to the device.
+//    sample to the device; /0 with the device running, /1 from a device paused because nothing
+//    sounded (as it is whenever the game idles).
 //  - OfflineSynthesis: a whole tune rendered by the synthesizer, as a multiple of real time.
 //  - MusicCpu: the process's processor time while a tune plays and nothing else happens, as a
 //    percentage of one core.
@@ -59,8 +60,17 @@ void EffectLatency(benchmark::State& state)
     tz::SoundBoard board(random, clock, std::make_unique<tz::MixEffectPlayer>(device));
     Mix_SetPostMix(postMix, nullptr);
     std::mt19937 phase(7);
+    const bool fromPaused = state.range(0) == 1;
     std::vector<double> latencies;
     for (auto _ : state) {
+        if (fromPaused) {
+            state.PauseTiming();
+            Mix_HaltChannel(-1);
+            device->sleepIfQuiet();
+            if (!device->paused())
+                return state.SkipWithError("the device did not pause");
+            state.ResumeTiming();
+        }
         // Requests come at any moment of the device's cycle.
         std::this_thread::sleep_for(std::chrono::microseconds(phase() % 12000));
         g_firstMix.store(0);
@@ -80,7 +90,7 @@ void EffectLatency(benchmark::State& state)
     state.counters["p99_ms"] = 1000 * latencies[latencies.size() * 99 / 100];
     state.counters["max_ms"] = 1000 * latencies.back();
 }
-BENCHMARK(EffectLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(EffectLatency)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 void OfflineSynthesis(benchmark::State& state)
 {

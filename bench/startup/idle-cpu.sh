@@ -7,14 +7,12 @@ music=0
 if [ "${1:-}" = "--music" ]; then music=1; shift; fi
 build="${1:-build}"
 game="$build/src/tazzlepack"
-display=:94
-Xvfb $display -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/xvfb.sh"
 home=$(mktemp -d); mkdir -p "$home/run"; chmod 700 "$home/run"
-trap 'kill $xvfb 2>/dev/null; kill $pid 2>/dev/null; rm -rf "$home"' EXIT
-sleep 1
-export DISPLAY=$display
-DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$home/run" XDG_DATA_HOME="$home/data" "$game" &
+pid=
+trap '[ -z "$pid" ] || kill $pid 2>/dev/null; stop_xvfb; rm -rf "$home"' EXIT
+start_xvfb
+SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$home/run" XDG_DATA_HOME="$home/data" "$game" &
 pid=$!
 sleep 16
 eval "$(xdotool search --onlyvisible --name Tazzlepack getwindowgeometry --shell | head -5)"
@@ -27,10 +25,14 @@ eval "$(xdotool search --onlyvisible --name Tazzlepack getwindowgeometry --shell
 left=$(( (WIDTH - 821) / 2 )); top=$(( (HEIGHT - 445) / 2 ))
 [ $music -eq 1 ] || { xdotool mousemove $((left + 86)) $((top + 397)) click 1; sleep 1; }
 xdotool mousemove $((left + 400)) $((top + 430))
-ticks() { awk '{print $14 + $15}' /proc/$pid/stat; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
+# Processor time in nanoseconds (the scheduler's own count, finer than clock ticks), per thread
+# with its name, and for the whole process.
+threads() { for t in /proc/$pid/task/*; do echo "${t##*/} $(tr ' ' _ < $t/comm) $(cut -d' ' -f1 $t/schedstat)"; done | sort; }
+threads > "$home/threads.before"
 sleep 30
-after=$(ticks)
+threads > "$home/threads.after"
 label=$([ $music -eq 1 ] && echo "with music" || echo "music off")
-echo "idle CPU over 30 s ($label): $(( (after - before) * 1000 / hz / 30 / 10 )).$(( (after - before) * 1000 / hz / 30 % 10 ))% of one core"
+join "$home/threads.before" "$home/threads.after" | awk -v label="$label" '
+  { d = $5 - $3; total += d; if (d > 0) printf "  thread %s (%s): %.2f%%\n", $2, $1, d / 3e8 }
+  END { printf "idle CPU over 30 s (%s): %.2f%% of one core\n", label, total / 3e8 }'
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

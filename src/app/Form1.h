@@ -52,6 +52,8 @@ public:
     void ApplyLanguage();
     void ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText = {});
     void playEffect(const QString& name);
+    // A click on the splash: the start-up stages still to come run at once, in their order.
+    void hurryStartup();
 
     // The Save button (Form1Scores): a passed DIFFICULT level offers to keep the campaign at `next`;
     // Begin, PLAY and the game buttons withdraw the offer.

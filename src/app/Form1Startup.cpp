@@ -8,6 +8,7 @@
 #include "app/core/StartupStages.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
+#include "platform/UserSettings.h"
 
 #include <cstdio>
 
@@ -67,8 +68,9 @@ void Form1::load()
     game_.state.VersionNow = QString::fromLatin1(GameVersion);
     Frame1->moveTw(0, 2760);
     timerSetupz_->start();
+    // A fresh run starts in the language last chosen (English for a fresh user).
     if (about->ImgNow->tag.isEmpty())
-        game_.state.LanguageFlag = English;
+        game_.state.LanguageFlag = UserSettings::language();
     ApplyLanguage();
     for (const auto& p : panels_)
         p->windowLoaded();
@@ -125,6 +127,14 @@ void Form1::setupTick()
         timerSetupz_->stop();
         break;
     }
+}
+
+void Form1::hurryStartup()
+{
+    // Each pass is one stage tick without its wait; the last stage stops the timer. The count is
+    // bounded as the timer's own is.
+    for (int guard = 0; guard < 24 && timerSetupz_->enabled(); ++guard)
+        setupTick();
 }
 
 void Form1::splashHandOver(bool showTerms)
@@ -202,6 +212,7 @@ void Form1::switchLanguage()
         game_.state.LanguageFlag = French;
     else if (LblTranslate->caption() == QLatin1String("English"))
         game_.state.LanguageFlag = English;
+    UserSettings::setLanguage(game_.state.LanguageFlag);
     ApplyLanguage();
 }
 

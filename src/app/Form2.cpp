@@ -14,6 +14,9 @@
 #include "scores/ui/ScoreBoardPanel.h"
 #include "update/core/UpdateSite.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace tz {
 
 namespace {
@@ -166,8 +169,14 @@ void Form2::SonsHear(const QString& soundName) { game_.sound().playEffect(soundN
 
 void Form2::load()
 {
+    // Every text of the panel is in place before it first reaches the screen, so the splash's
+    // first frame is whole.
+    applyLanguage();
     showSplash();
     setEnabled(false);
+    // Every press reaches the game's filter first, even on the splash's disabled controls (which
+    // neither take it nor pass it up).
+    QCoreApplication::instance()->installEventFilter(this);
     raise();
     game_.showSplashNow();
     game_.openSound();
@@ -215,6 +224,17 @@ void Form2::showSplash()
     raise();
 }
 
+bool Form2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !isEnabled() && FrameAbout->shown()
+        && (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
+        if (Form1* board = game_.window<Form1>())
+            board->hurryStartup();
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
 void Form2::hidePanels()
 {
     FrameAbout->hide();
@@ -224,6 +244,7 @@ void Form2::hidePanels()
 
 void Form2::endSplash()
 {
+    QCoreApplication::instance()->removeEventFilter(this);
     if (!isHidden())
         hide();
     setEnabled(true);

@@ -69,6 +69,10 @@ public:
 
     Timer& TimerAbout();
 
+protected:
+    // A click anywhere on the splash hurries start-up on (the panel itself stays disabled).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void applyFirstTimeLayout();
     void hidePanels();

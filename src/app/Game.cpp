@@ -6,6 +6,7 @@
 #include "media/SoundValues.h"
 #include "platform/ui/Form.h"
 #include "platform/DataFolder.h"
+#include "platform/UserSettings.h"
 #include "scores/core/ScoreTexts.h"
 #include "platform/ui/Stage.h"
 #include "update/net/QtNetwork.h"
@@ -42,6 +43,9 @@ void Game::addProgramValues()
     values_.addText(QStringLiteral("QuitFlag"), state.QuitFlag);
     values_.addText(QStringLiteral("VersionNow"), state.VersionNow);
     values_.addText(QStringLiteral("PlayerName"), state.PlayerName);
+    values_.add(QStringLiteral("dataFolderWritable"), [this]() -> std::optional<QString> {
+        return state.dataFolderWritable ? QStringLiteral("true") : QStringLiteral("false");
+    });
     values_.add(QStringLiteral("Requests"), [this]() -> std::optional<QString> { return requests_.text(); });
     addSoundValues(values_, [this] { return sound_.get(); });
 }
@@ -149,6 +153,9 @@ void Game::start()
 {
     running_ = true;
     state.VersionNow = QString::fromLatin1(GameVersion);
+    state.dataFolderWritable = DataFolder::writable();
+    // The splash already speaks the language last chosen.
+    state.LanguageFlag = UserSettings::language();
     load(QStringLiteral("Form2"));
 }
 

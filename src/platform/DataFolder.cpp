@@ -17,7 +17,7 @@ QString& overridePath()
 
 void DataFolder::setOverride(const QString& dir) { overridePath() = dir; }
 
-QString DataFolder::path()
+QString DataFolder::location()
 {
     QString dir = overridePath();
     if (dir.isEmpty()) {
@@ -26,9 +26,15 @@ QString DataFolder::path()
             base = QDir::homePath() + QStringLiteral("/.local/share");
         dir = base + QStringLiteral("/tazzlepack");
     }
-    if (!QDir().mkpath(dir))
+    return QDir::cleanPath(QDir(dir).absolutePath());
+}
+
+QString DataFolder::path()
+{
+    const QString dir = location();
+    if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir())
         return {};
-    return QDir(dir).absolutePath();
+    return dir;
 }
 
 QString DataFolder::file(const QString& gameName)
@@ -39,7 +45,10 @@ QString DataFolder::file(const QString& gameName)
             continue;  // names are fixed by the game; nothing may climb out of the folder
         parts << p;
     }
-    return path() + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+    const QString dir = path();
+    if (dir.isEmpty() || parts.isEmpty())
+        return {};
+    return dir + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
 bool DataFolder::writable()

@@ -1,6 +1,8 @@
 #!/bin/sh
-# A data folder that cannot be written: the game says so on stderr and runs on.
+# A data folder that cannot be made: the game says so on stderr, naming the folder, runs on, and
+# writes nothing anywhere else (the root of the file system least of all).
 game="$1"
+ls -A / > "$HOME/root.before"
 XDG_DATA_HOME=/proc/tazzlepack-cannot-write "$game" >/dev/null 2>"$HOME/game.err" &
 pid=$!
 for i in $(seq 1 150); do
@@ -8,11 +10,16 @@ for i in $(seq 1 150); do
   sleep 0.1
 done
 grep -q "cannot be written" "$HOME/game.err" || { echo "no message on stderr"; cat "$HOME/game.err"; kill $pid 2>/dev/null; exit 1; }
+grep -q "/proc/tazzlepack-cannot-write/tazzlepack" "$HOME/game.err" || { echo "the message does not name the folder"; cat "$HOME/game.err"; kill $pid 2>/dev/null; exit 1; }
 # Past the first stage ticks it still runs.
 sleep 3
 if kill -0 $pid 2>/dev/null; then
   kill $pid
   wait $pid 2>/dev/null
+  ls -A / > "$HOME/root.after"
+  if ! cmp -s "$HOME/root.before" "$HOME/root.after"; then
+    echo "files appeared at the root:"; diff "$HOME/root.before" "$HOME/root.after"; exit 1
+  fi
   echo "the game runs without its data folder"
   exit 0
 fi

@@ -56,6 +56,46 @@ TEST_F(MixEffectPlayerTest, ANewEffectCutsTheOneStillSounding)
     EXPECT_EQ(Mix_AllocateChannels(-1), 1);
 }
 
+// SDL's own view of the mixer's device: the game opens no other.
+SDL_AudioStatus deviceStatus()
+{
+    for (SDL_AudioDeviceID id = 2; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return SDL_GetAudioDeviceStatus(id);
+    return SDL_AUDIO_STOPPED;
+}
+
+// The device pauses whenever nothing sounds and runs again for the next effect or tune: an idle
+// game leaves the audio thread nothing to mix.
+TEST_F(MixEffectPlayerTest, TheDevicePausesWhileNothingSounds)
+{
+    EXPECT_TRUE(device->paused()) << "nothing sounds once the device is open";
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED);
+
+    ASSERT_TRUE(player->play(waveFixture(3.0)));
+    EXPECT_FALSE(device->paused());
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING);
+    device->sleepIfQuiet();
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING) << "an effect still sounds";
+
+    player->stop();
+    device->sleepIfQuiet();
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED);
+
+    // A tune playing or ringing out keeps it running until the music says it is quiet.
+    device->setMusicBusy(true);
+    device->wake();
+    device->sleepIfQuiet();
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PLAYING);
+    device->setMusicBusy(false);
+    device->sleepIfQuiet();
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED);
+
+    // A bad effect wakes nothing.
+    EXPECT_FALSE(player->play(QByteArray("not a wave")));
+    EXPECT_EQ(deviceStatus(), SDL_AUDIO_PAUSED);
+}
+
 TEST_F(MixEffectPlayerTest, BytesThatAreNotAnEffectPlayNothingAndSilenceTheChannel)
 {
     QByteArray wrongFormat = waveFixture(0.2);

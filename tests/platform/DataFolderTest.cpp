@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 TEST(DataFolder, GameNamesBecomePathsInsideTheFolder)
@@ -19,11 +21,23 @@ TEST(DataFolder, GameNamesBecomePathsInsideTheFolder)
     tz::DataFolder::setOverride({});
 }
 
-TEST(DataFolder, AnUnwritableFolderIsReportedNotFatal)
+// A folder that cannot be made: nothing is written anywhere else (no path at all, never the root of
+// the file system), and its location is still known for the message that names it.
+TEST(DataFolder, AFolderThatCannotBeMadeGivesNoPaths)
 {
-    tz::DataFolder::setOverride("/proc/tazzlepack-cannot-exist");
-    EXPECT_TRUE(tz::DataFolder::path().isEmpty());
-    EXPECT_FALSE(tz::DataFolder::writable());
+    QTemporaryDir dir;
+    QFile blocker(dir.path() + "/taken");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const QString& where : {QStringLiteral("/proc/tazzlepack-cannot-exist"), dir.path() + "/taken/tazzlepack"}) {
+        SCOPED_TRACE(where.toStdString());
+        tz::DataFolder::setOverride(where);
+        EXPECT_EQ(tz::DataFolder::location(), where);
+        EXPECT_TRUE(tz::DataFolder::path().isEmpty());
+        EXPECT_TRUE(tz::DataFolder::file("\\OVXtazzle.bin").isEmpty());
+        EXPECT_TRUE(tz::DataFolder::file("\\Stats\\OVXstats.bin").isEmpty());
+        EXPECT_FALSE(tz::DataFolder::writable());
+    }
     tz::DataFolder::setOverride({});
 }
 

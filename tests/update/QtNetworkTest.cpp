@@ -84,6 +84,7 @@ struct ServerOutcome {
     Route route;
     const char* labelX3;
     UpdateCheck::Action action;
+    qint16 language = English;
 };
 
 void PrintTo(const ServerOutcome& o, std::ostream* os)
@@ -105,7 +106,7 @@ TEST_P(CheckAgainstServer, EndsInItsOutcome)
     QTemporaryDir folder;
     UpdateCheck check({clock, *net, memory,
                        UpdateSite{QUrl(https.base()), QStringLiteral("/Tazzle/version.php"), QString()},
-                       QStringLiteral("6.90"), folder.path(), [] { return English; },
+                       QStringLiteral("6.90"), folder.path(), [&o] { return o.language; },
                        [] { return QStringLiteral("Tom & Jerry #1"); }});
     check.open();
     check.clickUpdater();
@@ -159,7 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ServerOutcome{"ten_megabytes", bigPage(true), Problem, A::Update},
                       ServerOutcome{"ten_megabytes_unannounced", bigPage(false), Problem, A::Update},
                       ServerOutcome{"error_status", missing(), Problem, A::Update},
-                      ServerOutcome{"too_slow", slowPage(), NotConnected, A::Update}),
+                      ServerOutcome{"too_slow", slowPage(), NotConnected, A::Update},
+                      ServerOutcome{"newer_fr", page("PackVer=6.95<br>"),
+                                    "OUI - Mise-à-Jour disponible maintenant", A::Download, French},
+                      ServerOutcome{"same_fr", page("PackVer=6.90<br>"),
+                                    "Aucune mise-à-jour de disponible en ce moment !", A::Update, French},
+                      ServerOutcome{"no_field_fr", page("<html>Bienvenue</html>"),
+                                    "Un problème est survenu essayer encore !", A::Update, French}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QtNetworkTest, APageAtTheLimitIsReadWhole)
@@ -311,6 +318,27 @@ TEST_F(DownloadTest, ACutOffStoppedOrFailedDownloadLeavesTheOldFileAlone)
         EXPECT_FALSE(QFile::exists(partialDownloadPath(target())));
     }
     EXPECT_TRUE(http.requests.isEmpty());
+}
+
+TEST_F(DownloadTest, AFileOverTheLimitIsRefusedAnnouncedOrNot)
+{
+    QtNetwork::Options small = trusting();
+    small.downloadLimit = 10000;
+    net = std::make_unique<QtNetwork>(small);
+    https.routes[QStringLiteral("/announced")] = Route{installer(20000)};
+    Route unannounced{installer(20000)};
+    unannounced.announceLength = false;
+    unannounced.pieceBytes = 4000;
+    https.routes[QStringLiteral("/unannounced")] = unannounced;
+    for (const char* path : {"/announced", "/unannounced"}) {
+        SCOPED_TRACE(path);
+        events = Events{};
+        download(path);
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(events.end, QStringLiteral("error 3"));
+        EXPECT_FALSE(QFile::exists(target()));
+        EXPECT_FALSE(QFile::exists(partialDownloadPath(target())));
+    }
 }
 
 TEST_F(DownloadTest, AnUnwritableFolderIsAnError)

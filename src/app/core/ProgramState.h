@@ -16,6 +16,9 @@ struct ProgramState {
     QString VersionNow;       // "6.90"
     QString PlayerName;       // at most 20 characters
     MainWindowState mainWindow;
+    // Whether the data folder can be made and written (read once at start); when not, no result
+    // is kept.
+    bool dataFolderWritable = true;
 
     // The wider of the two layouts is for screens above 800 x 600.
     bool largeScreen() const { return LargeScreen == -1; }

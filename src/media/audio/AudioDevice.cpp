@@ -2,6 +2,8 @@
 #define SDL_MAIN_HANDLED
 #include "media/audio/AudioDevice.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -17,6 +19,19 @@ namespace
 
 std::weak_ptr<AudioDevice> g_device;
 std::mutex g_deviceLock;
+// The open device, for the mixer's end-of-effect call. Never owning: the audio thread must not be
+// the one to release the device. Cleared under the device's lock before the device goes.
+AudioDevice* g_liveDevice = nullptr;
+
+// The mixer opens its device through SDL without saying which number SDL gave it. Numbers from 2
+// up are the devices opened that way, and the game opens no other, so the one running is it.
+unsigned mixerDeviceId()
+{
+    for (SDL_AudioDeviceID id = 2; id < 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+            return id;
+    return 0;
+}
 
 } // namespace
 
@@ -60,13 +75,62 @@ std::shared_ptr<AudioDevice> AudioDevice::open()
     Mix_AllocateChannels(1);
     int rate = kSampleRate;
     Mix_QuerySpec(&rate, nullptr, nullptr);
-    std::shared_ptr<AudioDevice> device(new AudioDevice(rate));
+    std::shared_ptr<AudioDevice> device(new AudioDevice(rate, mixerDeviceId()));
     g_device = device;
+    g_liveDevice = device.get();
+    Mix_ChannelFinished(&AudioDevice::channelFinished);
+    device->sleepIfQuiet();
     return device;
+}
+
+void AudioDevice::channelFinished(int)
+{
+    // The audio thread, inside its mixing (or the game thread halting the channel): only a note
+    // to the game thread.
+    if (g_liveDevice)
+        g_liveDevice->maySleep();
+}
+
+void AudioDevice::wake()
+{
+    if (deviceId_ != 0 && paused_.exchange(false))
+        SDL_PauseAudioDevice(deviceId_, 0);
+}
+
+void AudioDevice::setMusicBusy(bool busy)
+{
+    if (musicBusy_.exchange(busy) && !busy)
+        maySleep();
+}
+
+void AudioDevice::maySleep()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return; // no event loop to come back on: the device keeps running
+    std::weak_ptr<AudioDevice> self = weak_from_this();
+    QMetaObject::invokeMethod(
+        app,
+        [self] {
+            if (auto device = self.lock())
+                device->sleepIfQuiet();
+        },
+        Qt::QueuedConnection);
+}
+
+void AudioDevice::sleepIfQuiet()
+{
+    if (deviceId_ == 0 || paused_.load() || musicBusy_.load() || Mix_Playing(-1) > 0)
+        return;
+    paused_.store(true);
+    SDL_PauseAudioDevice(deviceId_, 1);
 }
 
 AudioDevice::~AudioDevice()
 {
+    // Setting the call takes the device's lock, so no mixing is using the pointer after this.
+    Mix_ChannelFinished(nullptr);
+    g_liveDevice = nullptr;
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();

@@ -9,12 +9,15 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <memory>
 
 namespace tz
 {
 
-class AudioDevice
+// The device is paused while nothing sounds (no effect on its channel, no tune playing or ringing
+// out), so an idle game costs the audio thread almost nothing; it wakes before the next sound.
+class AudioDevice : public std::enable_shared_from_this<AudioDevice>
 {
   public:
     static constexpr int kSampleRate = 22050;
@@ -37,13 +40,29 @@ class AudioDevice
     // Says once per run on stderr that part of the sound is off, and why.
     static void reportOff(const QString& what);
 
+    // Game thread: the device runs again before a sound starts (a no-op while it runs).
+    void wake();
+    // The music source says whether it has anything to sound (a tune playing, notes ringing out).
+    // Any thread; going quiet may let the device pause.
+    void setMusicBusy(bool busy);
+    // Any thread: something stopped sounding. On the game thread, once its events run, the
+    // device pauses if nothing sounds by then.
+    void maySleep();
+    // Game thread: pauses the device now if nothing sounds.
+    void sleepIfQuiet();
+    bool paused() const { return paused_.load(); }
+
   private:
-    explicit AudioDevice(int rate) : rate_(rate) {}
+    AudioDevice(int rate, unsigned deviceId) : rate_(rate), deviceId_(deviceId) {}
     static void musicHook(void* udata, quint8* stream, int len);
+    static void channelFinished(int channel);
 
     int rate_;
+    unsigned deviceId_; // SDL's number for the device the mixer opened; 0 when unknown
     MusicSource source_ = nullptr;
     void* sourceSelf_ = nullptr;
+    std::atomic<bool> paused_{false};
+    std::atomic<bool> musicBusy_{false};
 };
 
 } // namespace tz

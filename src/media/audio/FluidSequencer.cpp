@@ -66,8 +66,10 @@ std::unique_ptr<FluidSequencer> FluidSequencer::create(int sampleRate, const QSt
 
 FluidSequencer::~FluidSequencer()
 {
-    if (device_)
+    if (device_) {
         device_->setMusicSource(nullptr, nullptr);
+        device_->setMusicBusy(false);
+    }
     const std::lock_guard<std::mutex> guard(lock_);
     dropPlayer();
     if (synth_)
@@ -91,6 +93,9 @@ void FluidSequencer::render(qint16* frames, int count)
         idleFrames_ += count;
     if (idleFrames_ > qint64(kTailSeconds * rate_)) {
         std::memset(frames, 0, size_t(count) * 2 * sizeof(qint16));
+        // Quiet now: the device may pause until the next tune.
+        if (device_ && idleFrames_ - count <= qint64(kTailSeconds * rate_))
+            device_->setMusicBusy(false);
         return;
     }
     fluid_synth_write_s16(synth_, count, frames, 0, 2, frames, 1, 2);
@@ -168,12 +173,19 @@ bool FluidSequencer::prev()
 
 bool FluidSequencer::play()
 {
-    const std::lock_guard<std::mutex> guard(lock_);
-    if (!player_)
-        return false;
-    if (mode_ != SequencerMode::Playing && fluid_player_play(player_) != FLUID_OK)
-        return false;
-    mode_ = SequencerMode::Playing;
+    {
+        const std::lock_guard<std::mutex> guard(lock_);
+        if (!player_)
+            return false;
+        if (mode_ != SequencerMode::Playing && fluid_player_play(player_) != FLUID_OK)
+            return false;
+        mode_ = SequencerMode::Playing;
+        if (device_)
+            device_->setMusicBusy(true);
+    }
+    // Outside the lock: waking takes the device's lock, under which the audio thread takes ours.
+    if (device_)
+        device_->wake();
     return true;
 }
 

@@ -29,7 +29,9 @@ namespace tz
 class FluidSequencer final : public Sequencer
 {
   public:
-    // The General MIDI soundfont of the timgm6mb-soundfont package.
+    // The General MIDI soundfont of the timgm6mb-soundfont package, which the project's setup
+    // installs: tests and benchmarks load this one so that their figures compare run to run. The
+    // game itself takes whichever the system has (findSoundfont).
     static constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
     // A synthesizer at the given rate with the soundfont loaded. With a device its samples are the

@@ -4,6 +4,7 @@
 #include "media/audio/AudioDevice.h"
 #include "media/audio/FluidSequencer.h"
 #include "media/audio/MixEffectPlayer.h"
+#include "media/audio/Soundfont.h"
 
 namespace tz
 {
@@ -15,8 +16,14 @@ std::unique_ptr<SoundBoard> createGameSoundBoard(Random& random, Clock& clock)
         return std::make_unique<SoundBoard>(random, clock);
 
     QString why;
-    std::unique_ptr<Sequencer> music = FluidSequencer::create(
-        device->sampleRate(), QString::fromLatin1(FluidSequencer::kSoundfont), device, &why);
+    std::unique_ptr<Sequencer> music;
+    const SoundfontSearch soundfont = findSoundfont();
+    if (soundfont.found.isEmpty())
+        why = QStringLiteral("no General MIDI soundfont in %1; a package such as fluid-soundfont-gm or "
+                             "timgm6mb-soundfont brings one")
+                  .arg(soundfont.lookedIn.join(QStringLiteral(", ")));
+    else
+        music = FluidSequencer::create(device->sampleRate(), soundfont.found, device, &why);
     if (!music) {
         AudioDevice::reportOff(QStringLiteral("music is off (%1)").arg(why));
         music = std::make_unique<SilentSequencer>(clock);

@@ -45,6 +45,8 @@ bool MixEffectPlayer::play(const QByteArray& wave)
     stop();
     if (!next)
         return false;
+    if (device_)
+        device_->wake();
     if (Mix_PlayChannel(kEffectChannel, next.get(), 0) < 0)
         return false;
     current_ = std::move(next);

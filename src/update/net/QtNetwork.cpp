@@ -67,8 +67,10 @@ QNetworkRequest QtNetwork::request(const QUrl& url, int timeoutMs) const
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     req.setMaximumRedirectsAllowed(5);
     req.setTransferTimeout(timeoutMs);
+    // The session is named after the game.
+    const QString version = QCoreApplication::applicationVersion();
     req.setHeader(QNetworkRequest::UserAgentHeader,
-                  QStringLiteral("Tazzlepack/%1").arg(QCoreApplication::applicationVersion()));
+                  version.isEmpty() ? QStringLiteral("Tazzlepack") : QStringLiteral("Tazzlepack/") + version);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!options_.extraTrust.isEmpty())
