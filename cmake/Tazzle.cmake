@@ -38,7 +38,8 @@ function(tz_gtest name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   tz_headless_env(env)
   include(GoogleTest)
-  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${env}" DISCOVERY_TIMEOUT 60
+  # Every case has a time-out: a test that hangs fails instead of holding the run.
+  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120 DISCOVERY_TIMEOUT 60
                        DISCOVERY_MODE PRE_TEST)
 endfunction()
 

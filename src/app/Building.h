@@ -39,6 +39,20 @@ inline Panel* panel(QWidget* parent, const QString& name, int l, int t, int w, i
     return c;
 }
 
+// A button: a caption over its face picture.
+inline Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t, int w,
+                     int h, double points = 6.75, bool bold = false)
+{
+    face = image(parent, faceName, l, t, w, h, QStringLiteral("ImgWhtbig"));
+    auto* c = label(parent, name, l, t, w, h, points, bold);
+    c->setAlign(Label::Align::Center);
+    c->setVCenter(true);
+    c->setWordWrap(false);
+    c->setForeColor(TitleBlue);
+    c->setCursor(Qt::PointingHandCursor);
+    return c;
+}
+
 // Adds f to a control's mouse-move handler, after what it did already.
 inline void alsoOnMove(Control* c, std::function<void()> f)
 {

@@ -114,6 +114,12 @@ void Form1::unload()
     for (const auto& p : panels_)
         p->windowUnloading();
     values_.clear();
+    // Begin with PUZZLE chosen closes the main board to open the puzzle board.
+    if (game_.state.QuitFlag != QLatin1String("QuitAll")) {
+        Form2* about = game_.window<Form2>();
+        if (about && about->switchMarker() == QLatin1String("PuzzlePlaying"))
+            about->PuzzAndFlipSwitch();
+    }
 }
 
 }  // namespace tz

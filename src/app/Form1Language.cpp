@@ -63,8 +63,7 @@ void Form1::ApplyLanguage()
         game_.loadScoreFiles();
         about->ImgNow->tag = QStringLiteral("done");
     }
-    LblSaver->setCaption(game_.saveButton().caption(lang));
-    LblSaver->setToolTip(game_.saveButton().tooltip(lang));
+    showSaveCaption();
     about->applyLanguage();
     for (const auto& p : panels_)
         p->applyLanguage(lang);

@@ -26,15 +26,7 @@ using namespace building;
 Label* Form1::button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t, int w,
                      int h)
 {
-    // A button is a caption over its face picture.
-    face = image(parent, faceName, l, t, w, h, QStringLiteral("ImgWhtbig"));
-    auto* c = label(parent, name, l, t, w, h, 6.75, false);
-    c->setAlign(Label::Align::Center);
-    c->setVCenter(true);
-    c->setWordWrap(false);
-    c->setForeColor(TitleBlue);
-    c->setCursor(Qt::PointingHandCursor);
-    return c;
+    return building::button(parent, name, faceName, face, l, t, w, h);
 }
 
 void Form1::buildTitleStrip()

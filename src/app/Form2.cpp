@@ -1,5 +1,7 @@
 #include "app/Form2.h"
 
+#include "app/FrmPeriod.h"
+
 #include "app/CaptionPass.h"
 #include "app/Form1.h"
 #include "app/Game.h"
@@ -320,6 +322,39 @@ void Form2::placeOverBoard()
             top = v;
     }
     moveTw(left, top);
+}
+
+}  // namespace tz
+
+namespace tz {
+
+QString Form2::switchMarker() const { return ImgFrameInstrBckpic->tag; }
+
+void Form2::setSwitchMarker(const QString& marker) { ImgFrameInstrBckpic->tag = marker; }
+
+void Form2::PuzzAndFlipSwitch()
+{
+    const QString marker = switchMarker();
+    const bool toPuzzle = marker == QLatin1String("PuzzlePlaying");
+    if (!toPuzzle && marker != QLatin1String("TazzlePlaying"))
+        return;
+    const QString board = toPuzzle ? QStringLiteral("FormPuzzBoard") : QStringLiteral("Form1");
+    if (!toPuzzle) {
+        // The chooser and the play surface go with the puzzle board, silently.
+        game_.unload(QStringLiteral("Frm2PuzzPix"));
+        game_.unload(QStringLiteral("FormPuzzShapes"));
+    }
+    if (Form* coming = game_.window(board)) {
+        coming->show();
+        coming->setEnabled(true);
+        coming->raise();
+        return;
+    }
+    // The board to come loads: the about panel stands in for it meanwhile.
+    showSplash();
+    setEnabled(true);
+    setSwitchMarker({});
+    game_.load(board);
 }
 
 }  // namespace tz

@@ -38,6 +38,13 @@ public:
     // Hands over from the splash to the board: the panel hides and takes the system colours.
     void endSplash();
 
+    // The board switch, run when either board's window closes: "PuzzlePlaying" in the switch
+    // marker brings the puzzle board, "TazzlePlaying" the main board back; the panel shows as a
+    // splash while the board to come loads.
+    void PuzzAndFlipSwitch();
+    QString switchMarker() const;
+    void setSwitchMarker(const QString& marker);
+
     // The about panel
     Panel* FrameAbout;
     Image* ImgFrameAboutBckpic;  // tag: "done" once PLAY was pressed in this run (the main window's state holds it)

@@ -174,10 +174,19 @@ void SoundBoard::stopOrNextTune()
         return;
     // Each of the 13 other tunes is equally likely: a draw of the tune just heard is drawn again.
     const QString previous = TuneWanted;
-    while (!NextTuneChosen) {
+    // The draws are bounded: a generator stuck on the tune just heard (a scripted one, say) must not
+    // hang the game. After that many draws the rotation's next other tune is taken.
+    constexpr int kMostDraws = 28;
+    for (int tries = 0; tries < kMostDraws && !NextTuneChosen; ++tries) {
         const QString next = nextTuneForDraw(random_.draw(28));
         if (next != previous) {
             TuneWanted = next;
+            NextTuneChosen = true;
+        }
+    }
+    for (int draw = 1; draw <= 28 && !NextTuneChosen; ++draw) {
+        if (nextTuneForDraw(draw) != previous) {
+            TuneWanted = nextTuneForDraw(draw);
             NextTuneChosen = true;
         }
     }

@@ -4,6 +4,7 @@
 #include "app/ShellParts.h"
 #include "scenery/SceneryParts.h"
 #include "match/ui/MatchBoardPanel.h"
+#include "puzzle/PuzzleParts.h"
 
 namespace tz
 {
@@ -14,6 +15,7 @@ void installGameParts(Game& game)
     // The match board's boxes come first: the scenery dresses its face holder, ImgFlip(0).
     installMatchBoard(game);
     installScenery(game);
+    installPuzzleBoard(game);
 }
 
 } // namespace tz

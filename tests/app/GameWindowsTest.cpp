@@ -168,3 +168,23 @@ TEST_F(ShellWindows, APanelJoinsTheMainWindowWithoutItsClassKnowingIt)
     EXPECT_FALSE(game.value("EndCountdown").has_value()); // the window's values went with it
     EXPECT_EQ(game.value("MainBoardLoaded"), "0");
 }
+
+#include "app/core/Captions.h"
+#include "scores/core/ScoreTexts.h"
+
+TEST_F(ShellWindows, EveryTextOfTheLanguagePassNamesAControlThatExists)
+{
+    installGameParts(game);
+    game.start();
+    for (const CaptionText& t : fixedCaptions()) {
+        Form* window = game.window(QString::fromLatin1(t.window));
+        ASSERT_NE(window, nullptr) << t.window;
+        EXPECT_NE(window->control(QString::fromLatin1(t.control)), nullptr) << t.window << "." << t.control;
+    }
+    // The rules panel and the score board are the about window's.
+    Form* about = game.window("Form2");
+    for (const auto* table : {&rulesTexts(), &scoreBoardTexts()}) {
+        for (const PanelText& t : *table)
+            EXPECT_NE(about->control(QString::fromLatin1(t.control)), nullptr) << "Form2." << t.control;
+    }
+}

@@ -1,17 +1,23 @@
 #!/bin/sh
-# A lock file left by a copy that crashed does not stop the next copy: it is still running after
-# the first stage ticks.
+# A lock file left by a copy that crashed does not stop the next copy: the new copy takes the lock
+# (its own process id is written in it), which a copy that saw another one running never does.
 game="$1"
-printf '999999\ntazzlepack\n%s\n' "$(hostname)" > "$XDG_RUNTIME_DIR/tazzlepack.lock"
+lock="$XDG_RUNTIME_DIR/tazzlepack.lock"
+printf '999999\ntazzlepack\n%s\n' "$(hostname)" > "$lock"
 "$game" >/dev/null 2>"$HOME/game.err" &
 pid=$!
-sleep 4
-if kill -0 $pid 2>/dev/null; then
+for i in $(seq 1 150); do
+  [ "$(head -n 1 "$lock" 2>/dev/null)" = "$pid" ] && break
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.1
+done
+if [ "$(head -n 1 "$lock" 2>/dev/null)" = "$pid" ] && kill -0 $pid 2>/dev/null; then
   kill $pid
   wait $pid 2>/dev/null
-  echo "the game runs despite the stale lock"
+  echo "the game took the stale lock and runs"
   exit 0
 fi
-echo "the game ended: the stale lock blocked it"
+echo "the game did not take the stale lock"
 cat "$HOME/game.err"
+kill $pid 2>/dev/null
 exit 1

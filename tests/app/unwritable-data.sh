@@ -1,19 +1,20 @@
 #!/bin/sh
-# A data folder that cannot be made: the game says so on stderr, naming the folder, runs on, and
-# writes nothing anywhere else (the root of the file system least of all).
+# A data folder that cannot be made: the game says so on stderr, naming the folder, runs on (its
+# main window loads: it takes the one-copy lock, with its process id in it), and writes nothing
+# anywhere else (the root of the file system least of all).
 game="$1"
+lock="$XDG_RUNTIME_DIR/tazzlepack.lock"
 ls -A / > "$HOME/root.before"
 XDG_DATA_HOME=/proc/tazzlepack-cannot-write "$game" >/dev/null 2>"$HOME/game.err" &
 pid=$!
 for i in $(seq 1 150); do
-  grep -q "cannot be written" "$HOME/game.err" 2>/dev/null && break
+  grep -q "cannot be written" "$HOME/game.err" 2>/dev/null && [ "$(head -n 1 "$lock" 2>/dev/null)" = "$pid" ] && break
+  kill -0 $pid 2>/dev/null || break
   sleep 0.1
 done
 grep -q "cannot be written" "$HOME/game.err" || { echo "no message on stderr"; cat "$HOME/game.err"; kill $pid 2>/dev/null; exit 1; }
 grep -q "/proc/tazzlepack-cannot-write/tazzlepack" "$HOME/game.err" || { echo "the message does not name the folder"; cat "$HOME/game.err"; kill $pid 2>/dev/null; exit 1; }
-# Past the first stage ticks it still runs.
-sleep 3
-if kill -0 $pid 2>/dev/null; then
+if [ "$(head -n 1 "$lock" 2>/dev/null)" = "$pid" ] && kill -0 $pid 2>/dev/null; then
   kill $pid
   wait $pid 2>/dev/null
   ls -A / > "$HOME/root.after"
@@ -23,7 +24,7 @@ if kill -0 $pid 2>/dev/null; then
   echo "the game runs without its data folder"
   exit 0
 fi
-wait $pid
-echo "the game ended (code $?)"
+echo "the game did not load its main window"
 cat "$HOME/game.err"
+kill $pid 2>/dev/null
 exit 1

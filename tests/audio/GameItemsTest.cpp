@@ -1,6 +1,7 @@
 // The real chain over the game's own items: every tune rendered offline through FluidSynth with
 // the General MIDI soundfont sounds and lasts its listed length; every effect decodes on the device
 // to samples of its listed length.
+#include "GameSoundTable.h"
 #include "QtPrinters.h"
 #include "media/ItemStore.h"
 #include "media/MidiFile.h"
@@ -20,17 +21,8 @@ namespace tz::test
 namespace
 {
 
-struct TuneCase {
-    const char* name;
-    int seconds; // as measured on the listed tune
-};
-
-const TuneCase kTunes[] = {
-    {"menupre1m16s", 95}, {"menucar1m6s", 61},   {"menucmoll1m7s", 77}, {"midinquiet36s", 26},
-    {"miditata57s", 68},  {"mididfois40s", 42},  {"malegro1m15s", 81},  {"prdrondo1m27s", 88},
-    {"prd5th6m30s", 391}, {"prdmapl2m52s", 166}, {"prdmoon6m27s", 387}, {"prdcane2m52s", 173},
-    {"mididing22s", 22},  {"midiinstr25s", 26},
-};
+using TuneCase = sounds::TuneRow;
+using sounds::kTunes;
 
 class TuneTest : public ::testing::TestWithParam<TuneCase>
 {
@@ -74,21 +66,7 @@ TEST_P(TuneTest, RendersAudiblyAndEndsAtItsListedLength)
 INSTANTIATE_TEST_SUITE_P(GameTunes, TuneTest, ::testing::ValuesIn(kTunes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct EffectCase {
-    const char* item;
-    double seconds;
-};
-
-const EffectCase kEffects[] = {
-    {"ZELBS", 0.77},      {"ZELCANCEL1", 0.39}, {"ZELDNZ", 0.91},     {"ZELDSCRD", 0.21},
-    {"ZELENDT1", 3.23},   {"ZELFO2CRWD", 2.68}, {"ZELFRMZ", 0.53},    {"ZELICG", 0.41},
-    {"ZELMN", 0.70},      {"ZELMNU", 1.45},     {"ZELMP", 0.95},      {"ZELOOR1", 0.70},
-    {"ZELOOR2", 1.21},    {"ZELOOR3", 0.80},    {"ZELOPSNEXT", 0.41}, {"ZELOS", 0.46},
-    {"ZELPSTXXX", 0.49},  {"ZELPTYBOX1", 1.25}, {"ZELPTYBOX2", 1.90}, {"ZELSLP1", 0.51},
-    {"ZELSLP2", 1.01},    {"ZELSPASS1", 0.56},  {"ZELSPASS2", 0.56},  {"ZELSVE1", 1.40},
-    {"ZELSVE2", 0.87},    {"ZELWA", 0.65},      {"ZELWS1", 0.48},     {"ZELWS2", 0.48},
-    {"ZELZOOMCRD", 0.38},
-};
+using sounds::kEffects;
 
 TEST(GameEffectsTest, EveryEffectDecodesOnTheDeviceToItsListedLength)
 {
@@ -96,9 +74,9 @@ TEST(GameEffectsTest, EveryEffectDecodesOnTheDeviceToItsListedLength)
         qputenv("SDL_AUDIODRIVER", "dummy");
     const auto device = AudioDevice::open();
     ASSERT_TRUE(device);
-    for (const EffectCase& effect : kEffects) {
-        SCOPED_TRACE(effect.item);
-        const std::optional<QByteArray> bytes = ItemStore::load(effect.item);
+    for (const sounds::EffectRow& effect : kEffects) {
+        SCOPED_TRACE(effect.name);
+        const std::optional<QByteArray> bytes = ItemStore::load(QString::fromLatin1(effect.name));
         ASSERT_TRUE(bytes);
         const MixEffectPlayer::Chunk chunk = MixEffectPlayer::decode(*bytes);
         ASSERT_TRUE(chunk);

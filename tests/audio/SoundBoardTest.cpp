@@ -268,6 +268,19 @@ TEST_F(SoundBoardTest, AtItsLastTickATuneGivesWayToAnotherNeverTheSameOne)
               (QStringList{"tune prdrondo1m27s", "tune prdcane2m52s", "tune mididing22s"}));
 }
 
+TEST_F(SoundBoardTest, AGeneratorStuckOnTheTuneJustHeardDoesNotHangTheNextChoice)
+{
+    startButton(4); // prdrondo1m27s
+    takeCommands();
+    for (int i = 0; i < 28; ++i)
+        script({1}); // prdrondo1m27s again, every time
+    tuneEnds();
+    EXPECT_FALSE(random.pending());
+    // The rotation's next other tune: draw 2.
+    EXPECT_EQ(board->TuneWanted, "prd5th6m30s");
+    EXPECT_EQ(takeCommands(), (Commands{"stop", "close", "open prd5th6m30s", "prev", "play"}));
+}
+
 TEST_F(SoundBoardTest, AFailureBeforeTheSwitchWasUsedGetsOneTryWithAnotherTune)
 {
     broken << QStringLiteral("prdcane2m52s");

@@ -41,7 +41,9 @@ echo "Depends: $depends"
 for lib in libqt6widgets6 libsdl2-mixer libfluidsynth timgm6mb-soundfont fonts-liberation; do
   echo "$depends" | grep -q "$lib" || fail "the package does not depend on $lib"
 done
-dpkg-deb -c "$deb" | grep -q "/usr/bin/tazzlepack$" || fail "the package holds no /usr/bin/tazzlepack"
+# Listed into a file: a reader that stops early would kill dpkg-deb's tar with a broken pipe.
+dpkg-deb -c "$deb" >"$work/contents" || fail "dpkg-deb cannot list the package"
+grep -q "/usr/bin/tazzlepack$" "$work/contents" || fail "the package holds no /usr/bin/tazzlepack"
 
 $SUDO dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i"; }
 [ -x /usr/bin/tazzlepack ] || fail "/usr/bin/tazzlepack is not installed"

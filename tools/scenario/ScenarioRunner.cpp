@@ -1,6 +1,6 @@
 #include "ScenarioRunner.h"
 
-#include "media/audio/GameSound.h"
+#include "media/SoundBoard.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Twips.h"
 #include "platform/ui/Form.h"
@@ -168,6 +168,24 @@ bool ScenarioRunner::read(const QString& target, QString& out, QString& error) c
     return true;
 }
 
+Control* ScenarioRunner::reach(Control* c, QPoint& pos, QString& error) const
+{
+    // The pointer goes where the stage's hit test sends it: a control covered there by another (a
+    // panel, a window in front) cannot be reached, as a player could not reach it.
+    Stage& stage = game_->stage();
+    const QPoint onStage = c->mapTo(&stage, pos);
+    Control* hit = stage.controlAt(onStage);
+    if (!hit || (hit != c && !c->isAncestorOf(hit))) {
+        const QString cover = !hit ? QStringLiteral("nothing")
+                                   : (hit->form() && hit->form() != hit ? hit->form()->name() + QLatin1Char('.') : QString()) +
+                                         hit->name();
+        error = QStringLiteral("%1 is covered there by %2: the pointer cannot reach it").arg(c->name(), cover);
+        return nullptr;
+    }
+    pos = hit->mapFrom(&stage, onStage);
+    return hit;
+}
+
 bool ScenarioRunner::cmdClick(const QStringList& args, QString& error)
 {
     if (args.size() != 1 && args.size() != 3) {
@@ -186,6 +204,9 @@ bool ScenarioRunner::cmdClick(const QStringList& args, QString& error)
         }
         pos = QPoint(twipsToPx(x), twipsToPx(y));
     }
+    c = reach(c, pos, error);
+    if (!c)
+        return false;
     QPointer<Control> target(c);
     sendMouse(c, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
     if (target)
@@ -198,14 +219,26 @@ bool ScenarioRunner::cmdClick(const QStringList& args, QString& error)
 
 bool ScenarioRunner::cmdHover(const QStringList& args, QString& error)
 {
-    if (args.size() != 1) {
-        error = QStringLiteral("usage: hover NAME");
+    if (args.size() != 1 && args.size() != 3) {
+        error = QStringLiteral("usage: hover NAME [X Y]");
         return false;
     }
     Control* c = shownControl(args[0], error);
     if (!c)
         return false;
-    sendMouse(c, QEvent::MouseMove, c->rect().center(), Qt::NoButton, Qt::NoButton);
+    QPoint pos = c->rect().center();
+    if (args.size() == 3) {
+        int x, y;
+        if (!toInt(args[1], x) || !toInt(args[2], y)) {
+            error = QStringLiteral("X and Y must be whole numbers of twips");
+            return false;
+        }
+        pos = QPoint(twipsToPx(x), twipsToPx(y));
+    }
+    c = reach(c, pos, error);
+    if (!c)
+        return false;
+    sendMouse(c, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
     settle();
     return true;
 }
@@ -220,8 +253,12 @@ bool ScenarioRunner::cmdDrag(const QStringList& args, QString& error)
     Control* c = shownControl(args[0], error);
     if (!c)
         return false;
+    QPoint start = c->rect().center();
+    c = reach(c, start, error);
+    if (!c)
+        return false;
+    // The control pressed keeps the pointer until the release, as the mouse grab does.
     QPointer<Control> target(c);
-    const QPoint start = c->rect().center();
     sendMouse(c, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     const int steps = 8;
     for (int i = 1; i <= steps && target; ++i) {
@@ -257,7 +294,7 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             error = QStringLiteral("the program was started already");
             return false;
         }
-        game_ = std::make_unique<Game>(clock_, random_, ask_, [this] { return createGameSoundBoard(random_, clock_); }, [this](int code) {
+        game_ = std::make_unique<Game>(clock_, random_, ask_, [this] { return std::make_unique<SoundBoard>(random_, clock_); }, [this](int code) {
             ended_ = true;
             exitCode_ = code;
         });

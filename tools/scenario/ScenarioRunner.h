@@ -34,6 +34,9 @@ private:
     Control* control(const QString& name, QString& error) const;
     // A control the pointer can reach: it and its containers are on show.
     Control* shownControl(const QString& name, QString& error) const;
+    // The control the pointer at pos (inside c) really lands on, with pos in its own pixels; null
+    // with a reason when another control covers c there.
+    Control* reach(Control* c, QPoint& pos, QString& error) const;
     bool read(const QString& target, QString& out, QString& error) const;
     void settle();
     bool cmdClick(const QStringList& args, QString& error);

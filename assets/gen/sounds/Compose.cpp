@@ -2,6 +2,8 @@
 // that fits its tempo to a length and writes the file.
 #include "Compose.h"
 
+#include "Instruments.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -57,12 +59,28 @@ Voice& Voice::rest(double beats)
 Voice& Voice::program(int gm)
 {
     track_.program(ticks(cursor_), channel_, gm);
+    programs_.push_back({cursor_, gm});
     return *this;
+}
+
+int Voice::programAt(double beat) const
+{
+    int program = -1;
+    double from = -1;
+    for (const auto& [at, gm] : programs_) {
+        if (at <= beat + 1e-9 && at >= from) { // a later change at the same beat wins
+            program = gm;
+            from = at;
+        }
+    }
+    return program;
 }
 
 Voice& Voice::volume(int value)
 {
-    track_.controller(ticks(cursor_), channel_, 7, value);
+    // A channel's volume works on its amplitude squared: 40 log10(value / 127) dB.
+    track_.controller(ticks(cursor_), channel_, 7,
+                      int(std::lround(value * std::pow(10.0, song_.level() / 40))));
     return *this;
 }
 
@@ -92,13 +110,112 @@ Voice& Voice::gate(double fraction)
 
 Voice& Voice::noteAt(double beat, int k, double beats, int vel)
 {
-    const qint64 on = ticks(beat);
-    const qint64 off = std::max(on + 1, ticks(beat + beats * gate_));
-    const int pitch = channel_ == 9 ? k : k + transpose_;
-    track_.noteOn(on, channel_, pitch, vel);
-    track_.noteOff(off, channel_, pitch);
+    notes_.push_back({beat, beats, channel_ == 9 ? k : k + transpose_, vel});
     end_ = std::max(end_, beat + beats);
     return *this;
+}
+
+namespace
+{
+
+// How much of its written length a note of an instrument sounds, in beats.
+double heldFor(Articulation a, double beats)
+{
+    switch (a) {
+    case Articulation::Legato:
+        return beats * 0.97;
+    case Articulation::Keyboard:
+        return beats * 0.9;
+    case Articulation::Detached:
+        return beats * 0.7;
+    case Articulation::Plucked:
+        return std::min(beats * 0.8, 0.35);
+    case Articulation::Ringing:
+        break;
+    }
+    return beats;
+}
+
+// Where a beat falls in its bar and in its four-bar phrase (both from 0 to 1), and the length of
+// its bar.
+struct Place {
+    double inBar, inPhrase, barBeats;
+};
+
+Place placeOf(const std::vector<Meter>& meters, double beat)
+{
+    Meter m{0, 4, 4};
+    for (const Meter& x : meters)
+        if (x.beat <= beat + 1e-9)
+            m = x;
+    const double bar = m.barBeats();
+    const double sinceMeter = std::max(0.0, beat - m.beat);
+    const double bars = sinceMeter / bar + 1e-9;
+    const double inBar = bars - std::floor(bars);
+    return {inBar, std::fmod(bars, 4.0) / 4.0, bar};
+}
+
+// Louder on the downbeat, a little on the other strong beats, softer off the beat.
+int metricAccent(const Place& p)
+{
+    const double beatInBar = p.inBar * p.barBeats;
+    if (p.inBar < 1e-6)
+        return 7;
+    if (std::abs(beatInBar - std::round(beatInBar)) > 1e-6)
+        return -4;
+    return p.barBeats == 4 && std::abs(beatInBar - 2) < 1e-6 ? 3 : 0;
+}
+
+// A phrase grows towards its cadence in the fourth bar and settles as it ends.
+int phraseSwell(const Place& p)
+{
+    const double x = p.inPhrase;
+    return int(std::lround(x < 0.75 ? -3 + 9 * x / 0.75 : 6 - 8 * (x - 0.75) / 0.25));
+}
+
+// A player never strikes two notes quite alike: a small fixed variation from the note itself.
+int touch(qint64 tick, int key, int channel)
+{
+    quint32 h = quint32(tick) * 2654435761u ^ quint32(key * 40503 + channel * 9973);
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return int(h % 5) - 2;
+}
+
+} // namespace
+
+MidiTrackWriter Voice::performed(const std::vector<Meter>& meters) const
+{
+    MidiTrackWriter out = track_;
+    for (size_t i = 0; i < notes_.size(); ++i) {
+        const Note& n = notes_[i];
+        const qint64 on = ticks(n.beat);
+        if (channel_ == 9) { // the drum patterns carry their own accents
+            out.noteOn(on, channel_, n.key, n.velocity);
+            out.noteOff(std::max(on + 1, ticks(n.beat + n.beats * (gate_ > 0 ? gate_ : 0.5))), channel_,
+                        n.key);
+            continue;
+        }
+        const std::optional<Instrument> inst = instrument(programAt(n.beat));
+        const int key = inst ? intoRange(*inst, n.key) : n.key;
+        const double held = gate_ > 0 ? n.beats * gate_
+                                      : heldFor(inst ? inst->articulation : Articulation::Keyboard, n.beats);
+        // The middle notes of a chord are its inner voices: they give way to the top and the bass.
+        bool above = false, below = false;
+        for (const Note& m : notes_) {
+            if (std::abs(m.beat - n.beat) < 1e-9) {
+                above = above || m.key > n.key;
+                below = below || m.key < n.key;
+            }
+        }
+        const Place place = placeOf(meters, n.beat);
+        const int velocity = n.velocity + metricAccent(place) + phraseSwell(place) +
+                             touch(on, key, channel_) - (above && below ? 6 : 0);
+        out.noteOn(on, channel_, key, std::clamp(velocity, 1, 127));
+        out.noteOff(std::max(on + 1, ticks(n.beat + held)), channel_, key);
+    }
+    return out;
 }
 
 Voice& Voice::note(int k, double beats)
@@ -219,7 +336,7 @@ void Song::tempoRamp(double fromBeat, double toBeat, double fromBpm, double toBp
 
 void Song::meter(double beat, int numerator, int denominator)
 {
-    meters_.push_back({beat, {numerator, denominator}});
+    meters_.push_back({beat, numerator, denominator});
 }
 
 double Song::endBeat() const
@@ -249,13 +366,14 @@ QByteArray Song::midi(double seconds, double tailBeats)
     scale_ = nominal / seconds;
 
     MidiTrackWriter conductor(title_);
-    for (const auto& [beat, m] : meters_)
-        conductor.timeSignature(std::llround(beat * division_), m.first, m.second);
+    std::stable_sort(meters_.begin(), meters_.end(), [](auto& a, auto& b) { return a.beat < b.beat; });
+    for (const Meter& m : meters_)
+        conductor.timeSignature(std::llround(m.beat * division_), m.numerator, m.denominator);
     for (const auto& [tick, bpm] : map)
         conductor.tempo(tick, int(std::lround(60e6 / (bpm * scale_))));
     std::vector<MidiTrackWriter> tracks{conductor};
     for (const auto& v : voices_)
-        tracks.push_back(v->track());
+        tracks.push_back(v->performed(meters_));
     return writeMidiFile(division_, tracks, endTick);
 }
 

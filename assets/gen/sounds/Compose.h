@@ -105,6 +105,13 @@ int key(std::string_view name);
 
 class Song;
 
+// A time signature from a beat on.
+struct Meter {
+    double beat;
+    int numerator, denominator;
+    double barBeats() const { return numerator * 4.0 / denominator; }
+};
+
 class Voice
 {
   public:
@@ -120,7 +127,9 @@ class Voice
     Voice& pan(int value);    // controller 10, 64 is the centre
     Voice& velocity(int value);
     Voice& transpose(int semitones); // applies to every note after it
-    Voice& gate(double fraction);    // how much of its length a note sounds
+    // How much of its length every note sounds, whatever the instrument (the drums); without it
+    // each instrument holds its notes its own way.
+    Voice& gate(double fraction);
 
     Voice& note(int key, double beats);
     Voice& chord(const std::vector<int>& keys, double beats);
@@ -133,8 +142,18 @@ class Voice
     double endBeat() const { return end_; }
     MidiTrackWriter& track() { return track_; }
 
+    // The track as played: every note in its instrument's range, held as the instrument holds
+    // it, and leaned on or eased by its place in the bar and the phrase.
+    MidiTrackWriter performed(const std::vector<Meter>& meters) const;
+
   private:
+    struct Note {
+        double beat, beats;
+        int key; // as it sounds, transposition applied
+        int velocity;
+    };
     qint64 ticks(double beats) const;
+    int programAt(double beat) const;
 
     Song& song_;
     MidiTrackWriter track_;
@@ -143,8 +162,10 @@ class Voice
     double end_ = 0;
     int velocity_ = 90;
     int transpose_ = 0;
-    double gate_ = 0.92;
+    double gate_ = 0; // 0: the instrument's own way
     double lastLength_ = 1;
+    std::vector<Note> notes_;
+    std::vector<std::pair<double, int>> programs_; // beat, program
 };
 
 class Song
@@ -158,6 +179,11 @@ class Song
     Voice& voice(const QString& name, int channel, int program, int volume = 100, int pan = 64);
     // The drum voice on channel 10.
     Voice& drums(const QString& name, int volume = 100);
+
+    // The tune's loudness in dB against the levels its voices are written at; it scales every
+    // volume the voices set from then on, so it is set before the voices are made.
+    void setLevel(double dB) { level_ = dB; }
+    double level() const { return level_; }
 
     void tempo(double beat, double bpm);
     // A gradual change (a ritardando or accelerando), one step a beat.
@@ -177,8 +203,9 @@ class Song
     int division_;
     std::vector<std::unique_ptr<Voice>> voices_;
     std::vector<std::pair<double, double>> tempos_; // beat, bpm
-    std::vector<std::pair<double, std::pair<int, int>>> meters_;
+    std::vector<Meter> meters_;
     double scale_ = 1.0;
+    double level_ = 0;
 };
 
 } // namespace tzgen::music

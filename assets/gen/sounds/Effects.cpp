@@ -66,6 +66,37 @@ double fx::noteHz(int midiNote)
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
 }
 
+namespace
+{
+
+// An 8-bit effect has 255 levels; rounded plainly, a decay ends stepping between its last few
+// levels, a gritty buzz that follows the sound. So the sound gets a faint triangular noise of one
+// step (dither: the rounding error becomes an even hiss), and from where it last reaches three
+// steps it fades out over 40 ms to true silence, hiss and all.
+void prepareForEightBits(std::vector<float>& samples, int channels, int rate, synth::Rng& rng)
+{
+    constexpr double kStep = 1.0 / 127;
+    const size_t frames = samples.size() / size_t(channels);
+    size_t lastLoud = 0;
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (std::abs(samples[i]) >= 3 * kStep)
+            lastLoud = i / size_t(channels);
+    const size_t fade = size_t(0.04 * rate);
+    for (size_t f = 0; f < frames; ++f) {
+        const double gain = f <= lastLoud ? 1.0
+                            : f >= lastLoud + fade
+                                ? 0.0
+                                : 0.5 + 0.5 * std::cos(M_PI * double(f - lastLoud) / double(fade));
+        for (int c = 0; c < channels; ++c) {
+            float& v = samples[f * size_t(channels) + size_t(c)];
+            const double dither = (rng.uniform() - rng.uniform()) * kStep;
+            v = float((v + dither) * gain);
+        }
+    }
+}
+
+} // namespace
+
 void makeEffects(Catalogue& cat)
 {
     std::uint64_t seed = 0x5EED0001;
@@ -86,6 +117,8 @@ void makeEffects(Catalogue& cat)
             if (e.channels == 2)
                 samples.push_back(buffer.right[size_t(i)]);
         }
+        if (e.coding == P8)
+            prepareForEightBits(samples, e.channels, e.rate, rng);
         cat.addItem(QString::fromLatin1(e.name), encodeWave(e.coding, e.rate, e.channels, samples));
     }
 }

@@ -148,7 +148,8 @@ void readyFlourish(Stereo& out, Rng& rng)
         const Signal string = pluck(out.rate, 0.5, noteHz(notes[i]), 0.997, rng);
         mix(out, string, 0.045 * i, 0.45, -0.7 + 0.28 * i);
     }
-    mix(out, bell(out.rate, 0.28, noteHz(96), 2.0, 1.0, 0.1), 0.25, 0.3, 0.6);
+    // A glint on top, kept gentle so its partials stay below half the rate (no folding back).
+    mix(out, bell(out.rate, 0.28, noteHz(96), 1.0, 0.3, 0.1), 0.25, 0.3, 0.6);
 }
 
 void wahWah(Stereo& out, Rng&)

@@ -142,19 +142,62 @@ Signal brass(int rate, double seconds, double hz, double vibrato)
     });
 }
 
+namespace
+{
+
+// The coefficient of a first-order all-pass filter whose delay at the angular frequency w (radians
+// a sample) is the given number of samples (0.1 to 1.1), found by halving the interval.
+double allPassFor(double delay, double w)
+{
+    auto delayOf = [w](double c) { // the phase delay of (c + z^-1) / (1 + c z^-1)
+        const double phase =
+            std::atan2(-std::sin(w), c + std::cos(w)) - std::atan2(-c * std::sin(w), 1 + c * std::cos(w));
+        return -phase / w;
+    };
+    double lo = -0.95, hi = 0.999; // the delay falls as the coefficient grows
+    for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (delayOf(mid) > delay ? lo : hi) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+} // namespace
+
 Signal pluck(int rate, double seconds, double hz, double damping, Rng& rng)
 {
-    const size_t period = std::max<size_t>(2, size_t(std::lround(rate / hz)));
-    std::vector<float> line(period);
-    for (float& v : line)
-        v = float(rng.bipolar());
+    // The loop's delay must be one period: whole samples in the line, half a sample in the
+    // averaging that damps the string, and the rest in an all-pass tuned at the note itself.
+    const double period = rate / hz;
+    int whole = std::max(2, int(std::floor(period - 0.5)));
+    double fraction = period - 0.5 - whole;
+    if (fraction < 0.1 && whole > 2) {
+        --whole;
+        fraction += 1;
+    }
+    const double c = allPassFor(std::max(0.1, fraction), kTwoPi * hz / rate);
+    // The pluck: noise without a constant part (a string at rest has none), so the note swings
+    // about zero from its first sample.
+    std::vector<double> line(static_cast<size_t>(whole));
+    double mean = 0;
+    for (double& v : line)
+        mean += (v = rng.bipolar()) / whole;
+    for (double& v : line)
+        v -= mean;
     Signal s(size_t(std::lround(seconds * rate)));
+    const double attack = 0.002 * rate; // the finger leaves the string in 2 ms, not at once
+    double previous = 0, averagedBefore = 0, passedBefore = 0;
     size_t k = 0;
-    for (float& out : s) {
-        const size_t next = (k + 1) % period;
-        out = line[k];
-        line[k] = float(damping * 0.5 * (line[k] + line[next]));
-        k = next;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double out = line[k];
+        s[i] = float(out * std::min(1.0, double(i) / attack));
+        const double averaged = damping * 0.5 * (out + previous);
+        const double passed = c * averaged + averagedBefore - c * passedBefore;
+        previous = out;
+        averagedBefore = averaged;
+        passedBefore = passed;
+        line[k] = passed;
+        k = (k + 1) % line.size();
     }
     return s;
 }

@@ -9,12 +9,13 @@ namespace tzgen::tunes
 using namespace music;
 
 Orchestra::Orchestra(Song& s)
-    : song(s), violins(s.voice("Violins", 0, Violin, 88, 40)), strings(s.voice("Violas", 1, Strings, 72, 76)),
-      cellos(s.voice("Cellos", 2, Cello, 80, 84)), basses(s.voice("Basses", 3, Contrabass, 76, 96)),
-      flute(s.voice("Flute", 4, Flute, 76, 56)), clarinet(s.voice("Clarinet", 5, Clarinet, 76, 70)),
-      horns(s.voice("Horns", 6, Horn, 76, 30)), trumpets(s.voice("Trumpets", 7, Trumpet, 72, 90)),
-      timpani(s.voice("Timpani", 8, Timpani, 80, 64)), trombones(s.voice("Trombones", 10, Trombone, 70, 100)),
-      drums(s.drums("Cymbals", 70))
+    : song(s), violins(s.voice("Violins", 0, Violin, 88, 40)),
+      strings(s.voice("Strings", 1, Strings, 72, 76)), cellos(s.voice("Cellos, pizzicato", 2, Cello, 80, 84)),
+      basses(s.voice("Contrabasses", 3, Contrabass, 76, 96)),
+      flute(s.voice("Flute, oboe, piccolo", 4, Flute, 76, 56)),
+      clarinet(s.voice("Clarinet, bassoon", 5, Clarinet, 76, 70)), horns(s.voice("Horns", 6, Horn, 76, 30)),
+      trumpets(s.voice("Trumpets", 7, Trumpet, 72, 90)), timpani(s.voice("Timpani", 8, Timpani, 80, 64)),
+      trombones(s.voice("Trombones", 10, Trombone, 70, 100)), drums(s.drums("Cymbals", 70))
 {
 }
 
@@ -147,7 +148,10 @@ double development(Orchestra& o, double at)
             o.unison(at, "C4+Eb4+G4/2", {{&o.strings, 0}, {&o.violins, 12}}, v);
         at += 2;
     }
-    o.unison(at, "G3+B3+D4+F4/2", {{&o.strings, 0}, {&o.horns, 0}, {&o.trumpets, 12}}, 118);
+    // The full dominant in the strings; horns and trumpets add its outer notes and its tension.
+    o.unison(at, "G3+B3+D4+F4/2", {{&o.strings, 0}}, 118);
+    o.unison(at, "G3+D4/2", {{&o.horns, 0}}, 118);
+    o.unison(at, "B4+F5/2", {{&o.trumpets, 0}}, 118);
     o.timpani.at(at).transpose(0).velocity(110).play("G2/16 G2 G2 G2 G2 G2 G2 G2");
     return at + 2;
 }

@@ -16,14 +16,14 @@ constexpr const char* kSlowTheme =
     "Ab4/4. Bb4/8 C5/4 | Db5/4 C5/4 Bb4/4 | Ab4/4. G4/8 F4/4 | Eb4/2 Eb4/4 | Ab4/4. C5/8 Eb5/4 |"
     " F5/4 Eb5/4 Db5/4 | C5/4 Bb4/4 G4/4 | Ab4/2. |";
 constexpr const char* kSlowChords =
-    "Ab - - | Db - Eb7 | Ab - Db | Eb - - | Ab - - | Db - - | Ab/Eb Eb7 - | Ab - -";
+    "Ab - - | Db Ab/C Eb7 | Ab - Db | Eb - - | Ab - - | Db - - | Ab/Eb Eb7 - | Ab - -";
 constexpr const char* kFanfare = "G4/4 C5/4 E5/4 | G5/2. | E5/4 G5/4 C6/4 | G5/2. | A5/4 G5/4 F5/4 | E5/4 "
                                  "D5/4 C5/4 | D5/4 G4/4 B4/4 | C5/2. |";
 constexpr const char* kFanfareChords = "C - - | C - - | C - - | C - - | F - - | C - - | G - - | C - -";
 
 constexpr const char* kCellosRise =
     "C3/4 Eb3 G3 | C4/2 Bb3/4 | Ab3/4 F3 D3 | G3/2. | C3/4 Eb3 G3 | C4/2 D4/4 | Eb4/4 D4 B3 | C4/2. |";
-constexpr const char* kRiseChords = "Cm - - | Cm - - | Fm - - | G - - | Cm - - | Cm - - | G - - | Cm - -";
+constexpr const char* kRiseChords = "Cm - - | Cm - - | Fm - - | G - - | Cm - - | Cm - G | Cm/G G - | Cm - -";
 constexpr const char* kHornKnock =
     "G4/4 G4 G4 | G4/2. | G4/4 G4 G4 | Ab4/2. | F4/4 F4 F4 | G4/2. | Eb4/4 Eb4 Eb4 | D4/2. |";
 constexpr const char* kKnockChords = "Cm - - | Cm - - | Cm - - | Fm - - | Fm - - | Cm - - | Cm - - | G - -";
@@ -35,15 +35,15 @@ constexpr const char* kVictory = "C5/2 E5/2 | G5/2. A5/8 G5/8 | F5/4 E5/4 D5/4 C
                                  "| G5/2 C6/2 | B5/4 A5/4 G5/4 F5/4 |"
                                  " E5/2 D5/2 |";
 constexpr const char* kVictoryChords =
-    "C - - - | C - - - | F - G - | G - - - | C - - - | C - Am - | G7 - - - | C - G -";
+    "C - - - | C - - - | F C/E G7 C/E | G - - - | C - - - | C - Am - | G7 - - - | C - G -";
 constexpr const char* kBridge =
     "G4/4. A4/8 B4/4 C5/4 | D5/2 G4/2 | A4/4 B4/4 C5/4 D5/4 | E5/2 D5/2 | C5/4 B4/4 A4/4 G4/4 | F#4/2 G4/2 |"
     " A4/4 F#4/4 D4/4 F#4/4 | G4/1 |";
 constexpr const char* kBridgeChords =
-    "G - - - | G - - - | D - - - | C - G - | C - G - | D - G - | D7 - - - | G - - -";
+    "G - - C | G - - - | D - - - | C - G - | C G Am G | D - G - | D7 - - - | G - - -";
 constexpr const char* kJoy =
     "G5/12 F#5 G5 A5/4 G5/12 F#5 G5 B5/4 | A5/2 D5/2 | G5/12 F#5 G5 A5/4 G5/12 F#5 G5 C6/4 | B5/2 G5/2 |"
-    " C6/4 B5/4 A5/4 G5/4 | F#5/4 E5/4 D5/4 C5/4 | B4/4 D5/4 A4/4 C5/4 | G4/2 r/2 |";
+    " C6/4 C6/8 B5/8 A5/4 G5/4 | F#5/4 E5/4 D5/4 C5/4 | B4/4 D5/4 A4/4 C5/4 | G4/2 r/2 |";
 constexpr const char* kJoyChords =
     "G - - - | D - - - | G - C - | G - - - | C - G - | D - D7 - | G - D7 - | G - - -";
 
@@ -53,30 +53,33 @@ double slowMovement(Orchestra& o, double at)
 {
     o.song.meter(at, 3, 4);
     o.song.tempo(at, 92);
-    enum Turn { Cellos, Winds, Fanfare, Violins, FanfareHome, Flute };
-    const Turn turns[] = {Cellos, Winds, Fanfare, Violins, FanfareHome, Flute};
+    // Whose turn the theme is (scoped, so that no turn hides an instrument of the same name).
+    enum class Turn { Cellos, Winds, Fanfare, Violins, FanfareHome, Flute };
+    const Turn turns[] = {Turn::Cellos,  Turn::Winds,       Turn::Fanfare,
+                          Turn::Violins, Turn::FanfareHome, Turn::Flute};
     for (Turn t : turns) {
-        if (t == Fanfare || t == FanfareHome) {
-            const int key = t == Fanfare ? 0 : -4; // first in C, then in A flat
-            o.unison(at, kFanfare, {{&o.trumpets, key}, {&o.horns, key - 12}}, t == Fanfare ? 104 : 112);
+        if (t == Turn::Fanfare || t == Turn::FanfareHome) {
+            const int key = t == Turn::Fanfare ? 0 : -4; // first in C, then in A flat
+            o.unison(at, kFanfare, {{&o.trumpets, key}, {&o.horns, key - 12}},
+                     t == Turn::Fanfare ? 104 : 112);
             o.timpani.at(at).transpose(key).velocity(96).play(
                 "C3/4 r/2 | C3/4 r/2 | C3/4 r/2 | G2/4 r/2 | F2/4 r/2 | C3/4 r/2 | G2/4 r/2 | C3/2. |");
             o.harmony(at, key, kFanfareChords, 1, "C . .", 1, "B . .", 1, 84);
-            if (t == FanfareHome)
+            if (t == Turn::FanfareHome)
                 o.violins.at(at).transpose(key + 12).velocity(88).play(kFanfare);
         } else {
             switch (t) {
-            case Cellos:
+            case Turn::Cellos:
                 o.cellos.at(at).transpose(-12).velocity(84).play(kSlowTheme);
                 backings(at, 0, kSlowChords, 1,
                          {{&o.strings, "C - -", 1, 55, 36, 44}, {&o.basses, "B - -", 1, 55, 28, 58}});
                 break;
-            case Winds:
+            case Turn::Winds:
                 o.clarinet.at(at).program(Clarinet).transpose(0).velocity(82).play(kSlowTheme);
                 o.flute.at(at).program(Flute).transpose(12).velocity(60).play(kSlowTheme);
                 o.harmony(at, 0, kSlowChords, 1, ". C C", 1, "B - -", 1, 50);
                 break;
-            case Violins:
+            case Turn::Violins:
                 o.violins.at(at).transpose(0).velocity(86).play(kSlowTheme);
                 o.harmony(at, 0, kSlowChords, 1, "1 2 3 2", 0.25, "B - -", 1, 54);
                 break;
@@ -138,10 +141,15 @@ double scherzo(Orchestra& o, double at)
     o.unison(at, kCellosRise, {{&o.cellos, 0}, {&o.basses, -12}}, 56);
     at += 24;
     o.cellos.at(at).program(Cello);
-    // The bridge: a timpani heartbeat on C under held chords, the violins climbing to the light.
+    // The bridge: a timpani heartbeat under chords that follow the violins climbing to the light
+    // (C minor and A flat under C and G, the dominant under G, B, D and F).
+    const char* beat[] = {"C3/4 C3 C3", "C3/4 C3 C3", "G2/4 G2 G2", "C3/4 C3 C3",
+                          "G2/4 G2 G2", "C3/4 C3 C3", "G2/4 G2 G2", "G2/4 G2 G2"};
     for (int bar = 0; bar < 8; ++bar)
-        o.timpani.at(at + 3 * bar).transpose(0).velocity(46 + 6 * bar).play("C3/4 C3 C3");
-    o.strings.at(at).transpose(0).velocity(44).play("Ab3+C4+Eb4/2.*4 | G3+B3+D4+F4/2.*4 |");
+        o.timpani.at(at + 3 * bar).transpose(0).velocity(46 + 6 * bar).play(beat[bar]);
+    o.strings.at(at).transpose(0).velocity(44).play(
+        "G3+C4+Eb4/2. | Ab3+C4+Eb4/2. | G3+B3+D4+F4/2. | Ab3+C4+Eb4/2. | G3+B3+D4+F4/2. | G3+C4+Eb4/2. |"
+        " G3+B3+D4+F4/2.*2 |");
     const char* climb[] = {"G4", "Ab4", "B4", "C5", "D5", "Eb5", "F5", "G5"};
     for (int bar = 0; bar < 8; ++bar)
         o.violins.at(at + 3 * bar)
@@ -161,11 +169,13 @@ double finale(Orchestra& o, double at)
         o.unison(start, melody, {{&o.violins, key}, {&o.trumpets, key}}, 110);
         o.flute.at(start).program(piccolo ? Piccolo : Flute);
         o.unison(start, melody, {{&o.flute, key + (piccolo ? 12 : 0)}}, 92);
+        // Horns, trombones and strings share the harmony out between them, two notes each, so
+        // the tutti fits the synthesizer's voices.
         backings(start, key, chords, 1,
-                 {{&o.horns, "C - - -", 1, 55, 36, 90},
-                  {&o.trombones, "C - - -", 1, 48, 36, 88},
+                 {{&o.horns, "U - - -", 1, 55, 36, 90},
+                  {&o.trombones, "U - - -", 1, 48, 36, 88},
                   {&o.timpani, "B . F .", 1, 48, 40, 100}});
-        o.harmony(start, key, chords, 1, "C C C C", 1, "B . F .", 1, 92);
+        o.harmony(start, key, chords, 1, "U U U U", 1, "B . F .", 1, 92);
         o.drums.at(start);
         drumBars(o.drums, 8, 4, {{Crash, "x..............."}, {BassDrum, "x.......x......."}});
     };
@@ -185,19 +195,19 @@ double finale(Orchestra& o, double at)
     o.harmony(at, -7, kJoyChords, 1, ". C . C", 1, "B . F .", 1, 80);
     at += 32;
     // Coda: up the C-major chord, then the hammered chords and the last long one.
+    o.flute.at(at).program(Flute);
     o.unison(at, "C5/4 E5/4 G5/4 E5/4 | C6/2 G5/2 | E5/4 G5/4 C6/4 E6/4 | G6/1 |",
              {{&o.violins, -12}, {&o.flute, 0}, {&o.trumpets, -12}}, 112);
     o.harmony(at, 0, "C - - - | C - G - | C - - - | C - - -", 1, "C C C C", 1, "B . F .", 1, 96);
     at += 16;
-    const char* chords = "C4+E4+G4+C5/2 r/2 | C4+E4+G4+C5/2 r/2 | G3+B3+D4+G4/2 r/2 | C4+E4+G4+C5/1 |";
-    o.unison(at, chords,
-             {{&o.violins, 12},
-              {&o.strings, 0},
-              {&o.horns, 0},
-              {&o.trombones, -12},
-              {&o.trumpets, 0},
-              {&o.flute, 12}},
+    // Each desk takes its own share of the chord rather than all of it, so the full orchestra
+    // fits the synthesizer's voices.
+    o.unison(at, "E5+C6/2 r/2 | E5+C6/2 r/2 | D5+G5/2 r/2 | E5+C6/1 |", {{&o.violins, 0}, {&o.flute, 12}},
              120);
+    o.unison(at, "C4+G4/2 r/2 | C4+G4/2 r/2 | B3+G4/2 r/2 | C4+G4/1 |", {{&o.strings, 0}, {&o.horns, 0}},
+             120);
+    o.unison(at, "C4+E4/2 r/2 | C4+E4/2 r/2 | B3+D4/2 r/2 | C4+E4/1 |", {{&o.trumpets, 12}}, 120);
+    o.unison(at, "C3+G3/2 r/2 | C3+G3/2 r/2 | G2+D3/2 r/2 | C3+G3/1 |", {{&o.trombones, 0}}, 120);
     o.unison(at, "C3/2 r/2 | C3/2 r/2 | G2/2 r/2 | C3/1 |", {{&o.cellos, 0}, {&o.basses, -12}}, 118);
     o.timpani.at(at).transpose(0).velocity(118).play(
         "C3/2 r/2 | C3/2 r/2 | G2/2 r/2 | C3/16 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3/4 |");

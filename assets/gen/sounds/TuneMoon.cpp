@@ -22,8 +22,8 @@ const Phrase kFirst{"r/2. G#4/8. G#4/16 | G#4/2. G#4/8. G#4/16 | A4/2 F#4/2 | G#
 const Phrase kSecond{"r/4 G#4/8. G#4/16 C#5/2 | B4/2 A4/2 | A4/4 F#4/4 D#4/2 | E4/1 |",
                      "C#m C#m | C#m/B F#m/A | B7 B7 | E E"};
 const Phrase kThird{"B4/2. G#4/8. B4/16 | E5/2 C#5/2 | C#5/2 A4/2 | B#4/2 G#4/2 |",
-                    "E E/D# | C#m C#m/B | A F#m | G# G#7"};
-const Phrase kCadence{"E4/2 D#4/2 | E4/2 C#5/2 | A4/2 G#4/4. F#4/8 | E4/4 D#4/4 C#4/2 |",
+                    "E B/D# | C#m C#m/B | A F#m | G# G#7"};
+const Phrase kCadence{"E4/2 D#4/2 | E4/2 C#5/2 | A4/2 G#4/4. F#4/8 | E4/4. D#4/8 C#4/2 |",
                       "C#m/G# G#7 | C#m A | F#m G#7 | C#m C#m"};
 const Phrase kTurn{"F#4/2. F#4/8. F#4/16 | G4/2 F#4/2 | F#4/2 G4/2 | F#4/2 E4/2 |",
                    "Bm Bm/A | G F# | Bm Em | F# F#7"};
@@ -45,6 +45,7 @@ struct Band {
     Voice& bass;
     Voice& pad;
     Voice& echo;
+    int lift = 0; // added to the piano's velocities while it plays alone
 
     // One phrase at a beat, in a key (semitones from C sharp minor): the tune on a program an
     // octave shift away, the triplets on a program, and the pad when asked.
@@ -55,12 +56,12 @@ struct Band {
             tune.at(at)
                 .program(tuneProgram)
                 .transpose(key + tuneShift)
-                .velocity(tuneProgram == Piano ? 96 : 100)
+                .velocity((tuneProgram == Piano ? 96 : 100) + lift)
                 .play(p.melody);
         triplets.at(at).program(tripletProgram);
         backings(at, key, p.chords, 2,
-                 {{&triplets, "1 2 3", 1.0 / 3, 56, 30, tripletProgram == Piano ? 64 : 72},
-                  {&bass, "L", 2, 56, 30, 80}});
+                 {{&triplets, "1 2 3", 1.0 / 3, 56, 30, (tripletProgram == Piano ? 64 : 72) + lift},
+                  {&bass, "L", 2, 56, 30, 80 + lift}});
         if (padProgram >= 0) {
             pad.at(at).program(padProgram);
             backings(at, key, p.chords, 2, {{&pad, "C", 2, 52, 30, 56}});
@@ -74,9 +75,10 @@ void moonlight(Song& s)
 {
     s.meter(0, 4, 4);
     s.tempo(0, 55);
-    Band band{s.voice("Tune", 0, Piano, 105, 60), s.voice("Triplets", 1, Piano, 90, 70),
-              s.voice("Bass", 2, Piano, 95, 64), s.voice("Pad", 3, SlowStrings, 70, 64),
-              s.voice("Echo", 4, Violin, 85, 40)};
+    Band band{s.voice("Tune: piano, cello, violin, flute, oboe", 0, Piano, 105, 60),
+              s.voice("Triplets: piano, harp", 1, Piano, 90, 70), s.voice("Bass: piano", 2, Piano, 95, 64),
+              s.voice("Pad: strings, choir", 3, SlowStrings, 70, 64),
+              s.voice("Echo: violin, cello", 4, Violin, 85, 40)};
     Voice& horn = s.voice("Horn", 5, Horn, 75, 80);
     constexpr int none = -1;
     double at = 0;
@@ -85,13 +87,20 @@ void moonlight(Song& s)
         at += 16;
     };
 
-    // I. The piano alone, in C sharp minor.
+    // I. The piano alone, in C sharp minor: played out, so it is not lost under what follows.
+    band.lift = 14;
+    for (Voice* v : {&band.tune, &band.triplets, &band.bass})
+        v->volume(127);
     next(kOpening, 0, Piano, 0, Piano, none);
     next(kFirst, 0, Piano, 0, Piano, none);
     next(kSecond, 0, Piano, 0, Piano, none);
     next(kThird, 0, Piano, 0, Piano, none);
     next(kCadence, 0, Piano, 0, Piano, none);
     // II. A turn to B minor; the cello sings, the strings come in.
+    band.lift = 0;
+    band.tune.at(at).volume(105);
+    band.triplets.at(at).volume(90);
+    band.bass.at(at).volume(95);
     next(kTurn, 0, Cello, -12, Piano, SlowStrings);
     next(kShadow, 0, Cello, -12, Piano, SlowStrings);
     // III. Over a long G sharp the horn calls; then the violin takes the tune up.

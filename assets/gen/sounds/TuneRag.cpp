@@ -92,8 +92,8 @@ void rag(Song& s)
 {
     s.meter(0, 2, 4);
     s.tempo(0, 100);
-    Voice& right = s.voice("Right hand", 0, Piano, 110, 58);
-    Voice& left = s.voice("Left hand", 1, Piano, 100, 70);
+    Voice& right = s.voice("Right hand: piano", 0, Piano, 110, 58);
+    Voice& left = s.voice("Left hand: piano", 1, Piano, 100, 70);
     Voice& bass = s.voice("Bass", 2, AcousticBass, 95, 64);
     Voice& banjo = s.voice("Banjo", 3, Banjo, 75, 96);
     Voice& clarinet = s.voice("Clarinet", 4, Clarinet, 90, 36);

@@ -19,16 +19,17 @@ struct Tune {
     const char* name;
     int seconds;
     void (*compose)(tunes::Song&);
+    double level; // dB: brings the tunes to one loudness at the game's synthesizer settings
 };
 
 const Tune kTunes[] = {
-    {"menupre1m16s", 95, tunes::menuetPrelude}, {"menucar1m6s", 61, tunes::menuetCarillon},
-    {"menucmoll1m7s", 77, tunes::menuetMinor},  {"midinquiet36s", 26, tunes::quietLullaby},
-    {"miditata57s", 68, tunes::marchFanfare},   {"mididfois40s", 42, tunes::twiceRound},
-    {"malegro1m15s", 81, tunes::allegro},       {"prdrondo1m27s", 88, tunes::rondo},
-    {"prd5th6m30s", 391, tunes::fifth},         {"prdmapl2m52s", 166, tunes::rag},
-    {"prdmoon6m27s", 387, tunes::moonlight},    {"prdcane2m52s", 173, tunes::canon},
-    {"mididing22s", 22, tunes::dingJingle},     {"midiinstr25s", 26, tunes::instruments},
+    {"menupre1m16s", 95, tunes::menuetPrelude, -1.5}, {"menucar1m6s", 61, tunes::menuetCarillon, 2.9},
+    {"menucmoll1m7s", 77, tunes::menuetMinor, -1.4},  {"midinquiet36s", 26, tunes::quietLullaby, 1.8},
+    {"miditata57s", 68, tunes::marchFanfare, -3.4},   {"mididfois40s", 42, tunes::twiceRound, -0.9},
+    {"malegro1m15s", 81, tunes::allegro, -2.4},       {"prdrondo1m27s", 88, tunes::rondo, 2.5},
+    {"prd5th6m30s", 391, tunes::fifth, -1.5},         {"prdmapl2m52s", 166, tunes::rag, 1.3},
+    {"prdmoon6m27s", 387, tunes::moonlight, 1.0},     {"prdcane2m52s", 173, tunes::canon, -3.3},
+    {"mididing22s", 22, tunes::dingJingle, 1.4},      {"midiinstr25s", 26, tunes::instruments, 0.6},
 };
 
 } // namespace
@@ -37,6 +38,7 @@ void makeTunes(Catalogue& cat)
 {
     for (const Tune& t : kTunes) {
         tunes::Song song(QString::fromLatin1(t.name));
+        song.setLevel(t.level);
         t.compose(song);
         const QByteArray file = song.midi(t.seconds);
         // Fitting the length should only nudge the tempo the piece was written at; a composer who

@@ -58,9 +58,9 @@ void allegro(Song& s)
 {
     s.meter(0, 4, 4);
     s.tempo(0, 132);
-    StringBand band{s.voice("First violins", 0, Violin, 105, 44),
+    StringBand band{s.voice("Tune: violins, flute, clarinet", 0, Violin, 105, 44),
                     s.voice("Second violins", 1, Violin, 90, 84), s.voice("Violas", 2, Viola, 85, 70),
-                    s.voice("Cellos", 3, Cello, 95, 56), s.voice("Basses", 4, Contrabass, 90, 64)};
+                    s.voice("Cellos", 3, Cello, 95, 56), s.voice("Contrabasses", 4, Contrabass, 90, 64)};
     Voice& wind = s.voice("Oboe", 5, Oboe, 85, 96);
 
     band.section(0, 0, Violin, kAllegroA, kAllegroAChords);
@@ -101,11 +101,11 @@ void rondo(Song& s)
 {
     s.meter(0, 2, 4);
     s.tempo(0, 132);
-    Voice& right = s.voice("Right hand", 0, Piano, 110, 60);
-    Voice& left = s.voice("Left hand", 1, Piano, 95, 68);
+    Voice& right = s.voice("Right hand: piano, harpsichord", 0, Piano, 110, 60);
+    Voice& left = s.voice("Left hand: piano", 1, Piano, 95, 68);
     Voice& piccolo = s.voice("Piccolo", 2, Piccolo, 70, 90);
     Voice& bass = s.voice("Pizzicato", 3, Pizzicato, 90, 50);
-    Voice& solo = s.voice("Solo", 4, Violin, 100, 40);
+    Voice& solo = s.voice("Solo: violin, flute", 4, Violin, 100, 40);
     Voice& drums = s.drums("Janissary band", 90);
 
     enum Part { A, A2, R, B, BFlute, Coda };
@@ -141,7 +141,8 @@ void rondo(Song& s)
         case Coda:
             right.at(at).velocity(104).play(
                 "A5/8 E5 C#5 E5 | A5/8 C#6 E6 C#6 | A5/4 A4/4 | A4+C#5+E5+A5/4 r/4 |");
-            piccolo.at(at).velocity(72).play("A5/8 E5 C#5 E5 | A5/8 C#6 E6 C#6 | A5/4 A4/4 | A5/4 r/4 |");
+            piccolo.at(at).transpose(12).velocity(72).play(
+                "A5/8 E5 C#5 E5 | A5/8 C#6 E6 C#6 | A5/4 A4/4 | A5/4 r/4 |");
             accompany(left, "A A | A A | A E | A -", 1, "L C", 0.5, 57, 33);
             bass.at(at).velocity(90).play("A1/4 A2 | A1/4 A2 | A1/4 E2 | A1/4 r/4 |");
             drums.at(at);
@@ -190,9 +191,9 @@ void canon(Song& s)
     // The canon on a ground bass of the Nuremberg organist (public domain), in D.
     s.meter(0, 4, 4);
     s.tempo(0, 60);
-    Voice& cello = s.voice("Cello", 0, Cello, 100, 64);
+    Voice& cello = s.voice("Cello, pizzicato", 0, Cello, 100, 64);
     Voice& bass = s.voice("Contrabass", 1, Contrabass, 85, 64);
-    Voice& keys = s.voice("Continuo", 2, Harpsichord, 80, 76);
+    Voice& keys = s.voice("Continuo: harpsichord, harp, strings", 2, Harpsichord, 80, 76);
     const int pans[] = {30, 64, 98};
     std::vector<Voice*> violins;
     for (int i = 0; i < 3; ++i)

@@ -34,9 +34,9 @@ void menuetPrelude(Song& s)
 {
     s.meter(0, 3, 4);
     s.tempo(0, 120);
-    Voice& tune = s.voice("Tune", 0, Harpsichord, 110, 56);
+    Voice& tune = s.voice("Tune: harpsichord, flute, violin", 0, Harpsichord, 110, 56);
     Voice& echo = s.voice("Oboe", 4, Oboe, 80, 40);
-    Voice& keys = s.voice("Continuo", 1, Harpsichord, 85, 80);
+    Voice& keys = s.voice("Continuo: harpsichord, harp", 1, Harpsichord, 85, 80);
     Voice& cello = s.voice("Cello", 2, Cello, 95, 64);
     Voice& pad = s.voice("Strings", 3, Strings, 70, 64);
 
@@ -64,8 +64,8 @@ void menuetPrelude(Song& s)
             backings(at, 0, t.chords, 1, {{&pad, "C - -", 1, 59, 40, 42}});
         at += 48;
     }
-    // The last strain again with the oboe an octave under the flute.
-    echo.at(at - 48).velocity(70).transpose(-12).play(kPreludeB);
+    // The last strain again with the oboe doubling the flute.
+    echo.at(at - 48).velocity(70).play(kPreludeB);
     s.tempoRamp(at - 6, at, 120, 96);
 }
 
@@ -79,7 +79,8 @@ constexpr const char* kCarillonAChords = "F - - | C7 - - | F - - | Bb - - | Gm -
 constexpr const char* kCarillonA2 =
     "C5/4 F5 A5 | C6/4. Bb5/8 A5/4 | G5/4 A5/8 G5 F5/4 | E5/2 C5/4 | D5/4 E5 F5 | G5/4 A5 Bb5 |"
     " A5/4 G5 E5 | F5/2. |";
-constexpr const char* kCarillonA2Chords = "F - - | F - - | C7 - - | C - - | Bb - - | C7 - - | F - C7 | F - -";
+constexpr const char* kCarillonA2Chords =
+    "F - - | F - - | C7 - F/C | C - - | Bb - - | C7 - - | F - C7 | F - -";
 constexpr const char* kCarillonB =
     "A5/4 F5 D5 | E5/4 C#5 A4 | D5/4 F5/8 E5 D5/4 | C#5/2. | D5/4 E5 F5 | G5/4 F5 E5 | F5/4 E5 D5 |"
     " C#5/2 C5/4 |";
@@ -91,10 +92,10 @@ void menuetCarillon(Song& s)
 {
     s.meter(0, 3, 4);
     s.tempo(0, 118);
-    Voice& tune = s.voice("Tune", 0, Celesta, 110, 64);
+    Voice& tune = s.voice("Tune: celesta, glockenspiel, music box", 0, Celesta, 110, 64);
     Voice& harp = s.voice("Harp", 1, Harp, 85, 44);
     Voice& pizz = s.voice("Pizzicato", 2, Pizzicato, 85, 84);
-    Voice& bells = s.voice("Bells", 3, TubularBells, 90, 70);
+    Voice& bells = s.voice("Tubular bells", 3, TubularBells, 90, 70);
     Voice& pad = s.voice("Strings", 4, SlowStrings, 70, 64);
 
     // The carillon rings in: four bars of bells over a held F.
@@ -112,7 +113,9 @@ void menuetCarillon(Song& s)
                               {kCarillonA2, kCarillonA2Chords, MusicBox}};
     double at = 12;
     for (const Strain& st : strains) {
-        tune.at(at).program(st.program).velocity(st.program == Glockenspiel ? 80 : 96).play(st.melody);
+        // The glockenspiel sounds high above the celesta's octave.
+        const bool glock = st.program == Glockenspiel;
+        tune.at(at).program(st.program).transpose(glock ? 12 : 0).velocity(glock ? 80 : 96).play(st.melody);
         backings(at, 0, st.chords, 1,
                  {{&harp, "B 1 2 3 2 1", 0.5, 60, 41, 58}, {&pizz, "B . F", 1, 48, 41, 64}});
         if (st.program != Celesta)
@@ -120,11 +123,13 @@ void menuetCarillon(Song& s)
         at += 24;
     }
     // In the last strain the bells toll on every bar with the tune.
-    bells.at(at - 24).velocity(70).play("C5/2. | C6/2. | G5/2. | E5/2. | D5/2. | G5/2. | A5/2. | F5/2. |");
+    bells.at(at - 24).velocity(70).transpose(-12).play(
+        "C5/2. | C6/2. | G5/2. | E5/2. | D5/2. | G5/2. | C6/2. | F5/2. |");
 
     const char* codaChords = "F - - | Bb - Gm | F/C - C7 | F - -";
-    tune.at(at).program(Celesta).velocity(90).play("F5/4 C5 A4 | Bb4/4 D5 G5 | F5/4 E5 G5 | F5/2. |");
-    bells.at(at).velocity(84).play("F5/2. | D5/2. | C5/2 C4/4 | F4/2. |");
+    tune.at(at).program(Celesta).transpose(0).velocity(90).play(
+        "F5/4 C5 A4 | Bb4/4 D5 G5 | F5/4 E5 G5 | F5/2. |");
+    bells.at(at).transpose(0).velocity(84).play("F5/2. | D5/2. | C5/2 C4/4 | F4/2. |");
     backings(at, 0, codaChords, 1,
              {{&harp, "B 1 2 3 2 1", 0.5, 60, 41, 60},
               {&pad, "C - -", 1, 57, 41, 46},
@@ -146,7 +151,7 @@ constexpr const char* kMinorBChords = "Eb - - | Bb - - | Eb - - | Bb - - | Cm - 
 constexpr const char* kMinorCoda =
     "G5/4 Ab5 G5 | F5/4 Eb5 D5 | Eb5/4 D5 C5 | B4/2. | C5/4 Eb5 G5 | C6/2 G5/4 | Eb5/4 D5 B4 | C5/2. |";
 constexpr const char* kMinorCodaChords =
-    "Cm - - | G7 - - | Cm - - | G - - | Cm - - | Cm - - | G7 - - | Cm - -";
+    "Cm Fm/C Cm | G7 - - | Cm - - | G - - | Cm - - | Cm - - | Cm/G G7 - | Cm - -";
 
 } // namespace
 
@@ -154,8 +159,8 @@ void menuetMinor(Song& s)
 {
     s.meter(0, 3, 4);
     s.tempo(0, 112);
-    Voice& tune = s.voice("Tune", 0, Harpsichord, 110, 60);
-    Voice& keys = s.voice("Continuo", 1, Harpsichord, 80, 84);
+    Voice& tune = s.voice("Tune: harpsichord, oboe, clarinet, violin", 0, Harpsichord, 110, 60);
+    Voice& keys = s.voice("Continuo: harpsichord", 1, Harpsichord, 80, 84);
     Voice& cello = s.voice("Cello", 2, Cello, 95, 50);
     Voice& pad = s.voice("Strings", 3, Strings, 70, 64);
     Voice& pizz = s.voice("Pizzicato", 4, Pizzicato, 80, 76);

@@ -22,7 +22,7 @@ void quietLullaby(Song& s)
         " F4/2 D4/8 F4 | B4/8 A4 G4/4 B4 | C5/2 C4/8 C4 | C5/2 A4/8 F4 | G4/2 E4/8 C4 | F4/4 G4 A4 |"
         " G4/2 C4/8 C4 | C5/2 A4/8 F4 | G4/2 E4/8 C4 | F4/4 E4 D4 | C4/2. |";
     const char* chords =
-        "C - - | C - - | F - - | C - G7 | G7 - - | G7 - - | G7 - - | C - - | F - - | C - - | Dm - G7 |"
+        "C - - | C - - | F G7 - | C - G7 | G7 - - | G7 - - | G7 - - | C - - | F - - | C - - | Dm - G7 |"
         " C - - | F - - | C - - | G7 - - | C - -";
     tune.velocity(96).play(melody);
     // The flute answers the last phrase an octave up, very softly.
@@ -84,20 +84,20 @@ void marchFanfare(Song& s)
     for (int round = 0; round < 2; ++round) {
         trumpet.at(at).velocity(round ? 104 : 94).play(march);
         if (round)
-            glock.at(at).velocity(76).play(march);
+            glock.at(at).transpose(24).velocity(76).play(march);
         band(at, marchChords, 58, 0);
         marchBars(at, 8, round == 1);
         at += 32;
     }
     // Trio in E flat: trombones sing, the trumpets rest.
-    trombone.at(at).velocity(92).play(trio);
+    trombone.at(at).transpose(-12).velocity(92).play(trio);
     band(at, trioChords, 55, -5);
     drums.at(at);
     drumBars(drums, 8, 4, {{BassDrum, "x...x..."}, {SideStick, "..o...o."}});
     at += 32;
     // The march once more, everybody, and the last chord with a roll.
     trumpet.at(at).velocity(110).play(march);
-    glock.at(at).velocity(80).play(march);
+    glock.at(at).transpose(24).velocity(80).play(march);
     trombone.at(at).velocity(84).transpose(-12).play(march);
     band(at, marchChords, 58, 8);
     marchBars(at, 8, true);
@@ -141,7 +141,7 @@ void twiceRound(Song& s)
         bass.velocity(78).play(b == bars - 1 ? "F2/1" : "F2/4 C3 F2 C3");
     pad.velocity(46);
     for (int b = 0; b < bars / 2; ++b)
-        pad.play("F3+A3+C4/1*2");
+        pad.play("F3+C4/1*2"); // open fifths: the tune's B flats pass freely over them
     Voice& drums = s.drums("Percussion", 85);
     drumBars(drums, 4, 4, {{Claves, "x.x.x.x."}});
     drumBars(drums, 17, 4, {{Claves, "x.x.x.x."}, {Tambourine, "..x...x."}, {LowWood, "x......."}});
@@ -153,26 +153,27 @@ void dingJingle(Song& s)
 {
     s.meter(0, 4, 4);
     s.tempo(0, 116);
-    Voice& chimes = s.voice("Chimes", 0, TubularBells, 100, 64);
+    Voice& chimes = s.voice("Tubular bells", 0, TubularBells, 100, 64);
     Voice& glock = s.voice("Glockenspiel", 1, Glockenspiel, 90, 80);
     Voice& vibes = s.voice("Vibraphone", 2, Vibraphone, 85, 44);
-    Voice& bass = s.voice("Bass", 3, Pizzicato, 90, 64);
+    Voice& bass = s.voice("Bass: pizzicato", 3, Pizzicato, 90, 64);
     Voice& drums = s.drums("Drums", 80);
 
-    // The four quarters of the great clock tower chimes (public domain), in E.
-    chimes.velocity(96).play("G#4/4 F#4 E4 B3 | E4/4 G#4 F#4 B3 | E4/4 F#4 G#4 E4 | G#4/4 E4 F#4 B3 |");
-    bass.velocity(70).play("E2/1 | E2/1 | E2/2 B1/2 | B1/2 E2/2 |");
+    // The four quarters of the great clock tower chimes (public domain), in A where the tubular
+    // bells reach every note; the jingle then lifts to E.
+    chimes.velocity(96).play("C#5/4 B4 A4 E4 | A4/4 C#5 B4 E4 | A4/4 B4 C#5 A4 | C#5/4 A4 B4 E4 |");
+    bass.velocity(70).play("A1/1 | A1/1 | A1/2 E2/2 | E2/2 B1/2 |");
     // Then a bright little jingle.
     const char* jingle = "B5/8 G#5 E5 G#5 B5/4 E6 | C#6/8 B5 A5 F#5 B5/2 | G#5/8 A5 B5 C#6 B5/4 G#5 |"
                          " F#5/8 G#5 A5 F#5 E5/2 | A5/8 B5 C#6 A5 B5 C#6 D#6 B5 | E6/2 B5/4 r/4 |";
     const char* chords = "E - - - | A - B7 - | E - - - | B7 - E - | A - B7 - | E - - -";
-    glock.at(16).velocity(86).play(jingle);
+    glock.at(16).transpose(12).velocity(86).play(jingle);
     backings(16, 0, chords, 1, {{&vibes, ". C . C", 1, 56, 40, 70}, {&bass, "B F B F", 1, 56, 40, 82}});
     drums.at(16);
     drumBars(drums, 6, 4, {{ClosedHat, "x.x.x.x."}, {Kick, "x...x..."}, {SideStick, "..x...x."}});
     const double end = 40;
     chimes.at(end).velocity(100).play("E4+G#4+B4+E5/1 |");
-    glock.at(end).velocity(90).play("E6/2 r/2 |");
+    glock.at(end).velocity(90).play("E6/2 r/2 |"); // still an octave up: E7
     vibes.at(end).velocity(80).play("E4+G#4+B4/1 |");
     bass.at(end).velocity(90).play("E2/1 |");
     drums.at(end);
@@ -183,8 +184,8 @@ void instruments(Song& s)
 {
     s.meter(0, 4, 4);
     s.tempo(0, 156);
-    Voice& tune = s.voice("Tune", 0, Piano, 110, 64);
-    Voice& keys = s.voice("Chords", 1, Piano, 80, 80);
+    Voice& tune = s.voice("Tune: piano, flute, muted trumpet, violin, brass", 0, Piano, 110, 64);
+    Voice& keys = s.voice("Chords: piano, harp, electric piano, strings", 1, Piano, 80, 80);
     Voice& bass = s.voice("Bass", 2, FingerBass, 95, 64);
     Voice& drums = s.drums("Drums", 90);
 

@@ -23,6 +23,15 @@ Stage::~Stage()
 
 void Stage::addForm(Form* f) { forms_.append(f); }
 
+Control* Stage::controlAt(QPoint pos) const
+{
+    QWidget* w = childAt(pos);
+    // Parts of a control (the editor of a text box, the list of a drop-down) answer for it.
+    while (w && !qobject_cast<Control*>(w))
+        w = w->parentWidget();
+    return qobject_cast<Control*>(w);
+}
+
 void Stage::removeForm(Form* f)
 {
     forms_.removeAll(f);

@@ -10,6 +10,7 @@
 
 namespace tz {
 
+class Control;
 class Form;
 
 class Stage : public QWidget {
@@ -25,6 +26,10 @@ public:
     void relayout();
     // The screen position (pixels) of the stage's top-left corner.
     QPoint origin() const { return origin_; }
+    // The stage's hit test: the control a pointer at pos (stage pixels) is over, as the player's
+    // mouse would find it (the topmost one shown; shapes and lines let the pointer through), or
+    // null over nothing.
+    Control* controlAt(QPoint pos) const;
     // What the player sees: the windows on show, composed as on the screen.
     QImage snapshot();
 

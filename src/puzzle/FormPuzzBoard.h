@@ -1,0 +1,156 @@
+// The puzzle board: the second board of the game, built like the main board. It opens small,
+// grows and greets the player, offers Puzzle Mixer and Puzzle Scrambler, the number of pieces and
+// the difficulty; Begin lays it out for play and waits for the picture; End cancels the puzzle;
+// the close box counts five seconds down and hands back to the main board.
+// Its handlers live in FormPuzzBoard (building and opening) and FormPuzzBoardPlay (choices,
+// Begin, End and leaving).
+#pragma once
+
+#include "app/NoticeLine.h"
+#include "app/core/CloseCountdown.h"
+#include "platform/ModelValues.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Inputs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Shape.h"
+#include "puzzle/core/PuzzleBoardRules.h"
+
+#include <QImage>
+#include <QVector>
+#include <memory>
+
+namespace tz
+{
+
+class Game;
+
+// What outlives the puzzle board between two visits in one run: the board's choices and the
+// program-wide grid the chooser reads.
+struct PuzzleProgram {
+    PuzzleBoardState board;
+    int PuzzleColumns = 0;
+    int PuzzleRows = 0;
+    int PieceCount = 0;
+    CutKind cutKind = CutKind::SquarePuzz;
+    PlayArea playArea = PlayArea::Board;
+    int MoveCount = 0;
+    // The difficult grid in force before a puzzle took it; put back when the puzzle ends.
+    int levelBeforeDifficult = 0;
+};
+
+class FormPuzzBoard : public Form
+{
+    Q_OBJECT
+  public:
+    static constexpr const char* WindowName = "FormPuzzBoard";
+    FormPuzzBoard(Game& game, PuzzleProgram& program);
+    ~FormPuzzBoard() override;
+
+    void load() override;
+    void unload() override;
+
+    void ApplyLanguage();
+    void ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText = {});
+    // End: cancels the running puzzle (also called by the play surface and the chooser's cancel).
+    void LblJigQuit_Click();
+    NoticeLine& notice() { return *notice_; }
+    CloseCountdown& countdown() { return *countdown_; }
+    bool puzzleRunning() const { return program_.board.running; }
+    bool narrowed() const { return twWidth() <= 3500; }
+
+    // Title strip
+    Panel* PicTopBrdr;
+    Image* ImgTop;
+    Image* ImgIcoTtl;
+    Label* LblPeriodTtl;
+    Image* ImgCloseWndw;
+    Image* ImgBottom;
+    Label* Lblinfo;
+
+    // Left panel
+    Panel* FrameTazzle;
+    Label* LblTazzle;
+    Label* LblTazzle2;
+    Label* Lblevel;
+    Label* LblGrade;
+    Image* ImgBegin;
+    Label* LblBegin;
+    Image* ImgJigQuit;
+    Label* LblJigQuit;
+    Label* LblCongrats;
+    Label* LblNamePlyr;
+    Image* ImgMusic;
+    Label* LblMusic;
+    Image* ImgShowOptions;
+    Label* LblShowOptions;
+    Label* LblChxLevel;
+    ComboBox* Combo1;
+    Panel* FrameChxLevel;
+    QVector<Label*> LblDifficulty;
+    Label* LblNoAllow;
+    Image* ImgLtsPlay;
+    Label* LblLtsPlay;
+
+    // The play frame and its 144 tiles
+    Panel* FrameBoxes;
+    Image* ImgPuzzPix;
+    QVector<Image*> ImgFlip; // ImgFlip[1..144]; element 0 unused
+
+    // Options panel
+    Panel* FrameOptions;
+    Label* LblPlayPuzz;
+    Image* ImgHideOptions;
+
+    // The countdown frame, which is also the games panel
+    Panel* FrameQuit;
+    Label* LblCntDwnEnd;
+    Label* LblCancel;
+    Label* LabelPMG;
+    Label* LabelPSG;
+    Shape* ShapeGame;
+
+  private:
+    // Building and opening (FormPuzzBoard)
+    void build();
+    void buildLeftPanel();
+    void buildPlayFrame();
+    void buildPanels();
+    Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t,
+                  int w, int h);
+    void setupTick();
+    void play();
+    void addValues();
+
+    // Choices, Begin, End and leaving (FormPuzzBoardPlay)
+    void wire();
+    void showGamesPanel();
+    void gameClicked(PuzzleGame game);
+    void pieceListClicked();
+    void applyLevel(int level, bool fromList);
+    void difficultyClicked(int index);
+    void playPuzzClicked();
+    void showOptions();
+    void hideOptions();
+    void idleLayout();
+    void beginClicked();
+    void gameLayout();
+    void closeClicked();
+    void countdownStep(int count);
+    void cancelClicked();
+    void refuseWhileRunning();
+
+    Game& game_;
+    PuzzleProgram& program_;
+    std::unique_ptr<Timer> timerSetupz_;
+    std::unique_ptr<NoticeLine> notice_;
+    std::unique_ptr<CloseCountdown> countdown_;
+    int setupTick_ = 0;
+    QString keptMessage_;
+    QString storedListText_;
+    NoticeScheme lastScheme_ = NoticeScheme::Black;
+    QImage tileBack_; // the face-down tiles of the idle board
+    ModelValues::Group values_;
+};
+
+} // namespace tz

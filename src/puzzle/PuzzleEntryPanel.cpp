@@ -1,0 +1,168 @@
+#include "puzzle/PuzzleEntryPanel.h"
+
+#include "app/Form1.h"
+
+#include "app/Form2.h"
+#include "app/Game.h"
+#include "platform/Texts.h"
+#include "puzzle/FormPuzzBoard.h"
+#include "puzzle/core/PuzzleBoardRules.h"
+#include <QLineEdit>
+#include <algorithm>
+
+namespace tz
+{
+
+PuzzleEntryPanel::PuzzleEntryPanel(Game& game, Form1& board, PuzzleProgram& program)
+    : game_(game), board_(board), program_(program)
+{
+    board_.LblPlayPuzz->onClick = [this] { playPuzzleClicked(); };
+    otherListClick_ = board_.Combo1->onClick;
+    board_.Combo1->onClick = [this] {
+        if (puzzleChosen())
+            pieceListClicked();
+        else if (otherListClick_)
+            otherListClick_();
+    };
+    otherBegin_ = board_.LblBegin->onClick;
+    board_.LblBegin->onClick = [this] {
+        if (puzzleChosen())
+            beginClicked();
+        else if (otherBegin_)
+            otherBegin_();
+    };
+}
+
+bool PuzzleEntryPanel::puzzleChosen() const
+{
+    return game_.state.mainWindow.activeGame == ActiveGame::Puzzle;
+}
+
+bool PuzzleEntryPanel::gameRunning() const
+{
+    return game_.state.mainWindow.levelRunning;
+}
+
+void PuzzleEntryPanel::playPuzzleClicked()
+{
+    Form1& f = board_;
+    const qint16 lang = game_.state.LanguageFlag;
+    const NoticeScheme scheme = NoticeFade::randomScheme(game_.random());
+    f.LblPlayPuzz->setEnabled(false);
+    if (f.Lblinfo->shown() && !f.notice().running())
+        f.Lblinfo->hide();
+
+    if (gameRunning()) {
+        f.ShowNotice(scheme, pick(lang, "Level not over - click End first", "non-terminé - click FIN avant"),
+                     puzzleEntryRefusal(f.ActiveGameTag(), lang));
+        f.LblQuit->setBold(true);
+        f.LblPlayPuzz->setEnabled(true);
+        return;
+    }
+    if (f.notice().running())
+        f.playEffect(QStringLiteral("ZelFrmz"));
+    const QString name = f.TxtNamePlyr->text();
+    const bool hasName = !name.isEmpty() && name != QLatin1String("Put Your Name Here") &&
+                         name != QLatin1String("Votre Nom Va Ici");
+    f.LblCongrats->setCaption(puzzleEntryCongrats(lang, hasName));
+    f.LblPix[1]->setToolTip({});
+    f.LblPix[2]->setToolTip({});
+    f.LblSaver->setCaption(pick(lang, "Save", "Sauver"));
+    f.LblSaver->setToolTip({});
+
+    game_.state.mainWindow.activeGame = ActiveGame::Puzzle;
+    f.LblPlayTazzle->tag = game_.state.mainWindow.activeGameTag();
+    f.Combo1->clear();
+    f.LblHazard->setCaption(pick(lang, "Points Lost", "Points Perdus"));
+    f.LblHazard->setToolTip(pick(lang, "Overall", "en Tout"));
+    f.LblBegin->setToolTip(pick(lang, "Play PUZZLE", "Jouer Casse-Tête"));
+    f.LblTazzle->setCaption(pick(lang, "PUZZLE", "CASSE-TÊTE"));
+    f.LblTazzle2->setCaption(pick(lang, "Mixer Game", "Mélangeur"));
+    f.LblPeriodTtl->setCaption(
+        pick(lang, "Orvanto PUZZLE mixer - Re-assemble your choice of picture and pieces",
+             "Orvanto CASSE-TÊTE mélangeur - Assembler votre choix d'image et de pièces"));
+    f.LblChxLevel->setCaption(pick(lang, "Number of Pieces", "Nombre de Pièces"));
+    f.LblChxLevel->setToolTip(pick(lang, "# of Pieces", "# de Pièces"));
+    f.Combo1->setToolTip(f.LblChxLevel->toolTip());
+    for (int level = 1; level <= PuzzleLevels; ++level)
+        f.Combo1->addItem(levelEntryText(level), level);
+    f.Combo1->setText(pick(lang, "Number of Pieces", "Nombre de Pieces"));
+
+    // The match board's level, where the match games keep one; level 1 otherwise.
+    qint64 boardLevel = 1;
+    if (const auto level = game_.value(QStringLiteral("BoardLevel")))
+        ModelValues::parseInteger(*level, boardLevel);
+    const PuzzleGrid grid = puzzleEntryGrid(program_.PuzzleColumns, program_.PuzzleRows, int(boardLevel));
+    program_.PuzzleColumns = grid.columns;
+    program_.PuzzleRows = grid.rows;
+    // The puzzle board opens with the pieces the player saw here.
+    program_.board.level = std::clamp(grid.rows - 2, 1, PuzzleLevels);
+    // The main board shows the square of the rows, as its list offers square grids only.
+    f.Lblevel->setCaption(piecesText(grid.rows * grid.rows, lang));
+    f.LblGrade->setCaption(pick(lang, "to assemble", "pour assembler"));
+    f.LblGrade->setToolTip({});
+    f.ShowNotice(scheme, pick(lang, "Choose Number of Pieces", "Choisir Nombre de Pièces"));
+
+    f.LblBegin->setEnabled(true);
+    f.LblPlayPuzz->setUnderline(true);
+    f.LblPlayPairs->setUnderline(false);
+    f.LblPlayTazzle->setUnderline(false);
+    f.LblPlayPuzz->setEnabled(true);
+}
+
+void PuzzleEntryPanel::pieceListClicked()
+{
+    Form1& f = board_;
+    const qint16 lang = game_.state.LanguageFlag;
+    if (gameRunning()) {
+        f.ShowNotice(NoticeFade::randomScheme(game_.random()),
+                     pick(lang, "Not available - level not over", "Non disponible - jeu en cours"));
+        f.Combo1->setText(storedListText_);
+        return;
+    }
+    const int index = f.Combo1->listIndex();
+    if (index < 0 || index >= PuzzleLevels)
+        return;
+    const int n = index + 3;
+    f.LblChxLevel->setCaption(f.Combo1->itemText(index));
+    program_.PuzzleColumns = n;
+    program_.PuzzleRows = n;
+    program_.board.level = index + 1;
+    f.Lblevel->setCaption(piecesText(n * n, lang));
+    storedListText_ = f.Combo1->itemText(index);
+    f.Combo1->tag = storedListText_;
+    f.ShowNotice(
+        NoticeScheme::Black, pick(lang, "Puzzle Pieces to Play with", "Pièces de Puzzle à Jouer"),
+        pick(lang,
+             "Select how many Puzzle Pieces to Play with - The puzzle will contain the number of pieces "
+             "you choose",
+             "Choisir le nombre de morceaux pour le casse-tête - Le Casse-Tête contiendra autant de "
+             "morceaux que vous voulez"));
+    f.playEffect(QStringLiteral("ZelDscrd"));
+}
+
+void PuzzleEntryPanel::beginClicked()
+{
+    Form1& f = board_;
+    const QString name = f.TxtNamePlyr->text();
+    if (name.isEmpty() || name == QLatin1String("Put Your Name Here") ||
+        name == QLatin1String("Votre Nom Va Ici")) {
+        f.LblNamePlyr->hide();
+        f.TxtNamePlyr->show();
+        f.playEffect(QStringLiteral("ZelPTYBox1"));
+        f.TxtNamePlyr->editor()->selectAll();
+        f.TxtNamePlyr->editor()->setFocus();
+        return;
+    }
+    // The name goes with the player to the puzzle board and back.
+    game_.state.PlayerName = name.left(20);
+    f.LblBegin->setEnabled(false);
+    f.playEffect(puzzleBeginEffect(game_.random().draw(4)));
+    // The puzzle board takes over: the main board closes and the board switch opens it.
+    f.hide();
+    f.LblBegin->setEnabled(true);
+    game_.window<Form2>()->setSwitchMarker(QStringLiteral("PuzzlePlaying"));
+    game_.unload(QString::fromLatin1(Form1::WindowName));
+}
+
+} // namespace tz

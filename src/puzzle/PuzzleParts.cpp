@@ -1,0 +1,50 @@
+#include "puzzle/PuzzleParts.h"
+
+#include "app/Form1.h"
+#include "app/Game.h"
+#include "puzzle/FormPuzzBoard.h"
+#include "puzzle/PuzzleEntryPanel.h"
+
+#include <memory>
+
+namespace tz
+{
+
+void installPuzzleBoard(Game& game)
+{
+    // What outlives the puzzle board between visits: kept as long as the game.
+    auto program = std::make_shared<PuzzleProgram>();
+    game.registerWindow({QString::fromLatin1(FormPuzzBoard::WindowName), QStringLiteral("PuzzBoardLoaded"),
+                         30, [program](Game& g) -> Form* { return new FormPuzzBoard(g, *program); }});
+    game.registerPanel(QString::fromLatin1(Form1::WindowName),
+                       [program](Game& g, Form& window) -> std::unique_ptr<WindowPanel> {
+                           auto* board = qobject_cast<Form1*>(&window);
+                           if (!board)
+                               return nullptr;
+                           return std::make_unique<PuzzleEntryPanel>(g, *board, *program);
+                       });
+
+    ModelValues& values = game.values();
+    auto number = [&values, program](const char* name, int PuzzleProgram::*field) {
+        values.add(
+            QString::fromLatin1(name),
+            [program, field]() -> std::optional<QString> { return QString::number((*program).*field); },
+            [program, field](const QString& text) {
+                qint64 v;
+                if (!ModelValues::parseInteger(text, v) || v < 0 || v > 144)
+                    return false;
+                (*program).*field = int(v);
+                return true;
+            });
+    };
+    number("PuzzleColumns", &PuzzleProgram::PuzzleColumns);
+    number("PuzzleRows", &PuzzleProgram::PuzzleRows);
+    number("PieceCount", &PuzzleProgram::PieceCount);
+    number("MoveCount", &PuzzleProgram::MoveCount);
+    values.add(QStringLiteral("CutKind"),
+               [program]() -> std::optional<QString> { return cutKindText(program->cutKind); });
+    values.add(QStringLiteral("PlayArea"),
+               [program]() -> std::optional<QString> { return playAreaText(program->playArea); });
+}
+
+} // namespace tz
