@@ -26,6 +26,8 @@ void Catalogue::write(const QString& relPath, const QByteArray& bytes)
     std::lock_guard lock(mutex_);
     if (!written)
         ok_ = false;
+    if (!same)
+        changed_ = true;
     files_.push_back(relPath);
 }
 
@@ -63,6 +65,14 @@ bool Catalogue::writeResourceList(const QString& qrcPath) const
         x += "  <file compress=\"0\" alias=\"" + f.toUtf8() + "\">" + (outDir_ + QLatin1Char('/') + f).toUtf8() + "</file>\n";
     }
     x += "</qresource>\n</RCC>\n";
+    // The list is written only when it or an item changed: an unchanged list is what tells the
+    // build that nothing needs packing again.
+    {
+        std::lock_guard lock(mutex_);
+        QFile old(qrcPath);
+        if (!changed_ && old.open(QIODevice::ReadOnly) && old.readAll() == x)
+            return true;
+    }
     QSaveFile out(qrcPath);
     return out.open(QIODevice::WriteOnly) && out.write(x) == x.size() && out.commit();
 }

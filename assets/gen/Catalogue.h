@@ -34,6 +34,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<QString> files_;  // relative to outDir_
     bool ok_ = true;
+    bool changed_ = false;  // an item was written anew in this run
 };
 
 }  // namespace tzgen

@@ -76,19 +76,26 @@ void ClosingCountdownPanel::windowUnloading()
 void ClosingCountdownPanel::closeClicked()
 {
     window_.playEffect(QStringLiteral("ZelDNZ"));
-    // From the start window the count cannot be cancelled.
-    if (!game_.state.mainWindow.closeCanBeCancelled())
-        window_.setEnabled(false);
     if (countdown_.running())
         return;
+    // The farewell line is seen: on the game window it stands under the board.
     window_.Lblinfo->setCaption(farewellLine(game_.random().draw(6), game_.state.LanguageFlag));
+    if (window_.PictureTazzle->shown())
+        window_.Lblinfo->show();
     countdown_.begin();
     LblCntDwnEnd->setCaption(QStringLiteral("5"));
-    const Panel* boxes = window_.FrameBoxes;
-    const int top = (boxes->twHeight() - FrameQuit->twHeight()) / 2;
+    // The digit shows from five on, so each digit stands for one second.
+    LblCntDwnEnd->hide();
+    // On the game window the panel is centred on the board; before PLAY, on the start window,
+    // where the player sees it and can cancel.
+    Control* host = window_.PictureTazzle->shown() ? static_cast<Control*>(window_.FrameBoxes)
+                                                   : static_cast<Control*>(&window_);
+    if (FrameQuit->parentWidget() != host)
+        FrameQuit->setParent(host);
+    const int top = (host->twHeight() - FrameQuit->twHeight()) / 2;
     int left = FrameQuit->twLeft();
-    if (boxes->twWidth() > FrameQuit->twWidth())
-        left = (boxes->twWidth() - FrameQuit->twWidth()) / 2;
+    if (host->twWidth() > FrameQuit->twWidth())
+        left = (host->twWidth() - FrameQuit->twWidth()) / 2;
     FrameQuit->moveTw(left, top);
     FrameQuit->show();
     FrameQuit->raise();
@@ -109,7 +116,8 @@ void ClosingCountdownPanel::countdownStep(int count)
         return;
     }
     if (count <= 5) {
-        LblCntDwnEnd->moveTw(360, 260);
+        // Centred on the dial.
+        LblCntDwnEnd->moveTw((FrameQuit->twWidth() - LblCntDwnEnd->twWidth()) / 2, 260);
         window_.playEffect(QStringLiteral("ZelZoomCrd"));
     }
 }

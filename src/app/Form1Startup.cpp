@@ -152,7 +152,9 @@ void Form1::splashHandOver(bool showTerms)
 void Form1::boardReady()
 {
     timerSetupz_->tag = QStringLiteral("fresh");
-    LblPeriodTtl->setCaption(pick(game_.state.LanguageFlag, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack"));
+    // On a screen too narrow for the game the warning stays up: the window cannot be played.
+    if (state().screenWidthPx >= 800)
+        LblPeriodTtl->setCaption(pick(game_.state.LanguageFlag, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack"));
     LblLtsPlay->tag.clear();
 
     // The frame of the game window as its first board set-up leaves it; the boxes, the level and
@@ -223,7 +225,8 @@ void Form1::play()
     Form2* about = game_.window<Form2>();
 
     game_.sound().startButtonTune(MusicContext::Tazzle);
-    state().music = MusicSwitch::On;
+    // The switch tells the truth: music the player switched off stays off, and the switch says so.
+    state().music = game_.sound().MusicSwitchedOff.isEmpty() ? MusicSwitch::On : MusicSwitch::Off;
     LblMusic->setToolTip(state().musicTooltip(lang));
 
     LblLtsPlay->tag.clear();

@@ -40,8 +40,7 @@ void NoticeLine::show(NoticeScheme scheme, const QString& shortText, const QStri
     short_->setCaption(shortText);
     if (!infoText.isEmpty())
         info_->setCaption(infoText);
-    if (!fade_.begin(scheme))
-        return; // a notice is fading: it goes on with the new texts
+    fade_.begin(scheme);
     const QColor c = noticeTextColour(scheme);
     short_->setForeColor(c);
     short_->show();

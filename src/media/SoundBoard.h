@@ -74,6 +74,8 @@ class SoundBoard
     QString TuneLoaded;          // the tune open in the player, or empty
     QString MusicSwitchedOff;    // "OFF" once the player switched the music off
     bool NextTuneChosen = false; // the end of a tune picked the next one
+    // The player's device type: "Sequencer" once set, empty before.
+    QString deviceType() const { return deviceTypeSet_ ? QStringLiteral("Sequencer") : QString(); }
 
     // Every request made, in order ("effect ZelFrmz", "tune prdrondo1m27s", "tune X failed",
     // "midi-error", "music off", "close"), for tests and the scenario runner. The oldest entries

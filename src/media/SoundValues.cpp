@@ -27,6 +27,24 @@ void addSoundValues(ModelValues& values, std::function<SoundBoard*()> board)
     text("SoundName", &SoundBoard::SoundName);
     text("TuneWanted", &SoundBoard::TuneWanted);
     text("MusicRequest", &SoundBoard::MusicRequest);
+    text("TuneLoaded", &SoundBoard::TuneLoaded);
+    text("MusicSwitchedOff", &SoundBoard::MusicSwitchedOff);
+    // The flags as the game writes them: MusicPlaying -1 or 0, NextTuneChosen "OK" or empty.
+    values.add(QStringLiteral("MusicPlaying"), [board]() -> std::optional<QString> {
+        if (SoundBoard* b = board())
+            return b->MusicPlaying ? QStringLiteral("-1") : QStringLiteral("0");
+        return std::nullopt;
+    });
+    values.add(QStringLiteral("NextTuneChosen"), [board]() -> std::optional<QString> {
+        if (SoundBoard* b = board())
+            return b->NextTuneChosen ? QStringLiteral("OK") : QString();
+        return std::nullopt;
+    });
+    values.add(QStringLiteral("DeviceType"), [board]() -> std::optional<QString> {
+        if (SoundBoard* b = board())
+            return b->deviceType();
+        return std::nullopt;
+    });
     values.add(QStringLiteral("MusicContext"), [board]() -> std::optional<QString> {
         if (SoundBoard* b = board())
             return musicContextText(b->Context);

@@ -35,8 +35,13 @@ struct PuzzleProgram {
     CutKind cutKind = CutKind::SquarePuzz;
     PlayArea playArea = PlayArea::Board;
     int MoveCount = 0;
-    // The difficult grid in force before a puzzle took it; put back when the puzzle ends.
-    int levelBeforeDifficult = 0;
+    // The chooser's choice, handed to the cutting: the library picture (1..84), "XPUZZ" + its
+    // number or "noBig", "game" once chosen; the picture and its fit to the play area.
+    int PictureNumber = 0;
+    QString ChosenResource;
+    QString ChoiceSource;
+    QImage chosenPicture;
+    FittedPicture fitted;
 };
 
 class FormPuzzBoard : public Form

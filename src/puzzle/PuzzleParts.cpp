@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/Game.h"
 #include "puzzle/FormPuzzBoard.h"
+#include "puzzle/Frm2PuzzPix.h"
 #include "puzzle/PuzzleEntryPanel.h"
 
 #include <memory>
@@ -16,6 +17,8 @@ void installPuzzleBoard(Game& game)
     auto program = std::make_shared<PuzzleProgram>();
     game.registerWindow({QString::fromLatin1(FormPuzzBoard::WindowName), QStringLiteral("PuzzBoardLoaded"),
                          30, [program](Game& g) -> Form* { return new FormPuzzBoard(g, *program); }});
+    game.registerWindow({QString::fromLatin1(Frm2PuzzPix::WindowName), QStringLiteral("PuzzPixLoaded"), 40,
+                         [program](Game& g) -> Form* { return new Frm2PuzzPix(g, *program); }});
     game.registerPanel(QString::fromLatin1(Form1::WindowName),
                        [program](Game& g, Form& window) -> std::unique_ptr<WindowPanel> {
                            auto* board = qobject_cast<Form1*>(&window);
@@ -41,6 +44,11 @@ void installPuzzleBoard(Game& game)
     number("PuzzleRows", &PuzzleProgram::PuzzleRows);
     number("PieceCount", &PuzzleProgram::PieceCount);
     number("MoveCount", &PuzzleProgram::MoveCount);
+    number("PictureNumber", &PuzzleProgram::PictureNumber);
+    values.add(QStringLiteral("ChosenResource"),
+               [program]() -> std::optional<QString> { return program->ChosenResource; });
+    values.add(QStringLiteral("ChoiceSource"),
+               [program]() -> std::optional<QString> { return program->ChoiceSource; });
     values.add(QStringLiteral("CutKind"),
                [program]() -> std::optional<QString> { return cutKindText(program->cutKind); });
     values.add(QStringLiteral("PlayArea"),

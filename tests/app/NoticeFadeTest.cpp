@@ -77,16 +77,37 @@ TEST_F(Fade, PatternsStepByTheirTable)
     }
 }
 
-TEST_F(Fade, ASecondNoticeDuringTheFadeKeepsIt)
+// A notice asked for during another's fade or pause is its own: red and sounding after a black
+// one, shown at full contrast for its whole time.
+TEST_F(Fade, ASecondNoticeStartsAfresh)
 {
-    random.push(2);
-    fade.begin(NoticeScheme::Black);
-    clock.advance(3300);
-    const auto level = fade.level();
-    EXPECT_FALSE(fade.begin(NoticeScheme::Red));
-    EXPECT_EQ(fade.scheme(), NoticeScheme::Black);
-    EXPECT_EQ(fade.level(), level);
-    EXPECT_EQ(effects, QStringList{"ZelPTYBox2"});
+    for (int askedAt : {3300, 4500}) {  // fading; in the pause at full contrast
+        SCOPED_TRACE(askedAt);
+        NoticeFade f{clock, random};
+        QStringList heard;
+        QList<QColor> seen;
+        int ended = 0;
+        f.onEffect = [&](const QString& e) { heard << e; };
+        f.onColour = [&](const QColor& c) { seen << c; };
+        f.onEnd = [&] { ++ended; };
+        random.push(2);
+        f.begin(NoticeScheme::Black);
+        clock.advance(askedAt);
+        ASSERT_TRUE(f.running());
+        random.push(2);
+        EXPECT_TRUE(f.begin(NoticeScheme::Red));
+        EXPECT_EQ(f.cycles(), 0);
+        EXPECT_EQ(f.scheme(), NoticeScheme::Red);
+        clock.advance(200);
+        EXPECT_EQ(heard, QStringList({"ZelPTYBox2", "ZelPTYBox1"}));
+        EXPECT_EQ(seen.last(), QColor(255, 0, 0));
+        EXPECT_EQ(f.phase(), NoticeFade::Phase::Wait);
+        // The whole time of a notice from its start: about six seconds.
+        clock.advance(5000);
+        EXPECT_EQ(ended, 0);
+        clock.advance(5000);
+        EXPECT_EQ(ended, 1);
+    }
 }
 
 TEST_F(Fade, BlueNoticesAreSilentAndBlueTinted)

@@ -186,25 +186,31 @@ Control* ScenarioRunner::reach(Control* c, QPoint& pos, QString& error) const
     return hit;
 }
 
-bool ScenarioRunner::cmdClick(const QStringList& args, QString& error)
+Control* ScenarioRunner::pointed(const QStringList& args, const QString& command, QPoint& pos, QString& error) const
 {
     if (args.size() != 1 && args.size() != 3) {
-        error = QStringLiteral("usage: click NAME [X Y]");
-        return false;
+        error = QStringLiteral("usage: %1 NAME [X Y]").arg(command);
+        return nullptr;
     }
     Control* c = shownControl(args[0], error);
     if (!c)
-        return false;
-    QPoint pos = c->rect().center();
+        return nullptr;
+    pos = c->rect().center();
     if (args.size() == 3) {
         int x, y;
         if (!toInt(args[1], x) || !toInt(args[2], y)) {
             error = QStringLiteral("X and Y must be whole numbers of twips");
-            return false;
+            return nullptr;
         }
         pos = QPoint(twipsToPx(x), twipsToPx(y));
     }
-    c = reach(c, pos, error);
+    return reach(c, pos, error);
+}
+
+bool ScenarioRunner::cmdClick(const QStringList& args, QString& error)
+{
+    QPoint pos;
+    Control* c = pointed(args, QStringLiteral("click"), pos, error);
     if (!c)
         return false;
     QPointer<Control> target(c);
@@ -219,23 +225,8 @@ bool ScenarioRunner::cmdClick(const QStringList& args, QString& error)
 
 bool ScenarioRunner::cmdHover(const QStringList& args, QString& error)
 {
-    if (args.size() != 1 && args.size() != 3) {
-        error = QStringLiteral("usage: hover NAME [X Y]");
-        return false;
-    }
-    Control* c = shownControl(args[0], error);
-    if (!c)
-        return false;
-    QPoint pos = c->rect().center();
-    if (args.size() == 3) {
-        int x, y;
-        if (!toInt(args[1], x) || !toInt(args[2], y)) {
-            error = QStringLiteral("X and Y must be whole numbers of twips");
-            return false;
-        }
-        pos = QPoint(twipsToPx(x), twipsToPx(y));
-    }
-    c = reach(c, pos, error);
+    QPoint pos;
+    Control* c = pointed(args, QStringLiteral("hover"), pos, error);
     if (!c)
         return false;
     sendMouse(c, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);

@@ -37,6 +37,8 @@ private:
     // The control the pointer at pos (inside c) really lands on, with pos in its own pixels; null
     // with a reason when another control covers c there.
     Control* reach(Control* c, QPoint& pos, QString& error) const;
+    // The control a click or hover line ("NAME [X Y]") points at, and the point in its pixels.
+    Control* pointed(const QStringList& args, const QString& command, QPoint& pos, QString& error) const;
     bool read(const QString& target, QString& out, QString& error) const;
     void settle();
     bool cmdClick(const QStringList& args, QString& error);

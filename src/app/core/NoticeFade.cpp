@@ -73,11 +73,17 @@ QString NoticeFade::phaseTag() const
 
 bool NoticeFade::begin(NoticeScheme scheme)
 {
-    if (timer_.enabled())
-        return false;
+    // A notice asked for while another fades starts afresh: its own scheme, its own cycles, its
+    // own refusal effect, at full contrast, on the same short wait as a notice from rest.
+    const bool wasRunning = timer_.enabled();
     scheme_ = scheme;
     cycles_ = 0;
+    level_ = 0;
+    direction_ = Direction::None;
     setPhase(Phase::Go);
+    if (wasRunning)
+        timer_.stop();
+    timer_.setInterval(200);
     timer_.start();
     return true;
 }

@@ -1,6 +1,6 @@
 // The notice line of a board: a short text that shows at full contrast for three seconds, then
 // fades out and in, pausing two seconds each time it is back at full contrast, and hides after
-// its third cycle. A new notice during a fade only changes the texts; the fade goes on.
+// its third cycle. A new notice during a fade starts afresh with its own colours and effect.
 #pragma once
 
 #include "platform/Clock.h"
@@ -23,8 +23,8 @@ public:
 
     NoticeFade(Clock& clock, Random& random);
 
-    // Starts a notice in the given scheme unless one is fading; returns true when it started (the
-    // caller then shows the labels), false when only the texts are to change.
+    // Starts a notice in the given scheme, afresh even when another is fading; the caller then
+    // shows the labels in the scheme's colour. Always true.
     bool begin(NoticeScheme scheme);
     bool running() const { return timer_.enabled(); }
 

@@ -1,0 +1,277 @@
+#include "puzzle/Frm2PuzzPix.h"
+
+#include "app/Building.h"
+#include "app/Game.h"
+#include "media/ItemStore.h"
+#include "media/PictureTitles.h"
+#include "platform/ScreenInfo.h"
+#include "platform/Texts.h"
+#include "platform/Twips.h"
+#include "puzzle/FormPuzzBoard.h"
+
+namespace tz
+{
+
+using building::image;
+using building::label;
+using building::panel;
+
+namespace
+{
+const QColor PageShown = fromBgr(0x808080);
+const QColor PageOther = fromBgr(0xC0C0C0);
+
+// The library photographs and thumbnails by name; an item that does not decode gives no picture.
+QImage item(const QString& name)
+{
+    const auto bytes = ItemStore::load(name);
+    return bytes ? QImage::fromData(*bytes) : QImage();
+}
+} // namespace
+
+Frm2PuzzPix::Frm2PuzzPix(Game& game, PuzzleProgram& program)
+    : Form(game.stage(), QString::fromLatin1(WindowName)), game_(game), program_(program)
+{
+    setBackColor(Qt::white);
+    FramePuzzleOps = panel(this, QStringLiteral("FramePuzzleOps"), 0, 0, 5910, 7960, Qt::white);
+    LblChoixPuzPix = label(FramePuzzleOps, QStringLiteral("LblChoixPuzPix"), 120, 40, 5535, 200, 7.5, true);
+    LblChoixPuzPix->setAlign(Label::Align::Center);
+    LblChoixPuzPix->setWordWrap(false);
+    LblChoixPuzPix->setForeColor(building::TitleBlue);
+    ImgHidePuzz =
+        image(FramePuzzleOps, QStringLiteral("ImgHidePuzz"), 5700, 40, 165, 165, QStringLiteral("ImgXoutA"));
+    ImgHidePuzz->setCursor(Qt::PointingHandCursor);
+
+    FramePuzzPixChx =
+        panel(FramePuzzleOps, QStringLiteral("FramePuzzPixChx"), 0, 240, 5960, 7130, fromBgr(0xF9EFCD));
+    ShapePuzzHilite = new Shape(FramePuzzPixChx, QStringLiteral("ShapePuzzHilite"));
+    ShapePuzzHilite->setTwGeometry(40, 40, 1020, 1020);
+    ShapePuzzHilite->setBorder(fromBgr(0x0000FF), 2);
+    ShapePuzzHilite->setBackColor(fromBgr(0x00FFFF));
+    ShapePuzzHilite->hide();
+    Imgsm1.resize(43);
+    for (int k = 1; k <= 42; ++k) {
+        Image* t = image(FramePuzzPixChx, QStringLiteral("Imgsm1(%1)").arg(k), 100 + ((k - 1) % 6) * 960,
+                         100 + ((k - 1) / 6) * 1000, 900, 900);
+        t->setStretch(true);
+        t->setCursor(Qt::PointingHandCursor);
+        t->onClick = [this, k] { thumbnailClicked(k); };
+        Imgsm1[k] = t;
+    }
+    Label2 = label(FramePuzzPixChx, QStringLiteral("Label2"), 0, 0, 900, 180, 6, false);
+    Label2->setAlign(Label::Align::Center);
+    Label2->setBackColor(Qt::white);
+    Label2->hide();
+
+    LblPagex = {nullptr,
+                label(FramePuzzleOps, QStringLiteral("LblPagex(1)"), 150, 7590, 700, 270, 8.25, true),
+                label(FramePuzzleOps, QStringLiteral("LblPagex(2)"), 5100, 7590, 700, 270, 8.25, true)};
+    LblPagex[1]->onClick = [this] { pageClicked(1); };
+    LblPagex[2]->onClick = [this] { pageClicked(2); };
+    chkJigSaw = new OptionButton(FramePuzzleOps, QStringLiteral("chkJigSaw"), QStringLiteral("JigSaw"));
+    chkJigSaw->setTwGeometry(2020, 7560, 860, 300);
+    // A box that a second click unticks (the option button ticks itself on every click).
+    chkJigSaw->onClick = [this] {
+        jigsawTicked_ = !jigsawTicked_;
+        chkJigSaw->setValue(jigsawTicked_);
+    };
+    LblPickDone =
+        building::button(FramePuzzleOps, QStringLiteral("LblPickDone"), QStringLiteral("ImgPickDone"),
+                         ImgPickDone, 3600, 7590, 1200, 270, 7.5, true);
+    LblPickDone->onClick = [this] { beginClicked(); };
+    Image1 = image(this, QStringLiteral("Image1"), 0, 0, 15, 15);
+    Image1->hide();
+
+    ImgHidePuzz->onClick = [this] {
+        if (auto* board = game_.window<FormPuzzBoard>())
+            board->LblJigQuit_Click();
+    };
+}
+
+void Frm2PuzzPix::load()
+{
+    // A fresh chooser holds no picture yet.
+    program_.ChoiceSource.clear();
+    program_.ChosenResource.clear();
+    program_.PictureNumber = 0;
+    applyLanguage();
+    const bool scrambler = program_.board.game == PuzzleGame::Scrambler;
+    // The Scrambler is never cut as a jigsaw.
+    jigsawTicked_ = false;
+    chkJigSaw->setValue(false);
+    chkJigSaw->setVisible(!scrambler);
+    resizeTw(5910, 7960);
+    ShapePuzzHilite->hide();
+    Label2->hide();
+    PixTraduit();
+    placeOverBoard();
+    show();
+    raise();
+}
+
+void Frm2PuzzPix::applyLanguage()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    LblPickDone->setCaption(pick(lang, "BEGIN", "VOILÀ"));
+    LblPickDone->setToolTip(pick(lang, "start Puzzle now", "débuter le Casse-Tête"));
+    ImgHidePuzz->setToolTip(pick(lang, "cancel", "annuler"));
+    LblChoixPuzPix->setCaption(pick(lang, "You may select which Puzzle Image to use now",
+                                    "Faites un choix d'Image pour le Casse-Tête maintenant"));
+    LblPagex[1]->setCaption(QStringLiteral("Page 1"));
+    LblPagex[2]->setCaption(QStringLiteral("Page 2"));
+}
+
+void Frm2PuzzPix::placeOverBoard()
+{
+    centreOnScreen();
+    auto* board = game_.window<FormPuzzBoard>();
+    if (!board)
+        return;
+    const Control* fb = board->FrameBoxes;
+    if (fb->twHeight() > twHeight()) {
+        const int top = roundEven(board->twTop() + fb->twTop() + 300 + (fb->twHeight() - twHeight()) / 2.0);
+        if (top > 0)
+            setTwTop(top);
+    }
+    if (fb->twWidth() > twWidth()) {
+        const int left = roundEven((fb->twWidth() - twWidth()) / 2.0 + board->twLeft() + fb->twLeft() + 300);
+        if (left > 0)
+            setTwLeft(left);
+    }
+}
+
+void Frm2PuzzPix::PixTraduit()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    for (int k = 1; k <= 42; ++k) {
+        const int number = pageOffset() + k;
+        const QString name = QStringLiteral("SMPUZ%1").arg(number);
+        const QImage thumb = item(name);
+        if (thumb.isNull())
+            Imgsm1[k]->clearPicture(); // never another picture under this one's title
+        else
+            Imgsm1[k]->setPicture(name, thumb);
+        Imgsm1[k]->setToolTip(pictureTitleText(number, lang));
+        Imgsm1[k]->tag = pictureCreditText(number, lang);
+    }
+    setCaption(pick(lang, "Puzzle Images", "Casse-Tête Images"));
+    LblPagex[1]->setForeColor(currentPage_ == 1 ? PageShown : PageOther);
+    LblPagex[2]->setForeColor(currentPage_ == 2 ? PageShown : PageOther);
+    LblPagex[1]->setEnabled(true);
+    LblPagex[2]->setEnabled(true);
+}
+
+void Frm2PuzzPix::pageClicked(int page)
+{
+    if (page == currentPage_)
+        return;
+    // The choice itself is kept; only its mark goes with the page.
+    ShapePuzzHilite->hide();
+    Label2->hide();
+    currentPage_ = page;
+    PixTraduit();
+}
+
+void Frm2PuzzPix::thumbnailClicked(int k)
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    Image* t = Imgsm1[k];
+    ShapePuzzHilite->moveTw(t->twLeft() - 60, t->twTop() - 60);
+    ShapePuzzHilite->show();
+    ShapePuzzHilite->lower();
+    Image1->tag = t->tag;
+    Image1->setToolTip(t->toolTip());
+    const QString title = t->toolTip();
+    QString header;
+    if (currentPage_ == 1) {
+        const bool jig = jigsawTicked_;
+        if (lang == French)
+            header = (k == 10 || k == 33 || k == 35 || k == 37) ? QString::fromUtf8("Choix de --> ") + title
+                     : jig ? QString::fromUtf8("Choix de JigSaw --> ") + title
+                           : QString::fromUtf8("Choix de Casse-Tête --> ") + title;
+        else
+            header = (k == 10 || k == 33) ? title + QStringLiteral("  <-- will be used")
+                     : jig                ? title + QStringLiteral(" <-- will be used for the JigSaw")
+                                          : title + QStringLiteral(" <-- will be used for the Puzzle");
+    } else {
+        header = title;
+        if (k == 3)
+            header = pick(lang, "Aerial view of Grand Prismatic Spring Hot Springs, Midway + Lower Geyser",
+                          "Photo aérienne de la Source Grand Prismatic Sources Chaudes");
+        else if (k == 10)
+            header = pick(lang, "Columbia Spring - algae pattern in run off Hot Springs, Heart Lake Geyser",
+                          "Source Columbia - motif algue sortant de Sources Chaudes");
+        else if (k == 14)
+            header = pick(lang, "Firehole River seen from bridge between Castle and Sawmill Geysers",
+                          "Rivière Firehole de par le pont entre Geysers Castle et Sawmill");
+    }
+    LblChoixPuzPix->setCaption(header);
+    game_.sound().playEffect(QStringLiteral("ZelOpsNext"));
+
+    program_.PictureNumber = pageOffset() + k;
+    program_.ChosenResource = QStringLiteral("XPUZZ%1").arg(program_.PictureNumber);
+    const QImage picture = item(program_.ChosenResource);
+    if (picture.isNull()) {
+        // A photograph that cannot be read is no choice: the header asks for another.
+        program_.ChoiceSource.clear();
+        Image1->clearPicture();
+        Label2->hide();
+        return;
+    }
+    program_.ChoiceSource = QStringLiteral("game");
+    Image1->setPicture(program_.ChosenResource, picture);
+    Label2->setCaption(QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height()));
+    Label2->moveTw(t->twLeft(), t->twTop() + 780);
+    Label2->show();
+    Label2->raise();
+    if (currentPage_ == 1 && game_.state.largeScreen() && keptOnBoard(k, true))
+        program_.ChosenResource = QStringLiteral("noBig");
+}
+
+void Frm2PuzzPix::beginClicked()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    LblPickDone->setEnabled(false);
+    const int c = game_.random().draw(4);
+    if (program_.ChoiceSource.isEmpty()) {
+        LblChoixPuzPix->setCaption(pick(lang, "Choose an image for the Puzzle once again Please",
+                                        "Choisir une image pour le Casse-Tête encore une fois S.V.P."));
+        game_.sound().playEffect(c <= 2 ? QStringLiteral("ZelPTYBox1") : QStringLiteral("ZelPTYBox2"));
+        LblPickDone->setEnabled(true);
+        return;
+    }
+    const QSize picturePx = Image1->picture().size();
+    const bool scrambler = program_.board.game == PuzzleGame::Scrambler;
+    if (program_.board.difficult && !scrambler) {
+        const DifficultGrid d =
+            difficultGrid(picturePx.width(), picturePx.height(), program_.PieceCount, game_.random());
+        if (d.grid) {
+            program_.PuzzleColumns = d.grid->columns;
+            program_.PuzzleRows = d.grid->rows;
+            program_.PieceCount = d.grid->pieceCount();
+        }
+        if (d.backToEasy)
+            program_.board.difficult = false;
+    }
+    PlayChoiceInput in;
+    in.scrambler = scrambler;
+    in.jigsawTicked = !scrambler && jigsawTicked_;
+    in.picturePx = picturePx;
+    if (auto* board = game_.window<FormPuzzBoard>())
+        in.frameBoxesTwips = QSize(board->FrameBoxes->twWidth(), board->FrameBoxes->twHeight());
+    const QSize screen = ScreenInfo::sizePx();
+    in.screenTwips = QSize(screen.width() * TwipsPerPixel, screen.height() * TwipsPerPixel);
+    in.noBig = program_.ChosenResource == QLatin1String("noBig");
+    const PlayChoice choice = choosePlay(in);
+    program_.cutKind = choice.cutKind;
+    program_.playArea = choice.playArea;
+    program_.chosenPicture = Image1->picture();
+    program_.fitted = fitPicture(picturePx, choice.fitArea);
+    hide();
+    LblPickDone->setEnabled(true);
+    // The cutting takes the fitted picture from here.
+    game_.request(QStringLiteral("puzzle board: cut %1 %2")
+                      .arg(cutKindText(choice.cutKind), playAreaText(choice.playArea)));
+}
+
+} // namespace tz
