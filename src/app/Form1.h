@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
+#include "platform/ui/Surface.h"
 #include "scores/core/ScoreBook.h"
 
 #include <QVector>
@@ -100,7 +101,7 @@ public:
 
     // Play area
     Panel* PictureTazzle;
-    Panel* PictureTile;
+    Surface* PictureTile;
     Panel* FrameTazzle;
     Panel* FrameBoxes;
     Panel* FrameOptions;
@@ -198,7 +199,7 @@ private:
     // Pointer feedback (Form1Hover)
     void wireHover();
     void plainLeftButtons(std::initializer_list<Label*> except = {});
-    void stopButtonAnimation(Image* face);
+    void stopButtonAnimation();
 
 
     // The difficulty choice (Form1Options)

@@ -21,14 +21,10 @@ void Form1::plainLeftButtons(std::initializer_list<Label*> except)
     }
 }
 
-void Form1::stopButtonAnimation(Image* face)
+void Form1::stopButtonAnimation()
 {
-    if (FrmPeriod* lib = game_.window<FrmPeriod>(); lib && lib->AnimationTarget != QLatin1String("NA")) {
-        lib->AnimationName = QStringLiteral("NA");
-        lib->AnimationTarget = QStringLiteral("NA");
-        game_.parts().buttonAnimation().stop();
-    }
-    face->takePicture(*ImgBtnChoice);
+    // The button that played takes its resting face again.
+    game_.parts().buttonAnimation().stop();
 }
 
 void Form1::wireHover()
@@ -56,7 +52,7 @@ void Form1::wireHover()
 
     onMove(LabelBckColor, [this] {
         plainLeftButtons();
-        stopButtonAnimation(ImgBegin);
+        stopButtonAnimation();
         const QString name = TxtNamePlyr->text();
         if (TxtNamePlyr->shown() && !name.isEmpty() && name != QLatin1String("Put Your Name Here") &&
             name != QLatin1String("Votre Nom Va Ici")) {
@@ -84,17 +80,10 @@ void Form1::wireHover()
         });
     }
 
-    auto startAnimation = [this](const QString& owner) {
-        FrmPeriod* lib = game_.window<FrmPeriod>();
-        if (!lib || lib->AnimationTarget == owner)
-            return;
-        lib->AnimationName = QStringLiteral("face");
-        lib->AnimationTarget = owner;
-        game_.parts().buttonAnimation().start(owner);
-    };
+    auto startAnimation = [this](const QString& owner) { game_.parts().buttonAnimation().start(owner); };
     onMove(LblBegin, [startAnimation] { startAnimation(QStringLiteral("TazzleNow")); });
     onMove(LblLtsPlay, [startAnimation] { startAnimation(QStringLiteral("OpenNow")); });
-    onMove(LblCongrats, [this] { stopButtonAnimation(ImgBegin); });
+    onMove(LblCongrats, [this] { stopButtonAnimation(); });
 
     auto optionsPlain = [this] {
         Option1Agree->setItalic(false);
@@ -102,7 +91,7 @@ void Form1::wireHover()
     };
     for (Control* c : std::initializer_list<Control*>{Lbl1Right, Lbl2Left, Image1, LblCopyright}) {
         onMove(c, [this, optionsPlain] {
-            stopButtonAnimation(ImgLtsPlay);
+            stopButtonAnimation();
             if (termsShowing_)
                 optionsPlain();
         });

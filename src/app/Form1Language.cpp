@@ -20,6 +20,10 @@ void Form1::ApplyLanguage()
     LblPeriodTtl->setCaption(state().screenWideEnough() ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
                                                  : pick(lang, "Screen size must be at least 8oo x 600",
                                                         "Écran doit être au moins à 8oo x 600"));
+    Lblnewpts->setTwWidth(french ? 1120 : 980);
+    // A second copy keeps saying why it is about to end.
+    if (timerSetupz_->tag == QLatin1String("Loading Twice"))
+        LblPeriodTtl->setCaption(QStringLiteral("Tazzlepack is already Open ..."));
     const GameTitle title = gameTitle(ActiveGameTag(), lang);
     LblTazzle->setCaption(title.title);
     LblTazzle2->setCaption(title.subtitle);

@@ -100,7 +100,9 @@ void Form1::buildPlayArea()
 {
     PictureTazzle = panel(this, QStringLiteral("PictureTazzle"), 300, 300, 11300, 6080, Qt::white);
     PictureTazzle->hide();
-    PictureTile = panel(PictureTazzle, QStringLiteral("PictureTile"), 0, 0, 11300, 6080, QColor(0xF4, 0xF6, 0xFA));
+    PictureTile = new Surface(PictureTazzle, QStringLiteral("PictureTile"));
+    PictureTile->setBackColor(QColor(0xF4, 0xF6, 0xFA));
+    PictureTile->setTwGeometry(0, 0, 11300, 6080);
     PicTube1 = panel(PictureTazzle, QStringLiteral("PicTube1"), 2790, 0, 240, 6080, Qt::white);
     ImgTube1 = image(PicTube1, QStringLiteral("ImgTube1"), 0, 0, 240, 6080);
     itemPicture(ImgTube1, QStringLiteral("TUBEWHT1"));

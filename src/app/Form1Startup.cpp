@@ -177,6 +177,10 @@ void Form1::boardReady()
         frameDressed_ = true;
     }
     game_.parts().board().setUpBoard();
+    // The board's set-up dresses the first game with the start-up's scenery.
+    if (timerSetupz_->tag == QLatin1String("fresh"))
+        timerSetupz_->tag = QStringLiteral("JemePrepare");
+    game_.parts().scenery().dressFirstGame();
 }
 
 void Form1::agree()

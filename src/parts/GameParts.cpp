@@ -2,6 +2,7 @@
 // its model values in its own install function; a new part adds one line here.
 #include "app/Game.h"
 #include "app/ShellParts.h"
+#include "scenery/SceneryParts.h"
 #include "match/ui/MatchBoardPanel.h"
 #include "puzzle/PuzzleParts.h"
 
@@ -11,7 +12,9 @@ namespace tz
 void installGameParts(Game& game)
 {
     installShell(game);
+    // The match board's boxes come first: the scenery dresses its face holder, ImgFlip(0).
     installMatchBoard(game);
+    installScenery(game);
     installPuzzleBoard(game);
 }
 

@@ -1,9 +1,11 @@
 // The splash's first frame on screen is the whole splash: nothing is written on it after it was
 // first painted, in either language.
+#include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Game.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "platform/InstanceLock.h"
 #include "platform/Texts.h"
 #include "platform/UserSettings.h"
 #include "platform/ui/Ask.h"
@@ -86,3 +88,29 @@ TEST(SplashTest, TheFirstPaintedFrameIsTheWholeSplash)
 }
 
 } // namespace
+
+namespace {
+
+// A second copy started while one runs says so on its title, past the language pass, and ends on
+// its first stage tick.
+TEST(SecondCopyTest, TheTitleSaysAnotherCopyIsOpen)
+{
+    tz::InstanceLock first;
+    ASSERT_TRUE(first.acquire());
+    tz::VirtualClock clock;
+    tz::SeededRandom random(1);
+    tz::ScriptedAsk ask;
+    int endedWith = -1;
+    tz::Game game(
+        clock, random, ask, [&] { return std::make_unique<tz::SoundBoard>(random, clock); },
+        [&](int code) { endedWith = code; });
+    tz::installGameParts(game);
+    game.start();
+    tz::Form1* board = game.window<tz::Form1>();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->LblPeriodTtl->caption(), "Tazzlepack is already Open ...");
+    clock.advance(1500);
+    EXPECT_EQ(endedWith, 0);
+}
+
+}  // namespace

@@ -41,6 +41,8 @@ class SceneryRequests
     virtual void chooseRandomScenery() = 0;
     // The backdrop's pictures are placed again (PLAY on a large screen).
     virtual void arrangeBackdrop() = 0;
+    // The first game after start-up takes the start-up's scenery in full.
+    virtual void dressFirstGame() = 0;
 };
 
 // The match board lays itself out and deals when the main window is ready.

@@ -109,6 +109,8 @@ protected:
     void paintPicture(class QPainter& p);
     void paintCaption(class QPainter& p, int flags);
     QColor textColor() const;
+    // A control that paints its own pixels names what it shows without handing over a picture.
+    void setPictureName(const QString& name) { pictureName_ = name; }
 
 private:
     QString name_;

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-namespace tz::scenery
+namespace tz
 {
 
 // Copies the whole source, unscaled and unblended, to every position (i * source width,
@@ -15,4 +15,4 @@ void tile(QImage& destination, const QImage& source);
 // A clockwise quarter turn: the source's top row becomes the right column, read downwards.
 QImage rotateClockwise(const QImage& source);
 
-} // namespace tz::scenery
+} // namespace tz

@@ -1,10 +1,10 @@
 // Tiling a small picture over a surface, and the quarter turn of bars and tubes.
-#include "scenery/core/Tiling.h"
+#include "platform/Tiling.h"
 
 #include <gtest/gtest.h>
 
-using tz::scenery::rotateClockwise;
-using tz::scenery::tile;
+using tz::rotateClockwise;
+using tz::tile;
 
 namespace
 {

@@ -1,9 +1,9 @@
-#include "scenery/core/Tiling.h"
+#include "platform/Tiling.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace tz::scenery
+namespace tz
 {
 
 void tile(QImage& destination, const QImage& source)
@@ -42,4 +42,4 @@ QImage rotateClockwise(const QImage& source)
     return out;
 }
 
-} // namespace tz::scenery
+} // namespace tz

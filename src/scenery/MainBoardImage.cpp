@@ -1,0 +1,279 @@
+// The board image behind the main board's boxes and its tube frame and centre plate: the "Board
+// Image" and "Board Border" commands, which also end every dressing chain.
+#include "app/Form1.h"
+#include "app/FrmPeriod.h"
+#include "app/Game.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/Texts.h"
+#include "platform/ui/Shape.h"
+#include "platform/ui/Surface.h"
+#include "scenery/MainScenery.h"
+#include "scenery/core/BoardImage.h"
+
+namespace tz
+{
+
+using namespace scenery;
+
+namespace
+{
+
+// The board's layout as the match board publishes it; a board not laid out yet reads as the
+// smallest board centred in the boxes frame.
+struct Layout {
+    int level = 1, boxSize = 960, count = 9;
+    bool laidOut = false;
+    BoxArea area;
+};
+
+Layout layoutOf(Game& game, Form1& f)
+{
+    Layout l;
+    const auto number = [&game](const char* name, int fallback) {
+        const auto v = game.value(QString::fromLatin1(name));
+        bool ok = false;
+        const int n = v ? v->toInt(&ok) : 0;
+        return ok ? n : fallback;
+    };
+    l.level = qBound(1, number("BoardLevel", 1), 10);
+    l.boxSize = number("BoxSize", 960);
+    l.area.perSide = l.level + 2;
+    l.count = number("BoxCount", l.area.perSide * l.area.perSide);
+    l.area.boxWidth = number("BoxWidth", l.boxSize);
+    l.area.boxHeight = number("BoxHeight", l.boxSize);
+    l.area.gap = number("BoxGap", 0);
+    l.area.separated = number("TouchingOff", 0) == -1;
+    l.area.frame = QSize(f.FrameBoxes->twWidth(), f.FrameBoxes->twHeight());
+    if (Control* first = f.control(QStringLiteral("ImgFlip(1)")); first && first->shown()) {
+        l.area.firstBox = QRect(first->twLeft(), first->twTop(), first->twWidth(), first->twHeight());
+        l.laidOut = first->twLeft() > 0;
+    } else {
+        const QRect all = boxesRect(l.area, false);
+        l.area.firstBox =
+            QRect((l.area.frame.width() - all.width()) / 2, (l.area.frame.height() - all.height()) / 2,
+                  l.area.boxWidth, l.area.boxHeight);
+    }
+    return l;
+}
+
+ImageMode modeOf(const QString& tag)
+{
+    if (tag == QLatin1String("One"))
+        return ImageMode::One;
+    if (tag == QLatin1String("Two"))
+        return ImageMode::Two;
+    if (tag == QLatin1String("Three"))
+        return ImageMode::Three;
+    return ImageMode::None;
+}
+
+void setRect(Control* c, const QRect& r)
+{
+    c->setTwGeometry(r.left(), r.top(), r.width(), r.height());
+}
+
+} // namespace
+
+void MainScenery::boardImageCommand()
+{
+    Form1* f = form1();
+    FrmPeriod* lib = game_.window<FrmPeriod>();
+    if (!f || !lib)
+        return;
+    Random& r = game_.random();
+    const Layout l = layoutOf(game_, *f);
+    f->LblBoardColor->setEnabled(false);
+
+    const ImageSource source =
+        chooseImageSource(r, lib->tubesPrepared(), f->ImgTube2->tag == QLatin1String("Xtiled"));
+    const bool photo = source == ImageSource::Photo;
+    if (source == ImageSource::Back) {
+        board_.ImgBckPic->setPicture(QStringLiteral("PictureTile"), f->PictureTile->pixels());
+        backgroundChoice = QStringLiteral("Back");
+        lib->ImgBarGrn->tag.clear();
+    } else if (source == ImageSource::Tubes) {
+        board_.ImgBckPic->setPicture(QStringLiteral("NPBtile"), board_.NPBtile->pixels());
+        backgroundChoice = QStringLiteral("Tubes");
+        lib->ImgBarGrn->tag.clear();
+    }
+    const ImageMode mode = chooseImageMode(r, photo, l.boxSize, l.level);
+    f->LblBoardColor->tag = modeName(mode);
+    if (photo) {
+        const QString name = QStringLiteral("XPUZZ%1").arg(choosePhoto(r));
+        const QImage pic = itemPicture(name, ExtractionPurpose::Xpuzz34);
+        if (!pic.isNull())
+            board_.ImgBckPic->setPicture(name, pic);
+        lib->ImgBarGrn->tag = QStringLiteral("Puzz2Pix");
+    }
+
+    const int margin = mode == ImageMode::Two ? chooseMargin(r, l.boxSize, l.level) : 0;
+    setRect(board_.ImgBckPic, imageRect(mode, l.area, margin));
+    if (mode == ImageMode::Three) {
+        board_.ShapeCenter->hide();
+        f->LblBoardBorder->tag = QStringLiteral("No");
+    }
+    const bool round = f->ImgBoardColor->tag == QLatin1String("round");
+    board_.ImgBckPic->setVisible(mode != ImageMode::None &&
+                                 !(round && (mode == ImageMode::One || mode == ImageMode::Two)));
+
+    if (!round)
+        f->FrameBoxes->setBackColor(r.draw(5) % 2 ? dress.textColour : f->PictureTazzle->backColor());
+    else
+        f->FrameBoxes->setBackColor(dress.accentColour);
+
+    if (f->TimerSetupz().tag != QLatin1String("JemePrepare")) {
+        if (timer4Tiling_->tag.isEmpty()) {
+            f->setEnabled(false);
+            timer4Tiling_->tag = QStringLiteral("tileback");
+        }
+        f->LblBoardColor->setEnabled(true);
+    }
+    boardFrameCommand();
+}
+
+void MainScenery::boardFrameCommand()
+{
+    Form1* f = form1();
+    if (!f)
+        return;
+    Random& r = game_.random();
+    const Layout l = layoutOf(game_, *f);
+    Image* frame = board_.ImgTubex;
+    Shape* plate = board_.ShapeCenter;
+    f->LblBoardBorder->setEnabled(false);
+    frame->tag.clear();
+    plate->tag.clear();
+    frame->hide();
+    plate->hide();
+
+    const ImageMode mode = modeOf(f->LblBoardColor->tag);
+    const bool round = f->ImgBoardColor->tag == QLatin1String("round");
+    bool wanted = false;
+    if (mode != ImageMode::None) {
+        const int d = r.draw(9);
+        wanted = d == 1 || d == 2 || d == 4 || d == 6 || d == 9;
+    }
+    if (round && mode == ImageMode::One)
+        wanted = true;
+    if (l.laidOut && round)
+        wanted = l.count <= 100;
+    if (wanted)
+        plate->tag = QStringLiteral("Tube-Frames");
+
+    const QRect image(board_.ImgBckPic->twLeft(), board_.ImgBckPic->twTop(), board_.ImgBckPic->twWidth(),
+                      board_.ImgBckPic->twHeight());
+    int t = 0;
+    if (wanted) {
+        t = frameThickness(image.width());
+        f->LblBoardBorder->tag = QStringLiteral("Yes");
+    }
+    const int b = t + 160;
+    const auto grown = [&](const QRect& rc) {
+        return t > 0 ? QRect(rc.left() - b / 2, rc.top() - b / 2, rc.width() + b, rc.height() + b) : rc;
+    };
+    const auto plateColours = [&] {
+        if (r.draw(6) % 3 == 2) { // 2 or 5
+            plate->setBackColor(Qt::white);
+            plate->setBorder(Qt::white, 1);
+        } else {
+            plate->setBackColor(dress.accentColour);
+            plate->setBorder(dress.accentColour, 1);
+        }
+    };
+    if (wanted && (mode == ImageMode::One || mode == ImageMode::Two)) {
+        setRect(frame, grown(image));
+        setRect(plate, grown(image));
+        plateColours();
+        const int shown = r.draw(6);
+        plate->setVisible(shown == 3 || shown == 5);
+        if (round) {
+            plate->setBackColor(Qt::white);
+            plate->setBorder(Qt::white, 1);
+            plate->show();
+        }
+        if (plate->twWidth() == frame->twWidth() && plate->twHeight() == frame->twHeight())
+            setRect(plate, QRect(plate->twLeft() + 160, plate->twTop() + 160, plate->twWidth() - 320,
+                                 plate->twHeight() - 320));
+    }
+    if (wanted && mode == ImageMode::Three && l.laidOut) {
+        int m = chooseMargin(r, l.boxSize, l.level);
+        const bool small = (l.boxSize == 480 && l.level < 6) || (l.boxSize == 720 && l.level < 4) ||
+                           (l.boxSize == 960 && l.level == 1);
+        if (small && m / 2 > l.area.firstBox.left())
+            m /= 2;
+        const QRect boxes = boxesRect(l.area, false);
+        setRect(plate,
+                QRect(boxes.left() - m / 2, boxes.top() - m / 2, boxes.width() + m, boxes.height() + m));
+        f->FrameBoxes->setBackColor(dress.textColour);
+        const QRect around =
+            grown(QRect(plate->twLeft(), plate->twTop(), plate->twWidth(), plate->twHeight()));
+        setRect(frame, around.translated(10, 10));
+        plateColours();
+        plate->show();
+        if (round) {
+            plate->setBackColor(Qt::white);
+            plate->setBorder(Qt::white, 1);
+            f->FrameBoxes->setBackColor(Qt::white);
+        }
+    }
+    if (wanted && mode != ImageMode::None) {
+        frame->tag = frame->twHeight() <= 3800 ? QStringLiteral("SMALLER") : QStringLiteral("BIGGER");
+        frame->show();
+    }
+    if ((!wanted && mode != ImageMode::None) || (mode == ImageMode::Three && !l.laidOut)) {
+        frame->hide();
+        plate->hide();
+        frame->tag.clear();
+        f->LblBoardBorder->tag = QStringLiteral("No");
+    }
+    if (l.area.separated && ((l.boxSize == 720 && l.level > 4) || (l.boxSize == 480 && l.level > 7))) {
+        frame->hide();
+        f->LblBoardBorder->tag = QStringLiteral("No");
+    }
+    if (!frame->shown() && !round) {
+        if (plate->backColor() == dress.accentColour)
+            plate->setBorder(dress.textColour, 1);
+        else if (plate->backColor() == dress.textColour)
+            plate->setBorder(dress.accentColour, 1);
+    }
+    if (!frame->tag.isEmpty())
+        frame->setLibraryPicture(
+            framePicture(board_.ImgFlip0->tag, frame->tag == QLatin1String("BIGGER"), r.draw(6)));
+    frame->lower();
+
+    // The level announcement after a board change.
+    const QString tazzle = QStringLiteral("Tazzle"), pairs = QStringLiteral("Paires");
+    const bool firstGame = f->TimerSetupz().tag == QLatin1String("JemePrepare");
+    if (f->LblBegin->tag == QLatin1String("initiated") && firstGame) {
+        const auto needed = game_.value(QStringLiteral("NeededPoints"));
+        f->LblCongrats->setCaption(levelAnnouncement(f->ActiveGameTag() != pairs, l.level,
+                                                     needed ? needed->toInt() : 0,
+                                                     game_.state.LanguageFlag == French));
+        if (f->ActiveGameTag() == tazzle || f->ActiveGameTag() == pairs) {
+            f->LblCongrats->show();
+            f->LblBegin->tag.clear();
+        }
+    }
+
+    // The end of the chain.
+    if (firstGame) {
+        f->LblSetColor->setEnabled(true);
+        f->LblBoardColor->setEnabled(true);
+        f->LblBoardBorder->setEnabled(true);
+        f->TimerSetupz().tag.clear();
+        f->playEffect(QStringLiteral("ZelSPass2"));
+    } else if (changeSetColor) {
+        f->LblSetColor->setEnabled(true);
+        changeSetColor = false;
+    }
+    if (!timer4Tiling_->tag.isEmpty()) {
+        f->setEnabled(false);
+        jobs_->post(DrawingJobs::Slot::Refresh);
+        timer4Tiling_->tag.clear();
+        runJobs();
+    }
+    f->LblBoardBorder->setEnabled(true);
+}
+
+} // namespace tz
