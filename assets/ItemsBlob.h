@@ -2,6 +2,7 @@
 // ":/library/Name.png" and ":/data/file".
 #pragma once
 
-namespace tz {
+namespace tz
+{
 bool registerItemsBlob();
 }

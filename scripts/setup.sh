@@ -4,8 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # toolchain and tests
-  g++ cmake ninja-build pkg-config git
+  # toolchain and tests (clang-format: the style check)
+  g++ cmake ninja-build pkg-config git clang-format
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # Qt 6: Core, Gui, Widgets, Network, Test (xcb and offscreen platform plugins come with libqt6gui6)
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev

@@ -7,7 +7,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
-namespace tzgen {
+namespace tzgen
+{
 
 void Catalogue::write(const QString& relPath, const QByteArray& bytes)
 {
@@ -62,7 +63,8 @@ bool Catalogue::writeResourceList(const QString& qrcPath) const
     QByteArray x = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     for (const QString& f : files) {
         // JPEG, PNG and MIDI data are compressed already or tiny; zlib would only slow start-up.
-        x += "  <file compress=\"0\" alias=\"" + f.toUtf8() + "\">" + (outDir_ + QLatin1Char('/') + f).toUtf8() + "</file>\n";
+        x += "  <file compress=\"0\" alias=\"" + f.toUtf8() + "\">" +
+             (outDir_ + QLatin1Char('/') + f).toUtf8() + "</file>\n";
     }
     x += "</qresource>\n</RCC>\n";
     // The list is written only when it or an item changed: an unchanged list is what tells the
@@ -77,4 +79,4 @@ bool Catalogue::writeResourceList(const QString& qrcPath) const
     return out.open(QIODevice::WriteOnly) && out.write(x) == x.size() && out.commit();
 }
 
-}  // namespace tzgen
+} // namespace tzgen

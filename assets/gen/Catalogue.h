@@ -10,10 +10,12 @@
 #include <mutex>
 #include <vector>
 
-namespace tzgen {
+namespace tzgen
+{
 
-class Catalogue {
-public:
+class Catalogue
+{
+  public:
     explicit Catalogue(QString outDir) : outDir_(std::move(outDir)) {}
 
     // An embedded item, stored as NAME (upper case) with its bytes unchanged. Thread-safe.
@@ -27,14 +29,14 @@ public:
     bool writeResourceList(const QString& qrcPath) const;
     bool ok() const { return ok_; }
 
-private:
+  private:
     void write(const QString& relPath, const QByteArray& bytes);
 
     QString outDir_;
     mutable std::mutex mutex_;
-    std::vector<QString> files_;  // relative to outDir_
+    std::vector<QString> files_; // relative to outDir_
     bool ok_ = true;
-    bool changed_ = false;  // an item was written anew in this run
+    bool changed_ = false; // an item was written anew in this run
 };
 
-}  // namespace tzgen
+} // namespace tzgen

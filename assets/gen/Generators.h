@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace tzgen {
+namespace tzgen
+{
 class Catalogue;
 
 // Every picture family (calls the two below).
@@ -16,4 +17,4 @@ void makeLibrary(Catalogue& cat);
 void makeSounds(Catalogue& cat);
 // The desktop icon at every hicolor size, as DIR/hicolor/NxN/apps/ICONNAME.png.
 bool writeIcons(const QString& dir, const QString& iconName);
-}  // namespace tzgen
+} // namespace tzgen

@@ -5,7 +5,8 @@
 
 #include <QDir>
 
-namespace tzgen {
+namespace tzgen
+{
 
 bool writeIcons(const QString& dir, const QString& iconName)
 {
@@ -20,4 +21,4 @@ bool writeIcons(const QString& dir, const QString& iconName)
     return true;
 }
 
-}  // namespace tzgen
+} // namespace tzgen

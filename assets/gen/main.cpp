@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);  // fonts and painting need a Gui application
+    QGuiApplication app(argc, argv); // fonts and painting need a Gui application
     if (argc == 4 && QByteArray(argv[1]) == "--icons") {
         if (tzgen::writeIcons(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])))
             return 0;

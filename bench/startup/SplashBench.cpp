@@ -5,14 +5,16 @@
 #include "platform/ui/Stage.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QChildEvent>
+#include <QEvent>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-class FirstPaint : public QObject {
-public:
+namespace
+{
+class FirstPaint : public QObject
+{
+  public:
     bool eventFilter(QObject*, QEvent* e) override
     {
         // The about panel's first paint: the splash is on its way to the screen.
@@ -24,10 +26,10 @@ public:
         return false;
     }
 
-private:
+  private:
     bool seen_ = false;
 };
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -40,8 +40,8 @@ inline Panel* panel(QWidget* parent, const QString& name, int l, int t, int w, i
 }
 
 // A button: a caption over its face picture.
-inline Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t, int w,
-                     int h, double points = 6.75, bool bold = false)
+inline Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l,
+                     int t, int w, int h, double points = 6.75, bool bold = false)
 {
     face = image(parent, faceName, l, t, w, h, QStringLiteral("ImgWhtbig"));
     auto* c = label(parent, name, l, t, w, h, points, bold);

@@ -4,7 +4,8 @@
 #include "platform/Texts.h"
 #include "platform/ui/Form.h"
 
-namespace tz {
+namespace tz
+{
 
 void applyFixedCaptions(Form& window, qint16 languageFlag)
 {
@@ -23,4 +24,4 @@ void applyFixedCaptions(Form& window, qint16 languageFlag)
     }
 }
 
-}  // namespace tz
+} // namespace tz

@@ -3,7 +3,8 @@
 
 #include <QtGlobal>
 
-namespace tz {
+namespace tz
+{
 class Form;
 void applyFixedCaptions(Form& window, qint16 languageFlag);
-}  // namespace tz
+} // namespace tz

@@ -6,9 +6,11 @@
 #include "app/NoticeLine.h"
 #include "platform/Texts.h"
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 // The three farewell lines, English and French, by the draw 1..6.
 QString farewellLine(int r, qint16 lang)
 {
@@ -16,14 +18,17 @@ QString farewellLine(int r, qint16 lang)
         switch (r) {
         case 2:
         case 4:
-            return QStringLiteral("Vous avez quelques secondes pour changer d'avis avant que le Jeu ne cesse");
+            return QStringLiteral(
+                "Vous avez quelques secondes pour changer d'avis avant que le Jeu ne cesse");
         case 1:
         case 3:
-            return QStringLiteral("Le Jeu se terminera dans quelques secondes, pousser le bouton Annuler si vous "
-                                  "changer d'avis");
+            return QStringLiteral(
+                "Le Jeu se terminera dans quelques secondes, pousser le bouton Annuler si vous "
+                "changer d'avis");
         default:
-            return QString::fromUtf8("Quelques secondes avant que le Jeu ne cesse pour vérifier si vous voulez "
-                                     "vraiment quitter");
+            return QString::fromUtf8(
+                "Quelques secondes avant que le Jeu ne cesse pour vérifier si vous voulez "
+                "vraiment quitter");
         }
     }
     switch (r) {
@@ -34,10 +39,11 @@ QString farewellLine(int r, qint16 lang)
     case 4:
         return QStringLiteral("The Game Will End in a few seconds, push Cancel button to change your mind");
     default:
-        return QStringLiteral("A few seconds left before the Game Ends to verify if you really wish to leave");
+        return QStringLiteral(
+            "A few seconds left before the Game Ends to verify if you really wish to leave");
     }
 }
-}  // namespace
+} // namespace
 
 ClosingCountdownPanel::ClosingCountdownPanel(Game& game, Form1& window)
     : game_(game), window_(window), countdown_(game.clock()), values_(game.values())
@@ -47,12 +53,14 @@ ClosingCountdownPanel::ClosingCountdownPanel(Game& game, Form1& window)
     FrameQuit = panel(window.FrameBoxes, QStringLiteral("FrameQuit"), 2370, 6000, 1040, 1040, Qt::white);
     FrameQuit->setTransparent(true);
     FrameQuit->hide();
-    ImgCDtime = image(FrameQuit, QStringLiteral("ImgCDtime"), 0, 0, 1040, 1040, QStringLiteral("Form1.ImgCDtime"));
+    ImgCDtime =
+        image(FrameQuit, QStringLiteral("ImgCDtime"), 0, 0, 1040, 1040, QStringLiteral("Form1.ImgCDtime"));
     LblCntDwnEnd = label(FrameQuit, QStringLiteral("LblCntDwnEnd"), 360, 180, 420, 480, 15.75, true);
     LblCntDwnEnd->setForeColor(Qt::red);
     LblCntDwnEnd->setCaption(QStringLiteral("5"));
     LblCntDwnEnd->setAlign(Label::Align::Center);
-    ImgCancel = image(FrameQuit, QStringLiteral("ImgCancel"), 220, 760, 600, 240, QStringLiteral("Form1.ImgCancel"));
+    ImgCancel =
+        image(FrameQuit, QStringLiteral("ImgCancel"), 220, 760, 600, 240, QStringLiteral("Form1.ImgCancel"));
     LblCancel = label(FrameQuit, QStringLiteral("LblCancel"), 220, 780, 600, 220, 8.25);
     LblCancel->setCaption(QStringLiteral("Cancel"));
     LblCancel->setAlign(Label::Align::Center);
@@ -132,4 +140,4 @@ void ClosingCountdownPanel::cancelClicked()
         window_.Lblinfo->hide();
 }
 
-}  // namespace tz
+} // namespace tz

@@ -2,12 +2,13 @@
 
 #include "app/ClosingCountdownPanel.h"
 #include "app/Form2.h"
-#include "app/NoticeLine.h"
 #include "app/Game.h"
+#include "app/NoticeLine.h"
 #include "platform/Clock.h"
 #include "platform/Texts.h"
 
-namespace tz {
+namespace tz
+{
 
 Form1::Form1(Game& game)
     : Form(game.stage(), QStringLiteral("Form1")), game_(game),
@@ -61,9 +62,15 @@ Form1::Form1(Game& game)
 
 Form1::~Form1() = default;
 
-MainWindowState& Form1::state() { return game_.state.mainWindow; }
+MainWindowState& Form1::state()
+{
+    return game_.state.mainWindow;
+}
 
-QString Form1::ActiveGameTag() const { return game_.state.mainWindow.activeGameTag(); }
+QString Form1::ActiveGameTag() const
+{
+    return game_.state.mainWindow.activeGameTag();
+}
 
 void Form1::showStateInTags()
 {
@@ -79,7 +86,8 @@ void Form1::showStateInTags()
 
 void Form1::addValues()
 {
-    auto number = [this](const char* name, std::function<qint64()> get, std::function<void(qint64)> set = {}) {
+    auto number = [this](const char* name, std::function<qint64()> get,
+                         std::function<void(qint64)> set = {}) {
         ModelValues::Setter setter;
         if (set) {
             setter = [set](const QString& text) {
@@ -90,18 +98,28 @@ void Form1::addValues()
                 return true;
             };
         }
-        values_.add(QString::fromLatin1(name), [get]() -> std::optional<QString> { return QString::number(get()); },
-                    setter);
+        values_.add(
+            QString::fromLatin1(name), [get]() -> std::optional<QString> { return QString::number(get()); },
+            setter);
     };
-    number("SetupTick", [this] { return SetupTick; }, [this](qint64 v) { SetupTick = quint8(v); });
-    number("ScreenWidthPx", [this] { return state().screenWidthPx; }, [this](qint64 v) { state().screenWidthPx = int(v); });
-    number("ScreenHeightPx", [this] { return state().screenHeightPx; },
-           [this](qint64 v) { state().screenHeightPx = int(v); });
-    number("HoverBox", [this] { return HoverBox; }, [this](qint64 v) { HoverBox = quint8(v); });
-    values_.add(QStringLiteral("ActiveGameTag"), [this]() -> std::optional<QString> { return ActiveGameTag(); });
+    number(
+        "SetupTick", [this] { return SetupTick; }, [this](qint64 v) { SetupTick = quint8(v); });
+    number(
+        "ScreenWidthPx", [this] { return state().screenWidthPx; },
+        [this](qint64 v) { state().screenWidthPx = int(v); });
+    number(
+        "ScreenHeightPx", [this] { return state().screenHeightPx; },
+        [this](qint64 v) { state().screenHeightPx = int(v); });
+    number(
+        "HoverBox", [this] { return HoverBox; }, [this](qint64 v) { HoverBox = quint8(v); });
+    values_.add(QStringLiteral("ActiveGameTag"),
+                [this]() -> std::optional<QString> { return ActiveGameTag(); });
 }
 
-void Form1::playEffect(const QString& name) { game_.sound().playEffect(name); }
+void Form1::playEffect(const QString& name)
+{
+    game_.sound().playEffect(name);
+}
 
 void Form1::ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText)
 {
@@ -122,4 +140,4 @@ void Form1::unload()
     }
 }
 
-}  // namespace tz
+} // namespace tz

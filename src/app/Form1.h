@@ -22,15 +22,17 @@
 #include <QVector>
 #include <memory>
 
-namespace tz {
+namespace tz
+{
 
 class ClosingCountdownPanel;
 class NoticeLine;
 class Game;
 
-class Form1 : public Form {
+class Form1 : public Form
+{
     Q_OBJECT
-public:
+  public:
     static constexpr const char* WindowName = "Form1";
     explicit Form1(Game& game);
     ~Form1() override;
@@ -175,15 +177,15 @@ public:
     Image* ImgPix2;
     QVector<Label*> LblPix;
 
-
-private:
+  private:
     // Building the window (Form1Layout)
     void buildTitleStrip();
     void buildStartWindow();
     void buildPlayArea();
     void buildLeftPanel();
     void buildOptionsPanel();
-    Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t, int w, int h);
+    Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t,
+                  int w, int h);
     void placeForScreen();
 
     // Start-up (Form1Startup)
@@ -200,7 +202,6 @@ private:
     void wireHover();
     void plainLeftButtons(std::initializer_list<Label*> except = {});
     void stopButtonAnimation();
-
 
     // The difficulty choice (Form1Options)
     void difficultyClicked(int index);
@@ -226,4 +227,4 @@ private:
     ModelValues::Group values_;
 };
 
-}  // namespace tz
+} // namespace tz

@@ -7,11 +7,13 @@
 #include "app/Game.h"
 #include "platform/Colors.h"
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 const auto onMove = building::alsoOnMove;
-}  // namespace
+} // namespace
 
 void Form1::plainLeftButtons(std::initializer_list<Label*> except)
 {
@@ -47,7 +49,8 @@ void Form1::wireHover()
     }
     for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblTranslate})
         onMove(b, [b] { b->setBold(true); });
-    for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, ImgLeft, Lblinfo, PictureTile, ImgBottom})
+    for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, ImgLeft, Lblinfo,
+                                                      PictureTile, ImgBottom})
         onMove(c, [this] { plainLeftButtons(); });
 
     onMove(LabelBckColor, [this] {
@@ -61,9 +64,9 @@ void Form1::wireHover()
         }
     });
     onMove(LabelBckColor2, [this] {
-        for (Label* l : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblDifficulty[0], LblDifficulty[1], LblChxLevel,
-                         LabelBxsize, LblTouch, LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblPix[0],
-                         LblPix[1], LblPix[2]})
+        for (Label* l : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblDifficulty[0], LblDifficulty[1],
+                         LblChxLevel, LabelBxsize, LblTouch, LblSetColor, LblBoardColor, LblImageBacks,
+                         LblBoardBorder, LblPix[0], LblPix[1], LblPix[2]})
             l->setBold(false);
     });
 
@@ -73,7 +76,8 @@ void Form1::wireHover()
     };
     onMove(ImgCloseWndw, [this, libraryPicture] { libraryPicture(ImgCloseWndw, true); });
     onMove(ImgHideOptions, [this, libraryPicture] { libraryPicture(ImgHideOptions, true); });
-    for (Control* c : std::initializer_list<Control*>{ImgTop, ImgRight, LblPeriodTtl, FrameOptions, PictureTazzle, PictureTile}) {
+    for (Control* c : std::initializer_list<Control*>{ImgTop, ImgRight, LblPeriodTtl, FrameOptions,
+                                                      PictureTazzle, PictureTile}) {
         onMove(c, [this, libraryPicture] {
             libraryPicture(ImgCloseWndw, false);
             libraryPicture(ImgHideOptions, false);
@@ -119,4 +123,4 @@ void Form1::wireHover()
     });
 }
 
-}  // namespace tz
+} // namespace tz

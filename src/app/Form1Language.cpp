@@ -1,15 +1,16 @@
 // The language pass of the main window: every fixed caption and tooltip in the chosen language.
 #include "app/Form1.h"
 
+#include "app/CaptionPass.h"
 #include "app/Form2.h"
 #include "app/Game.h"
-#include "app/CaptionPass.h"
 #include "app/core/Captions.h"
 #include "platform/Texts.h"
 
 #include <QLineEdit>
 
-namespace tz {
+namespace tz
+{
 
 void Form1::ApplyLanguage()
 {
@@ -17,9 +18,10 @@ void Form1::ApplyLanguage()
     const bool french = lang == French;
     setCaption(QStringLiteral("Tazzlepack"));
     applyFixedCaptions(*this, lang);
-    LblPeriodTtl->setCaption(state().screenWideEnough() ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
-                                                 : pick(lang, "Screen size must be at least 8oo x 600",
-                                                        "Écran doit être au moins à 8oo x 600"));
+    LblPeriodTtl->setCaption(
+        state().screenWideEnough()
+            ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
+            : pick(lang, "Screen size must be at least 8oo x 600", "Écran doit être au moins à 8oo x 600"));
     Lblnewpts->setTwWidth(french ? 1120 : 980);
     // A second copy keeps saying why it is about to end.
     if (timerSetupz_->tag == QLatin1String("Loading Twice"))
@@ -27,7 +29,8 @@ void Form1::ApplyLanguage()
     const GameTitle title = gameTitle(ActiveGameTag(), lang);
     LblTazzle->setCaption(title.title);
     LblTazzle2->setCaption(title.subtitle);
-    Option1Agree->setTwGeometry(french ? 240 : 160, Option1Agree->twTop(), french ? 4500 : 4600, Option1Agree->twHeight());
+    Option1Agree->setTwGeometry(french ? 240 : 160, Option1Agree->twTop(), french ? 4500 : 4600,
+                                Option1Agree->twHeight());
     Option2Disagree->setTwGeometry(french ? 120 : 60, Option2Disagree->twTop(), french ? 4460 : 4680,
                                    Option2Disagree->twHeight());
     Lbl2Left->setCaption(legalWarning(lang));
@@ -73,4 +76,4 @@ void Form1::ApplyLanguage()
         p->applyLanguage(lang);
 }
 
-}  // namespace tz
+} // namespace tz

@@ -10,21 +10,23 @@
 
 #include <QComboBox>
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 // An embedded picture item ("BARWHTMP", "TUBEWHT1") as a control's picture.
 void itemPicture(Control* c, const QString& item)
 {
     if (const auto bytes = ItemStore::load(item))
         c->setPicture(item.toUpper(), QImage::fromData(*bytes));
 }
-}  // namespace
+} // namespace
 
 using namespace building;
 
-Label* Form1::button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t, int w,
-                     int h)
+Label* Form1::button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l,
+                     int t, int w, int h)
 {
     return building::button(parent, name, faceName, face, l, t, w, h);
 }
@@ -33,11 +35,13 @@ void Form1::buildTitleStrip()
 {
     PicTopBrdr = panel(this, QStringLiteral("PicTopBrdr"), 0, 0, 4830, 300, QColor(0xE8, 0xEC, 0xF4));
     ImgTop = image(PicTopBrdr, QStringLiteral("ImgTop"), 0, 0, 4800, 300, QStringLiteral("ImgBarWht1"));
-    ImgIcoTtl = image(PicTopBrdr, QStringLiteral("ImgIcoTtl"), 60, 30, 240, 240, QStringLiteral("Form1.ImgIcoTtl"));
+    ImgIcoTtl =
+        image(PicTopBrdr, QStringLiteral("ImgIcoTtl"), 60, 30, 240, 240, QStringLiteral("Form1.ImgIcoTtl"));
     LblPeriodTtl = label(PicTopBrdr, QStringLiteral("LblPeriodTtl"), 360, 60, 4160, 240, 8.25, true);
     LblPeriodTtl->setForeColor(TitleBlue);
     LblPeriodTtl->setWordWrap(false);
-    ImgCloseWndw = image(PicTopBrdr, QStringLiteral("ImgCloseWndw"), 4600, 60, 165, 165, QStringLiteral("ImgXoutA"));
+    ImgCloseWndw =
+        image(PicTopBrdr, QStringLiteral("ImgCloseWndw"), 4600, 60, 165, 165, QStringLiteral("ImgXoutA"));
     ImgCloseWndw->setCursor(Qt::PointingHandCursor);
 
     ImgBottom = image(this, QStringLiteral("ImgBottom"), 0, 2700, 4800, 75, QStringLiteral("ImgBarWht1"));
@@ -47,7 +51,8 @@ void Form1::buildTitleStrip()
     ImgRight = image(this, QStringLiteral("ImgRight"), 11670, 270, 300, 6120);
     ImgRight->takePicture(*ImgLeft);
     ImgBolt1 = image(this, QStringLiteral("ImgBolt1"), 30, 6380, 240, 240, QStringLiteral("Form1.ImgBolt"));
-    ImgBolt2 = image(this, QStringLiteral("ImgBolt2"), 11680, 6380, 240, 240, QStringLiteral("Form1.ImgBolt"));
+    ImgBolt2 =
+        image(this, QStringLiteral("ImgBolt2"), 11680, 6380, 240, 240, QStringLiteral("Form1.ImgBolt"));
     Lblinfo = label(this, QStringLiteral("Lblinfo"), 380, 6430, 11160, 240, 7.5, false);
     Lblinfo->setWordWrap(false);
     Lblinfo->setAlign(Label::Align::Center);
@@ -84,7 +89,8 @@ void Form1::buildStartWindow()
     LblTranslate->setForeColor(TitleBlue);
     LblTranslate->setCursor(Qt::PointingHandCursor);
 
-    ImgLtsPlay = image(this, QStringLiteral("ImgLtsPlay"), 1820, 2820, 1160, 460, QStringLiteral("Form1.ImgLtsPlay"));
+    ImgLtsPlay =
+        image(this, QStringLiteral("ImgLtsPlay"), 1820, 2820, 1160, 460, QStringLiteral("Form1.ImgLtsPlay"));
     ImgLtsPlay->hide();
     LblLtsPlay = label(this, QStringLiteral("LblLtsPlay"), 1880, 2920, 1040, 400, 12, true);
     LblLtsPlay->setAlign(Label::Align::Center);
@@ -154,7 +160,8 @@ void Form1::buildLeftPanel()
     LblNamePlyr->setAlign(Label::Align::Center);
     LblNamePlyr->setForeColor(TitleBlue);
 
-    LblBegin = button(p, QStringLiteral("LblBegin"), QStringLiteral("ImgBegin"), ImgBegin, 560, 3020, 1380, 420);
+    LblBegin =
+        button(p, QStringLiteral("LblBegin"), QStringLiteral("ImgBegin"), ImgBegin, 560, 3020, 1380, 420);
     ImgBegin->setLibraryPicture(QStringLiteral("Form1.ImgLtsPlay"));
     LblBegin->setFontSpec(QStringLiteral("Arial"), 10, true);
     LblBegin->setForeColor(Qt::white);
@@ -162,12 +169,17 @@ void Form1::buildLeftPanel()
     LblCongrats->setAlign(Label::Align::Center);
     LblCongrats->setForeColor(NoticeBlue);
 
-    LblSaver = button(p, QStringLiteral("LblSaver"), QStringLiteral("ImgSaver"), ImgSaver, 850, 4680, 800, 330);
-    LblInstruct = button(p, QStringLiteral("LblInstruct"), QStringLiteral("ImgInstruct"), ImgInstruct, 160, 5010, 780, 330);
+    LblSaver =
+        button(p, QStringLiteral("LblSaver"), QStringLiteral("ImgSaver"), ImgSaver, 850, 4680, 800, 330);
+    LblInstruct = button(p, QStringLiteral("LblInstruct"), QStringLiteral("ImgInstruct"), ImgInstruct, 160,
+                         5010, 780, 330);
     LblQuit = button(p, QStringLiteral("LblQuit"), QStringLiteral("ImgQuit"), ImgQuit, 990, 5010, 540, 330);
-    LblShowOptions = button(p, QStringLiteral("LblShowOptions"), QStringLiteral("ImgShowOptions"), ImgShowOptions, 1560, 5010, 800, 330);
-    LblMusic = button(p, QStringLiteral("LblMusic"), QStringLiteral("ImgMusic"), ImgMusic, 440, 5340, 800, 330);
-    LblHighScores = button(p, QStringLiteral("LblHighScores"), QStringLiteral("ImgHighScores"), ImgHighScores, 1290, 5340, 800, 330);
+    LblShowOptions = button(p, QStringLiteral("LblShowOptions"), QStringLiteral("ImgShowOptions"),
+                            ImgShowOptions, 1560, 5010, 800, 330);
+    LblMusic =
+        button(p, QStringLiteral("LblMusic"), QStringLiteral("ImgMusic"), ImgMusic, 440, 5340, 800, 330);
+    LblHighScores = button(p, QStringLiteral("LblHighScores"), QStringLiteral("ImgHighScores"), ImgHighScores,
+                           1290, 5340, 800, 330);
 
     // The scheme holders: the current button picture and text colour of the window.
     ImgBtnChoice = image(p, QStringLiteral("ImgBtnChoice"), 0, 0, 10, 10, QStringLiteral("ImgWhtbig"));
@@ -190,7 +202,8 @@ void Form1::buildOptionsPanel()
     ShapeRight = new Shape(p, QStringLiteral("ShapeRight"), Shape::Kind::Rectangle);
     ShapeRight->setTwGeometry(0, 0, 2170, 5775);
     ShapeRight->setBorder(QColor(0x90, 0x9C, 0xB8), 3);
-    ImgHideOptions = image(p, QStringLiteral("ImgHideOptions"), 1900, 40, 195, 195, QStringLiteral("ImgXoutA"));
+    ImgHideOptions =
+        image(p, QStringLiteral("ImgHideOptions"), 1900, 40, 195, 195, QStringLiteral("ImgXoutA"));
 
     LblPlayTazzle = label(p, QStringLiteral("LblPlayTazzle"), 250, 330, 1700, 280, 10, true);
     LblPlayTazzle->tag = QStringLiteral("Tazzle");
@@ -218,21 +231,27 @@ void Form1::buildOptionsPanel()
     LblNoAllow->setAlign(Label::Align::Center);
     LblNoAllow->setForeColor(NoticeBlue);
     LblNoAllow->hide();
-    for (Label* c : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblDifficulty[0], LblDifficulty[1], LblChxLevel,
-                     LabelBxsize, LabelBxsizex, LblTouch, LblTouching[0], LblTouching[1]}) {
+    for (Label* c : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblDifficulty[0], LblDifficulty[1],
+                     LblChxLevel, LabelBxsize, LabelBxsizex, LblTouch, LblTouching[0], LblTouching[1]}) {
         c->setForeColor(TitleBlue);
         if (c != LabelBxsizex && c != LblTouch && c != LblTouching[0] && c != LblTouching[1])
             c->setAlign(Label::Align::Center);
     }
     LblPlayTazzle->setUnderline(true);
 
-    LblSetColor = button(p, QStringLiteral("LblSetColor"), QStringLiteral("ImgSetColor"), ImgSetColor, 150, 4000, 900, 330);
-    LblBoardColor = button(p, QStringLiteral("LblBoardColor"), QStringLiteral("ImgBoardColor"), ImgBoardColor, 1120, 4000, 900, 330);
-    LblImageBacks = button(p, QStringLiteral("LblImageBacks"), QStringLiteral("ImgBckbtn"), ImgBckbtn, 150, 4440, 900, 330);
-    LblBoardBorder = button(p, QStringLiteral("LblBoardBorder"), QStringLiteral("ImgBoardBorder"), ImgBoardBorder, 1120, 4440, 900, 330);
-    LblPix = {button(p, QStringLiteral("LblPix(0)"), QStringLiteral("ImgAboutPix"), ImgAboutPix, 500, 5370, 1200, 330),
-              button(p, QStringLiteral("LblPix(1)"), QStringLiteral("ImgPix1"), ImgPix1, 150, 5000, 900, 330),
-              button(p, QStringLiteral("LblPix(2)"), QStringLiteral("ImgPix2"), ImgPix2, 1120, 5000, 900, 330)};
+    LblSetColor = button(p, QStringLiteral("LblSetColor"), QStringLiteral("ImgSetColor"), ImgSetColor, 150,
+                         4000, 900, 330);
+    LblBoardColor = button(p, QStringLiteral("LblBoardColor"), QStringLiteral("ImgBoardColor"), ImgBoardColor,
+                           1120, 4000, 900, 330);
+    LblImageBacks = button(p, QStringLiteral("LblImageBacks"), QStringLiteral("ImgBckbtn"), ImgBckbtn, 150,
+                           4440, 900, 330);
+    LblBoardBorder = button(p, QStringLiteral("LblBoardBorder"), QStringLiteral("ImgBoardBorder"),
+                            ImgBoardBorder, 1120, 4440, 900, 330);
+    LblPix = {
+        button(p, QStringLiteral("LblPix(0)"), QStringLiteral("ImgAboutPix"), ImgAboutPix, 500, 5370, 1200,
+               330),
+        button(p, QStringLiteral("LblPix(1)"), QStringLiteral("ImgPix1"), ImgPix1, 150, 5000, 900, 330),
+        button(p, QStringLiteral("LblPix(2)"), QStringLiteral("ImgPix2"), ImgPix2, 1120, 5000, 900, 330)};
     // The set buttons' captions sit where the window places them, centred over their pictures.
     LblPix[1]->setTwGeometry(260, 5040, 680, 250);
     LblPix[2]->setTwGeometry(1230, 5040, 680, 250);
@@ -240,4 +259,4 @@ void Form1::buildOptionsPanel()
     LblPix[1]->setUnderline(true);
 }
 
-}  // namespace tz
+} // namespace tz

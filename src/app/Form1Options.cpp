@@ -5,30 +5,36 @@
 #include "app/Game.h"
 #include "platform/Texts.h"
 
-namespace tz {
+namespace tz
+{
 
 void Form1::difficultyClicked(int index)
 {
     const qint16 lang = game_.state.LanguageFlag;
     if (!state().difficultyApplies()) {
-        ShowNotice(NoticeFade::randomScheme(game_.random()), pick(lang, "not available for Puzzle", "Non disponible - pour Puzzle"));
+        ShowNotice(NoticeFade::randomScheme(game_.random()),
+                   pick(lang, "not available for Puzzle", "Non disponible - pour Puzzle"));
         return;
     }
     const QString explanation =
         Lblinfo->twWidth() > 10000
             ? pick(lang,
-                   "EASY for playing Freestyle where you may play any level you want right away --- DIFFICULT where "
+                   "EASY for playing Freestyle where you may play any level you want right away --- "
+                   "DIFFICULT where "
                    "each level must be completed before moving on to the next",
                    "FACILE pour jouer simplement en choisissant n'importe quel niveau désiré à l'instant --- "
                    "DIFFICILE car chaque Niveau doit être complété avant de passer au suivant")
             : pick(lang,
-                   "EASY for playing Freestyle to play any level you want right away --- DIFFICULT where each level "
+                   "EASY for playing Freestyle to play any level you want right away --- DIFFICULT where "
+                   "each level "
                    "must be completed before moving on",
-                   "FACILE pour un jeu simple en choisissant n'importe quel niveau désiré --- DIFFICILE car chaque "
+                   "FACILE pour un jeu simple en choisissant n'importe quel niveau désiré --- DIFFICILE car "
+                   "chaque "
                    "Niveau doit être complété pour continuer");
     ShowNotice(NoticeScheme::Black, LblNoAllow->caption(), explanation);
     if (!state().difficultyCanChange()) {
-        ShowNotice(NoticeScheme::Black, pick(lang, "Not available - level not over", "Non disponible - jeu en cours"));
+        ShowNotice(NoticeScheme::Black,
+                   pick(lang, "Not available - level not over", "Non disponible - jeu en cours"));
         return;
     }
     if (index == 0) {
@@ -44,4 +50,4 @@ void Form1::difficultyClicked(int index)
     LblDifficulty[1]->setBold(index == 1);
 }
 
-}  // namespace tz
+} // namespace tz

@@ -12,7 +12,8 @@
 
 #include <cstdio>
 
-namespace tz {
+namespace tz
+{
 
 void Form1::placeForScreen()
 {
@@ -57,8 +58,9 @@ void Form1::load()
     ImgCloseWndw->setTwLeft(4600);
     LblPeriodTtl->setTwWidth(4160);
 
-    LblPeriodTtl->setCaption(state().screenWideEnough() ? QStringLiteral("Tazzlepack - Loading in Progress ...")
-                                                  : QStringLiteral("Screen size must be at least 8oo x 600"));
+    LblPeriodTtl->setCaption(state().screenWideEnough()
+                                 ? QStringLiteral("Tazzlepack - Loading in Progress ...")
+                                 : QStringLiteral("Screen size must be at least 8oo x 600"));
     if (!game_.instanceLock().acquire()) {
         LblPeriodTtl->setCaption(QStringLiteral("Tazzlepack is already Open ..."));
         state().secondCopy = true;
@@ -154,7 +156,8 @@ void Form1::boardReady()
     timerSetupz_->tag = QStringLiteral("fresh");
     // On a screen too narrow for the game the warning stays up: the window cannot be played.
     if (state().screenWidthPx >= 800)
-        LblPeriodTtl->setCaption(pick(game_.state.LanguageFlag, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack"));
+        LblPeriodTtl->setCaption(
+            pick(game_.state.LanguageFlag, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack"));
     LblLtsPlay->tag.clear();
 
     // The frame of the game window as its first board set-up leaves it; the boxes, the level and
@@ -258,10 +261,10 @@ void Form1::play()
     LblNamePlyr->moveTw(160, 2640);
     withdrawSaveOffer();
     game_.scores().warnIfUnkept();
-    LblPeriodTtl->setCaption(pick(lang,
-                                  "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",
-                                  "Orvanto Jeu Assorti TAZZLE - Trouver des Boites Similaires sur clicks Consécutifs pour "
-                                  "Plus de Points"));
+    LblPeriodTtl->setCaption(
+        pick(lang, "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",
+             "Orvanto Jeu Assorti TAZZLE - Trouver des Boites Similaires sur clicks Consécutifs pour "
+             "Plus de Points"));
     FrameTazzle->show();
 
     if (state().playPressedThisRun)
@@ -285,4 +288,4 @@ void Form1::play()
         p->playPressed();
 }
 
-}  // namespace tz
+} // namespace tz

@@ -9,9 +9,9 @@
 #include "app/core/Captions.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "platform/Shell.h"
 #include "platform/Texts.h"
 #include "platform/Twips.h"
-#include "platform/Shell.h"
 #include "scores/ui/RulesPanel.h"
 #include "scores/ui/ScoreBoardPanel.h"
 #include "update/core/UpdateSite.h"
@@ -19,13 +19,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 const QColor LinkGrey = fromBgr(0x808080);
 const QColor LinkBlue = fromBgr(0xFF0000);
 const QColor TitleBlue = fromBgr(0x7B4E35);
-}  // namespace
+} // namespace
 
 Form2::Form2(Game& game)
     : Form(game.stage(), QStringLiteral("Form2")), game_(game),
@@ -45,7 +47,7 @@ Form2::Form2(Game& game)
     ImgNow = new Image(FrameAbout, QStringLiteral("ImgNow"));
     ImgNow->setTwGeometry(-160, 120, 3000, 2940);
     ImgNow->setLibraryPicture(QStringLiteral("Form2.ImgNow"));
-    ImgNow->setPictureOpacity(0.22);  // a watermark behind the panel's texts
+    ImgNow->setPictureOpacity(0.22); // a watermark behind the panel's texts
 
     ImgAbtTop = new Image(FrameAbout, QStringLiteral("ImgAbtTop"));
     ImgAbtTop->setTwGeometry(100, 160, 2760, 300);
@@ -93,8 +95,9 @@ Form2::Form2(Game& game)
         hookLink(link);
     }
     // Anywhere else on the panel the links turn grey again.
-    for (Control* c : std::initializer_list<Control*>{FrameAbout, ImgFrameAboutBckpic, ImgNow, ImgAbtTop, Label30,
-                                                      LblVersionQ, Label33, LblOVXyear, ImgUpdater, ImgUpdater2}) {
+    for (Control* c :
+         std::initializer_list<Control*>{FrameAbout, ImgFrameAboutBckpic, ImgNow, ImgAbtTop, Label30,
+                                         LblVersionQ, Label33, LblOVXyear, ImgUpdater, ImgUpdater2}) {
         c->onMouseMove = [this](const MouseInfo&) {
             LabelGetVer->setForeColor(LinkGrey);
             LblWebsitehome->setForeColor(LinkGrey);
@@ -157,7 +160,10 @@ Form2::Form2(Game& game)
 
 Form2::~Form2() = default;
 
-Timer& Form2::TimerAbout() { return *timerAbout_; }
+Timer& Form2::TimerAbout()
+{
+    return *timerAbout_;
+}
 
 void Form2::hookLink(Label* link)
 {
@@ -167,7 +173,10 @@ void Form2::hookLink(Label* link)
     };
 }
 
-void Form2::SonsHear(const QString& soundName) { game_.sound().playEffect(soundName); }
+void Form2::SonsHear(const QString& soundName)
+{
+    game_.sound().playEffect(soundName);
+}
 
 void Form2::load()
 {
@@ -195,8 +204,9 @@ void Form2::applyFirstTimeLayout()
 {
     if (timerAbout_->tag == QLatin1String("done"))
         return;
-    for (Control* c : std::initializer_list<Control*>{Label30, LblVersionQ, ImgUpdater, LabelGetVer, ImgUpdater2,
-                                                      LblWebsitehome, Label33, LblOVXyear, ImgNow})
+    for (Control* c :
+         std::initializer_list<Control*>{Label30, LblVersionQ, ImgUpdater, LabelGetVer, ImgUpdater2,
+                                         LblWebsitehome, Label33, LblOVXyear, ImgNow})
         c->moveTw(c->twLeft() + 160, c->twTop() + 160);
     ImgAbtTop->moveTw(100, 160);
     timerAbout_->tag = QStringLiteral("done");
@@ -228,8 +238,8 @@ void Form2::showSplash()
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !isEnabled() && FrameAbout->shown()
-        && (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !isEnabled() &&
+        FrameAbout->shown() && (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
         if (Form1* board = game_.window<Form1>())
             board->hurryStartup();
         return true;
@@ -264,9 +274,10 @@ void Form2::applyLanguage()
     scoreBoard_->applyLanguage(lang);
 }
 
-}  // namespace tz
+} // namespace tz
 
-namespace tz {
+namespace tz
+{
 
 void Form2::showFromMainBoard()
 {
@@ -296,9 +307,10 @@ void Form2::showFromMainBoard()
     SonsHear(QStringLiteral("ZelMNU"));
 }
 
-}  // namespace tz
+} // namespace tz
 
-namespace tz {
+namespace tz
+{
 
 void Form2::placeOverBoard()
 {
@@ -317,20 +329,28 @@ void Form2::placeOverBoard()
             left = v;
     }
     if (boxes->twHeight() > twHeight()) {
-        const int v = roundEven((boxes->twHeight() - twHeight()) / 2.0 + board->twTop() + boxes->twTop() + 300);
+        const int v =
+            roundEven((boxes->twHeight() - twHeight()) / 2.0 + board->twTop() + boxes->twTop() + 300);
         if (v > 0)
             top = v;
     }
     moveTw(left, top);
 }
 
-}  // namespace tz
+} // namespace tz
 
-namespace tz {
+namespace tz
+{
 
-QString Form2::switchMarker() const { return ImgFrameInstrBckpic->tag; }
+QString Form2::switchMarker() const
+{
+    return ImgFrameInstrBckpic->tag;
+}
 
-void Form2::setSwitchMarker(const QString& marker) { ImgFrameInstrBckpic->tag = marker; }
+void Form2::setSwitchMarker(const QString& marker)
+{
+    ImgFrameInstrBckpic->tag = marker;
+}
 
 void Form2::PuzzAndFlipSwitch()
 {
@@ -357,4 +377,4 @@ void Form2::PuzzAndFlipSwitch()
     game_.load(board);
 }
 
-}  // namespace tz
+} // namespace tz

@@ -10,16 +10,18 @@
 
 #include <memory>
 
-namespace tz {
+namespace tz
+{
 
 class Game;
 class Timer;
 class ScoreBoardPanel;
 class RulesPanel;
 
-class Form2 : public Form {
+class Form2 : public Form
+{
     Q_OBJECT
-public:
+  public:
     static constexpr const char* WindowName = "Form2";
     explicit Form2(Game& game);
     ~Form2() override;
@@ -47,7 +49,8 @@ public:
 
     // The about panel
     Panel* FrameAbout;
-    Image* ImgFrameAboutBckpic;  // tag: "done" once PLAY was pressed in this run (the main window's state holds it)
+    Image* ImgFrameAboutBckpic; // tag: "done" once PLAY was pressed in this run (the main window's state
+                                // holds it)
     Image* ImgAbtTop;
     Label* Label30;
     Label* LblVersionQ;
@@ -56,14 +59,14 @@ public:
     Image* ImgUpdater2;
     Label* LblWebsitehome;
     Label* Label33;
-    Label* LblOVXyear;  // the year line; its colour is the main window's title colour
-    Image* ImgNow;      // tag: not empty once the main board was loaded again after the puzzle board
+    Label* LblOVXyear; // the year line; its colour is the main window's title colour
+    Image* ImgNow;     // tag: not empty once the main board was loaded again after the puzzle board
     Line* Line1_1;
     Line* Line1_2;
     // The rules panel holder and its picture (tag: the board-switch marker)
     Panel* FrameInstruct;
     Image* ImgFrameInstrBckpic;
-    Label* Label34;  // tag: the board back name of the scenery
+    Label* Label34; // tag: the board back name of the scenery
 
     // The about panel over the main board, from its About label; it hides itself after 5 s.
     void showFromMainBoard();
@@ -76,11 +79,11 @@ public:
 
     Timer& TimerAbout();
 
-protected:
+  protected:
     // A click anywhere on the splash hurries start-up on (the panel itself stays disabled).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void applyFirstTimeLayout();
     void hidePanels();
     void setPanelColours(const QColor& back, const QColor& lines, int lineEndY);
@@ -92,4 +95,4 @@ private:
     std::unique_ptr<RulesPanel> rules_;
 };
 
-}  // namespace tz
+} // namespace tz

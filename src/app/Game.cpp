@@ -4,11 +4,11 @@
 
 #include "media/ItemStore.h"
 #include "media/SoundValues.h"
-#include "platform/ui/Form.h"
 #include "platform/DataFolder.h"
 #include "platform/UserSettings.h"
-#include "scores/core/ScoreTexts.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Stage.h"
+#include "scores/core/ScoreTexts.h"
 #include "update/net/QtNetwork.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,8 @@
 #include <QWindow>
 #include <algorithm>
 
-namespace tz {
+namespace tz
+{
 
 Game::Game(Clock& clock, Random& random, Ask& ask, SoundFactory makeSound, std::function<void(int)> onEnd)
     : clock_(clock), random_(random), ask_(ask), makeSound_(std::move(makeSound)), onEnd_(std::move(onEnd)),
@@ -83,7 +84,10 @@ std::vector<std::unique_ptr<WindowPanel>> Game::makePanels(Form& window)
     return panels;
 }
 
-bool Game::isRegistered(const QString& name) const { return kinds_.count(name) > 0; }
+bool Game::isRegistered(const QString& name) const
+{
+    return kinds_.count(name) > 0;
+}
 
 Form* Game::window(const QString& name) const
 {
@@ -133,7 +137,8 @@ std::vector<const WindowKind*> Game::closingOrder() const
         order.push_back(&kind);
     std::stable_sort(order.begin(), order.end(), [](const WindowKind* a, const WindowKind* b) {
         auto place = [](const WindowKind* k) {
-            return k->quitOrder == WindowKind::NotInQuitOrder ? std::numeric_limits<int>::max() : k->quitOrder;
+            return k->quitOrder == WindowKind::NotInQuitOrder ? std::numeric_limits<int>::max()
+                                                              : k->quitOrder;
         };
         return place(a) < place(b);
     });
@@ -164,7 +169,8 @@ void Game::loadScoreFiles()
     scores_ = ScoreBook(DataFolder::path());
     scores_.onUnkept = [this] {
         if (Form1* board = window<Form1>())
-            board->ShowNotice(NoticeScheme::Red, unkeptNotice(state.LanguageFlag), unkeptInfo(state.LanguageFlag));
+            board->ShowNotice(NoticeScheme::Red, unkeptNotice(state.LanguageFlag),
+                              unkeptInfo(state.LanguageFlag));
     };
     scores_.load();
 }
@@ -182,7 +188,8 @@ void Game::showSplashNow()
     QElapsedTimer waited;
     waited.start();
     while (w && !w->isExposed() && waited.elapsed() < 200)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
+                                        5);
     stage_->repaint();
 }
 
@@ -209,4 +216,4 @@ void Game::endProgram(int exitCode)
         onEnd_(exitCode);
 }
 
-}  // namespace tz
+} // namespace tz

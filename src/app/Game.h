@@ -7,13 +7,13 @@
 // together (installGameParts), so a new window needs no change here.
 #pragma once
 
-#include "platform/ModelValues.h"
 #include "app/WindowPanel.h"
 #include "app/core/PartRequests.h"
 #include "app/core/ProgramState.h"
 #include "media/SoundBoard.h"
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
+#include "platform/ModelValues.h"
 #include "platform/Random.h"
 #include "platform/ui/Ask.h"
 #include "scores/core/SaveButton.h"
@@ -29,7 +29,8 @@
 #include <optional>
 #include <vector>
 
-namespace tz {
+namespace tz
+{
 
 class Form;
 class Network;
@@ -41,8 +42,8 @@ struct WindowKind {
     // which owns the sound).
     static constexpr int NotInQuitOrder = -1;
 
-    QString name;        // "Form1": the name scripts and other windows know it by
-    QString loadedFlag;  // "MainBoardLoaded": -1 while loaded, 0 otherwise; empty for none
+    QString name;       // "Form1": the name scripts and other windows know it by
+    QString loadedFlag; // "MainBoardLoaded": -1 while loaded, 0 otherwise; empty for none
     // Quit-all closes loaded windows from the lowest place up (rotation 10, puzzle shapes 20,
     // puzzle board 30, picture chooser 40, library 50, update window 60, main board 70,
     // backdrop 80).
@@ -50,9 +51,10 @@ struct WindowKind {
     std::function<Form*(class Game&)> make;
 };
 
-class Game : public QObject {
+class Game : public QObject
+{
     Q_OBJECT
-public:
+  public:
     // The sound board is made by makeSound once the splash is on screen (opening the sound device
     // and loading the soundfont take a while). onEnd is called once when the program ends, with its
     // exit code.
@@ -97,7 +99,10 @@ public:
     // A loaded window by its name ("Form1"), or null.
     Form* window(const QString& name) const;
     // A loaded window by its type; each window class names itself with a WindowName constant.
-    template <typename W> W* window() const { return qobject_cast<W*>(window(QString::fromLatin1(W::WindowName))); }
+    template <typename W> W* window() const
+    {
+        return qobject_cast<W*>(window(QString::fromLatin1(W::WindowName)));
+    }
 
     // Panels that parts add to a window they do not own ("Form1": the match board). The window
     // makes them, in the order they were registered, when it is made.
@@ -130,7 +135,7 @@ public:
     bool setValue(const QString& name, const QString& text) { return values_.set(name, text); }
     QStringList valueNames() const { return values_.names(); }
 
-private:
+  private:
     void addProgramValues();
     void release(Form* f);
     // The registered kinds in quit-all order, the windows outside it last.
@@ -162,4 +167,4 @@ private:
 // the program's parts list (src/parts/), which links every part.
 void installGameParts(Game& game);
 
-}  // namespace tz
+} // namespace tz

@@ -3,11 +3,16 @@
 #include "app/Form1.h"
 #include "app/Game.h"
 
-namespace tz {
+namespace tz
+{
 
-namespace {
-QString gameName(MatchGame g) { return g == MatchGame::Tazzle ? QStringLiteral("Tazzle") : QStringLiteral("Pairs"); }
-}  // namespace
+namespace
+{
+QString gameName(MatchGame g)
+{
+    return g == MatchGame::Tazzle ? QStringLiteral("Tazzle") : QStringLiteral("Pairs");
+}
+} // namespace
 
 void addScoreValues(Game& game)
 {
@@ -47,7 +52,8 @@ void addScoreValues(Game& game)
             Form1* board = game.window<Form1>();
             if (!board || parts.isEmpty())
                 return false;
-            MatchGame g = game.state.mainWindow.activeGame == ActiveGame::Pairs ? MatchGame::Pairs : MatchGame::Tazzle;
+            MatchGame g =
+                game.state.mainWindow.activeGame == ActiveGame::Pairs ? MatchGame::Pairs : MatchGame::Tazzle;
             if (parts[0] == QLatin1String("Tazzle") || parts[0] == QLatin1String("Pairs"))
                 g = parts.takeFirst() == QLatin1String("Pairs") ? MatchGame::Pairs : MatchGame::Tazzle;
             if (parts.size() != 2)
@@ -61,4 +67,4 @@ void addScoreValues(Game& game)
         });
 }
 
-}  // namespace tz
+} // namespace tz

@@ -2,7 +2,8 @@
 // Save button's offer.
 #pragma once
 
-namespace tz {
+namespace tz
+{
 class Game;
 void addScoreValues(Game& game);
-}  // namespace tz
+} // namespace tz

@@ -9,9 +9,11 @@
 #include "platform/Shell.h"
 #include "update/FrmUpdate.h"
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 scenery::BoardLook boardLook(const Form1& b)
 {
     scenery::BoardLook look;
@@ -73,7 +75,7 @@ FrmUpdate* makeUpdateWindow(Game& game)
                     [&game] { closeUpdateWindow(game); }};
     return new FrmUpdate(game.stage(), std::move(host));
 }
-}  // namespace
+} // namespace
 
 void installUpdateWindow(Game& game)
 {
@@ -122,4 +124,4 @@ void openUpdateWindow(Game& game)
     w->applyLanguage();
 }
 
-}  // namespace tz
+} // namespace tz

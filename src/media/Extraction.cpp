@@ -6,16 +6,18 @@
 #include <QBuffer>
 #include <QImageReader>
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 
 struct PurposeInfo {
     ExtractionPurpose purpose;
     const char* text;
     const char* tempFile;
-    const char* substitute;  // fixed substitute; empty for the photographs, drawn at random
-    bool main, puzz;         // which routine serves it
+    const char* substitute; // fixed substitute; empty for the photographs, drawn at random
+    bool main, puzz;        // which routine serves it
 };
 
 constexpr PurposeInfo kPurposes[] = {
@@ -40,9 +42,12 @@ const PurposeInfo* infoOf(ExtractionPurpose purpose)
 // Our items are small pictures; anything claiming more pixels than this is not one of them.
 constexpr qint64 kMaxPixels = 4096 * 4096;
 
-size_t slot(ExtractionBoard board) { return board == ExtractionBoard::Main ? 0 : 1; }
+size_t slot(ExtractionBoard board)
+{
+    return board == ExtractionBoard::Main ? 0 : 1;
+}
 
-}  // namespace
+} // namespace
 
 QString purposeText(ExtractionPurpose purpose)
 {
@@ -69,13 +74,25 @@ Extraction::Extraction(Random& random, ItemSource items)
 {
 }
 
-void Extraction::setPurpose(ExtractionBoard board, ExtractionPurpose purpose) { purposes_[slot(board)] = purpose; }
+void Extraction::setPurpose(ExtractionBoard board, ExtractionPurpose purpose)
+{
+    purposes_[slot(board)] = purpose;
+}
 
-ExtractionPurpose Extraction::purpose(ExtractionBoard board) const { return purposes_[slot(board)]; }
+ExtractionPurpose Extraction::purpose(ExtractionBoard board) const
+{
+    return purposes_[slot(board)];
+}
 
-void Extraction::setTargets(ExtractionBoard board, ExtractionTargets* targets) { targets_[slot(board)] = targets; }
+void Extraction::setTargets(ExtractionBoard board, ExtractionTargets* targets)
+{
+    targets_[slot(board)] = targets;
+}
 
-std::optional<QByteArray> Extraction::LoadResourceBytes(const QString& name) const { return items_(name); }
+std::optional<QByteArray> Extraction::LoadResourceBytes(const QString& name) const
+{
+    return items_(name);
+}
 
 ExtractionResult Extraction::ExtractPictureMain(QString& name, QString& path)
 {
@@ -94,10 +111,10 @@ ExtractionResult Extraction::extract(ExtractionBoard board, QString& name, QStri
     result.purpose = purpose;
     const PurposeInfo* info = infoOf(purpose);
     if (!info)
-        return result;  // nothing asked: nothing read, nothing loaded
+        return result; // nothing asked: nothing read, nothing loaded
     purposes_[slot(board)] = ExtractionPurpose::None;
     if (!(board == ExtractionBoard::Main ? info->main : info->puzz))
-        return result;  // the other board's purpose: this routine has no image for it
+        return result; // the other board's purpose: this routine has no image for it
 
     QImage picture = decode(name);
     if (picture.isNull()) {
@@ -139,7 +156,8 @@ QString Extraction::substituteName(ExtractionBoard board, ExtractionPurpose purp
     if (info->substitute[0] != '\0')
         return QString::fromLatin1(info->substitute);
     const int range = board == ExtractionBoard::Main ? 42 : 84;
-    const QString family = purpose == ExtractionPurpose::Smpuz84 ? QStringLiteral("SMPUZ") : QStringLiteral("XPUZZ");
+    const QString family =
+        purpose == ExtractionPurpose::Smpuz84 ? QStringLiteral("SMPUZ") : QStringLiteral("XPUZZ");
     return family + QString::number(random_.draw(range));
 }
 
@@ -149,16 +167,29 @@ void Extraction::deliver(ExtractionBoard board, ExtractionPurpose purpose, const
     if (!t)
         return;
     switch (purpose) {
-    case ExtractionPurpose::PixChx: t->loadPicSource(picture); break;
-    case ExtractionPurpose::PixTube: t->loadTubes(picture); break;
-    case ExtractionPurpose::BarWhtMp: t->loadSideBars(picture); break;
-    case ExtractionPurpose::XitChx: t->loadCloseButton(picture); break;
+    case ExtractionPurpose::PixChx:
+        t->loadPicSource(picture);
+        break;
+    case ExtractionPurpose::PixTube:
+        t->loadTubes(picture);
+        break;
+    case ExtractionPurpose::BarWhtMp:
+        t->loadSideBars(picture);
+        break;
+    case ExtractionPurpose::XitChx:
+        t->loadCloseButton(picture);
+        break;
     case ExtractionPurpose::Xpuzz34:
-    case ExtractionPurpose::Xpuzz76: t->loadBoardPicture(picture); break;
-    case ExtractionPurpose::Xpuzz84: t->loadChosenPicture(picture); break;
-    case ExtractionPurpose::Smpuz84:  // the caller shows the thumbnail itself, from the result
-    case ExtractionPurpose::None: break;
+    case ExtractionPurpose::Xpuzz76:
+        t->loadBoardPicture(picture);
+        break;
+    case ExtractionPurpose::Xpuzz84:
+        t->loadChosenPicture(picture);
+        break;
+    case ExtractionPurpose::Smpuz84: // the caller shows the thumbnail itself, from the result
+    case ExtractionPurpose::None:
+        break;
     }
 }
 
-}  // namespace tz
+} // namespace tz

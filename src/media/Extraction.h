@@ -17,7 +17,8 @@
 #include <functional>
 #include <optional>
 
-namespace tz {
+namespace tz
+{
 
 // What an extraction is for. The board keeps it as a text in a hidden image's tag: "pixchx",
 // "pixtube", "BARWHTMP", "xitchx", "XPUZZ34", "XPUZZ84", "XPUZZ76", "SMPUZ84"; empty between
@@ -35,8 +36,9 @@ QString pictureTempPath(ExtractionPurpose purpose);
 enum class ExtractionBoard { Main, Puzz };
 
 // The images a board loads. A window implements the calls of the purposes it asks for.
-class ExtractionTargets {
-public:
+class ExtractionTargets
+{
+  public:
     virtual ~ExtractionTargets() = default;
     // "pixchx": picSource, cleared first; PictureTile and picSource then work in pixels.
     virtual void loadPicSource(const QImage&) {}
@@ -53,14 +55,15 @@ public:
 };
 
 struct ExtractionResult {
-    ExtractionPurpose purpose = ExtractionPurpose::None;  // None: the board asked for nothing
-    bool loaded = false;       // a picture was decoded and handed to the purpose's images
-    bool substituted = false;  // the asked item failed and the substitute was tried
-    QImage picture;            // what was loaded; for "SMPUZ84" the thumbnail the caller shows
+    ExtractionPurpose purpose = ExtractionPurpose::None; // None: the board asked for nothing
+    bool loaded = false;      // a picture was decoded and handed to the purpose's images
+    bool substituted = false; // the asked item failed and the substitute was tried
+    QImage picture;           // what was loaded; for "SMPUZ84" the thumbnail the caller shows
 };
 
-class Extraction {
-public:
+class Extraction
+{
+  public:
     // Where item bytes come from: the embedded store unless told otherwise.
     using ItemSource = std::function<std::optional<QByteArray>(const QString& name)>;
 
@@ -82,7 +85,7 @@ public:
     ExtractionResult ExtractPictureMain(QString& name, QString& path);
     ExtractionResult ExtractPicturePuzz(QString& name, QString& path);
 
-private:
+  private:
     ExtractionResult extract(ExtractionBoard board, QString& name, QString& path);
     QImage decode(const QString& name) const;
     QString substituteName(ExtractionBoard board, ExtractionPurpose purpose);
@@ -94,4 +97,4 @@ private:
     std::array<ExtractionTargets*, 2> targets_{nullptr, nullptr};
 };
 
-}  // namespace tz
+} // namespace tz

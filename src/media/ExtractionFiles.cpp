@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace tz {
+namespace tz
+{
 
 bool FileExistsTest(const QString& testedFilePath)
 {
@@ -24,4 +25,4 @@ bool EnsureTempFile(const QString& path)
     return FileExistsTest(path);
 }
 
-}  // namespace tz
+} // namespace tz

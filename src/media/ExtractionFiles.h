@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace tz {
+namespace tz
+{
 
 // True when the file's length can be read; any failure (missing, a folder, no access) is false.
 bool FileExistsTest(const QString& testedFilePath);
@@ -12,4 +13,4 @@ bool FileExistsTest(const QString& testedFilePath);
 // otherwise. True when the file exists afterwards.
 bool EnsureTempFile(const QString& path);
 
-}  // namespace tz
+} // namespace tz

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QResource>
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 
 std::optional<QByteArray> readResource(const QString& path)
 {
@@ -27,7 +29,7 @@ QStringList listDir(const QString& dir)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QByteArray> ItemStore::load(const QString& name)
 {
@@ -37,9 +39,15 @@ std::optional<QByteArray> ItemStore::load(const QString& name)
     return readResource(QStringLiteral(":/items/") + key);
 }
 
-bool ItemStore::exists(const QString& name) { return load(name).has_value(); }
+bool ItemStore::exists(const QString& name)
+{
+    return load(name).has_value();
+}
 
-QStringList ItemStore::names() { return listDir(QStringLiteral(":/items")); }
+QStringList ItemStore::names()
+{
+    return listDir(QStringLiteral(":/items"));
+}
 
 QImage ItemStore::libraryPicture(const QString& name)
 {
@@ -73,4 +81,4 @@ std::optional<QByteArray> ItemStore::data(const QString& fileName)
     return readResource(QStringLiteral(":/data/") + fileName);
 }
 
-}  // namespace tz
+} // namespace tz

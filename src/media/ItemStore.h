@@ -9,10 +9,12 @@
 #include <QStringList>
 #include <optional>
 
-namespace tz {
+namespace tz
+{
 
-class ItemStore {
-public:
+class ItemStore
+{
+  public:
     // The bytes of an item, unchanged; nothing when the name is unknown. The bytes point into the
     // program's read-only data (no copy is made).
     static std::optional<QByteArray> load(const QString& name);
@@ -29,4 +31,4 @@ public:
     static std::optional<QByteArray> data(const QString& fileName);
 };
 
-}  // namespace tz
+} // namespace tz

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace tz {
+namespace tz
+{
 
 inline constexpr int PictureCount = 84;
 inline constexpr int PicturesPerPage = 42;
@@ -20,4 +21,4 @@ const PictureTitle& pictureTitle(int number);
 QString pictureTitleText(int number, qint16 languageFlag);
 QString pictureCreditText(int number, qint16 languageFlag);
 
-}  // namespace tz
+} // namespace tz

@@ -2,9 +2,9 @@
 // its model values in its own install function; a new part adds one line here.
 #include "app/Game.h"
 #include "app/ShellParts.h"
-#include "scenery/SceneryParts.h"
 #include "match/ui/MatchBoardPanel.h"
 #include "puzzle/PuzzleParts.h"
+#include "scenery/SceneryParts.h"
 
 namespace tz
 {

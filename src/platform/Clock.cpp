@@ -4,7 +4,8 @@
 #include <QTimer>
 #include <algorithm>
 
-namespace tz {
+namespace tz
+{
 
 Timer::Timer(Clock& clock, QString name, int intervalMs)
     : clock_(clock), name_(std::move(name)), interval_(intervalMs)
@@ -26,7 +27,7 @@ void Timer::setInterval(int ms)
 void Timer::setEnabled(bool on)
 {
     if (on == enabled_)
-        return;  // starting a running timer keeps its count, like the form timers
+        return; // starting a running timer keeps its count, like the form timers
     enabled_ = on;
     rearm();
 }
@@ -50,7 +51,10 @@ struct RealClock::Impl {
     std::map<Timer*, QTimer*> timers;
 };
 
-RealClock::RealClock() : d_(std::make_unique<Impl>()) { d_->since.start(); }
+RealClock::RealClock() : d_(std::make_unique<Impl>())
+{
+    d_->since.start();
+}
 
 RealClock::~RealClock()
 {
@@ -58,7 +62,10 @@ RealClock::~RealClock()
         delete q;
 }
 
-qint64 RealClock::nowMs() const { return d_->since.elapsed(); }
+qint64 RealClock::nowMs() const
+{
+    return d_->since.elapsed();
+}
 
 void RealClock::arm(Timer* t)
 {
@@ -81,9 +88,15 @@ void RealClock::disarm(Timer* t)
     d_->timers.erase(it);
 }
 
-void VirtualClock::arm(Timer* t) { due_[t] = Due{now_ + t->interval(), seq_++}; }
+void VirtualClock::arm(Timer* t)
+{
+    due_[t] = Due{now_ + t->interval(), seq_++};
+}
 
-void VirtualClock::disarm(Timer* t) { due_.erase(t); }
+void VirtualClock::disarm(Timer* t)
+{
+    due_.erase(t);
+}
 
 void VirtualClock::advance(qint64 ms)
 {
@@ -119,4 +132,4 @@ qint64 VirtualClock::runUntilIdle(qint64 limitMs)
     return now_ - start;
 }
 
-}  // namespace tz
+} // namespace tz

@@ -11,16 +11,18 @@
 
 class QTimer;
 
-namespace tz {
+namespace tz
+{
 
 class Timer;
 
-class Clock {
-public:
+class Clock
+{
+  public:
     virtual ~Clock() = default;
     virtual qint64 nowMs() const = 0;
 
-protected:
+  protected:
     friend class Timer;
     // Schedules t to tick every t->interval() ms, the first tick one interval from now.
     virtual void arm(Timer* t) = 0;
@@ -30,8 +32,9 @@ protected:
 // A repeating timer like the game's form timers: an interval in milliseconds, an enabled switch, a
 // tag the handlers use as state, and a tick handler. Setting the interval while it runs starts the
 // count again from now.
-class Timer {
-public:
+class Timer
+{
+  public:
     Timer(Clock& clock, QString name, int intervalMs = 0);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -51,7 +54,7 @@ public:
     // Called by the clock when the timer is due.
     void fire();
 
-private:
+  private:
     void rearm();
 
     Clock& clock_;
@@ -61,17 +64,18 @@ private:
 };
 
 // The clock of the running game: each armed timer gets a QTimer on the event loop.
-class RealClock final : public Clock {
-public:
+class RealClock final : public Clock
+{
+  public:
     RealClock();
     ~RealClock() override;
     qint64 nowMs() const override;
 
-protected:
+  protected:
     void arm(Timer* t) override;
     void disarm(Timer* t) override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d_;
 };
@@ -79,19 +83,20 @@ private:
 // A clock that moves only when told. advance() fires every timer that falls due, in time order
 // (timers due at the same moment fire in the order they were armed), re-arming each for its next
 // interval; a handler may start, stop or re-time any timer, including itself.
-class VirtualClock final : public Clock {
-public:
+class VirtualClock final : public Clock
+{
+  public:
     qint64 nowMs() const override { return now_; }
     void advance(qint64 ms);
     // Runs until no timer is armed or the limit is reached; returns the time moved.
     qint64 runUntilIdle(qint64 limitMs);
     bool anyArmed() const { return !due_.empty(); }
 
-protected:
+  protected:
     void arm(Timer* t) override;
     void disarm(Timer* t) override;
 
-private:
+  private:
     struct Due {
         qint64 at;
         quint64 seq;
@@ -101,4 +106,4 @@ private:
     std::map<Timer*, Due> due_;
 };
 
-}  // namespace tz
+} // namespace tz

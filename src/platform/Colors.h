@@ -4,7 +4,8 @@
 #include <QColor>
 #include <QString>
 
-namespace tz {
+namespace tz
+{
 
 inline QColor fromBgr(quint32 bgr)
 {
@@ -19,10 +20,14 @@ inline quint32 toBgr(const QColor& c)
 // "&H00C78523&" for RGB(35, 133, 199).
 inline QString bgrText(const QColor& c)
 {
-    return QStringLiteral("&H") + QStringLiteral("%1").arg(toBgr(c), 8, 16, QLatin1Char('0')).toUpper() + QLatin1Char('&');
+    return QStringLiteral("&H") + QStringLiteral("%1").arg(toBgr(c), 8, 16, QLatin1Char('0')).toUpper() +
+           QLatin1Char('&');
 }
 
 // The desktop's button-face grey that panels take when they are "reset to the system colour".
-inline QColor buttonFace() { return fromBgr(0xF0F0F0); }
+inline QColor buttonFace()
+{
+    return fromBgr(0xF0F0F0);
+}
 
-}  // namespace tz
+} // namespace tz

@@ -5,17 +5,22 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 QString& overridePath()
 {
     static QString p;
     return p;
 }
-}  // namespace
+} // namespace
 
-void DataFolder::setOverride(const QString& dir) { overridePath() = dir; }
+void DataFolder::setOverride(const QString& dir)
+{
+    overridePath() = dir;
+}
 
 QString DataFolder::location()
 {
@@ -40,9 +45,11 @@ QString DataFolder::path()
 QString DataFolder::file(const QString& gameName)
 {
     QStringList parts;
-    for (const QString& p : QString(gameName).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    for (const QString& p : QString(gameName)
+                                .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                                .split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (p == QLatin1String(".") || p == QLatin1String(".."))
-            continue;  // names are fixed by the game; nothing may climb out of the folder
+            continue; // names are fixed by the game; nothing may climb out of the folder
         parts << p;
     }
     const QString dir = path();
@@ -60,4 +67,4 @@ bool DataFolder::writable()
     return probe.open();
 }
 
-}  // namespace tz
+} // namespace tz

@@ -5,10 +5,12 @@
 
 #include <QString>
 
-namespace tz {
+namespace tz
+{
 
-class DataFolder {
-public:
+class DataFolder
+{
+  public:
     // Where the folder is, whether or not it exists (what a message about it names).
     static QString location();
     // The folder, created on first use. An empty string when it cannot be created.
@@ -23,4 +25,4 @@ public:
     static void setOverride(const QString& dir);
 };
 
-}  // namespace tz
+} // namespace tz

@@ -4,7 +4,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-namespace tz {
+namespace tz
+{
 
 InstanceLock::InstanceLock() = default;
 InstanceLock::~InstanceLock() = default;
@@ -33,4 +34,4 @@ bool InstanceLock::acquire()
     return held_;
 }
 
-}  // namespace tz
+} // namespace tz

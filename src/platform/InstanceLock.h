@@ -7,10 +7,12 @@
 
 class QLockFile;
 
-namespace tz {
+namespace tz
+{
 
-class InstanceLock {
-public:
+class InstanceLock
+{
+  public:
     InstanceLock();
     ~InstanceLock();
     // True when this process now holds the lock, false when another live copy holds it.
@@ -18,9 +20,9 @@ public:
     bool held() const { return held_; }
     QString lockPath() const;
 
-private:
+  private:
     std::unique_ptr<QLockFile> lock_;
     bool held_ = false;
 };
 
-}  // namespace tz
+} // namespace tz

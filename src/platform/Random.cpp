@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace tz {
+namespace tz
+{
 
 SeededRandom::SeededRandom() : gen_(QRandomGenerator::securelySeeded()) {}
 
@@ -24,4 +25,4 @@ int ScriptedRandom::draw(int n)
     return std::clamp(v, 1, std::max(1, n));
 }
 
-}  // namespace tz
+} // namespace tz

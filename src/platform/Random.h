@@ -5,30 +5,34 @@
 #include <QRandomGenerator>
 #include <deque>
 
-namespace tz {
+namespace tz
+{
 
-class Random {
-public:
+class Random
+{
+  public:
     virtual ~Random() = default;
     // A whole number from 1 to n (n >= 1), each equally likely.
     virtual int draw(int n) = 0;
 };
 
 // Seeded once; used by the game itself.
-class SeededRandom final : public Random {
-public:
+class SeededRandom final : public Random
+{
+  public:
     SeededRandom();
     explicit SeededRandom(quint32 seed);
     int draw(int n) override;
 
-private:
+  private:
     QRandomGenerator gen_;
 };
 
 // Hands out scripted values first, then falls back to another source. Used by tests and the
 // scenario runner ("random 3 1 4": the next three draws return 3, 1 and 4).
-class ScriptedRandom final : public Random {
-public:
+class ScriptedRandom final : public Random
+{
+  public:
     explicit ScriptedRandom(Random& fallback) : fallback_(fallback) {}
     void push(int value) { queued_.push_back(value); }
     void clear() { queued_.clear(); }
@@ -37,9 +41,9 @@ public:
     // stays in range, and the fault shows up in the outcome the script checks.
     int draw(int n) override;
 
-private:
+  private:
     Random& fallback_;
     std::deque<int> queued_;
 };
 
-}  // namespace tz
+} // namespace tz

@@ -3,17 +3,22 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 QSize& overrideSize()
 {
     static QSize s;
     return s;
 }
-}  // namespace
+} // namespace
 
-void ScreenInfo::setOverride(QSize px) { overrideSize() = px; }
+void ScreenInfo::setOverride(QSize px)
+{
+    overrideSize() = px;
+}
 
 QSize ScreenInfo::sizePx()
 {
@@ -34,4 +39,4 @@ qint16 ScreenInfo::largeScreen(qint16 previous)
     return previous;
 }
 
-}  // namespace tz
+} // namespace tz

@@ -3,7 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace tz {
+namespace tz
+{
 
 bool openWebPage(const QString& url)
 {
@@ -14,4 +15,4 @@ bool openWebPage(const QString& url)
     return QDesktopServices::openUrl(u);
 }
 
-}  // namespace tz
+} // namespace tz

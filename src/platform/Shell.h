@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace tz {
+namespace tz
+{
 // False when no browser could be started (a handled outcome: nothing else happens).
 bool openWebPage(const QString& url);
-}  // namespace tz
+} // namespace tz

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace tz {
+namespace tz
+{
 
 // The game's language flag: 0 English, -1 French.
 enum : qint16 { English = 0, French = -1 };
@@ -18,4 +19,4 @@ inline QString pick(qint16 languageFlag, const QString& en, const QString& fr)
     return languageFlag == French ? fr : en;
 }
 
-}  // namespace tz
+} // namespace tz

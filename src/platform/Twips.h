@@ -4,14 +4,24 @@
 #include <QtGlobal>
 #include <cmath>
 
-namespace tz {
+namespace tz
+{
 
 constexpr int TwipsPerPixel = 15;
 
 // Rounds halves to the even neighbour, like the game's whole-number conversions.
-inline int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+inline int roundEven(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
 
-inline int twipsToPx(int twips) { return roundEven(double(twips) / TwipsPerPixel); }
-inline int pxToTwips(int px) { return px * TwipsPerPixel; }
+inline int twipsToPx(int twips)
+{
+    return roundEven(double(twips) / TwipsPerPixel);
+}
+inline int pxToTwips(int px)
+{
+    return px * TwipsPerPixel;
+}
 
-}  // namespace tz
+} // namespace tz

@@ -4,20 +4,26 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct Case {
     const char* name;
     QStringList args;
     bool run;
     int exitCode;
-    const char* inOut;  // text expected on standard output ("" for none)
-    const char* inErr;  // text expected on standard error ("" for none)
+    const char* inOut; // text expected on standard output ("" for none)
+    const char* inErr; // text expected on standard error ("" for none)
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class CommandLineCase : public ::testing::TestWithParam<Case> {};
+class CommandLineCase : public ::testing::TestWithParam<Case>
+{
+};
 
 TEST_P(CommandLineCase, AnswersAsUsersExpect)
 {
@@ -39,14 +45,15 @@ TEST_P(CommandLineCase, AnswersAsUsersExpect)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineCase,
-    ::testing::Values(Case{"NoArguments", {}, true, 0, "", ""},
-                      Case{"LongHelp", {"--help"}, false, 0, "Usage: tazzlepack [options]", ""},
-                      Case{"ShortHelp", {"-h"}, false, 0, "--version", ""},
-                      Case{"LongVersion", {"--version"}, false, 0, "tazzlepack 6.90\n", ""},
-                      Case{"ShortVersion", {"-v"}, false, 0, "tazzlepack 6.90", ""},
-                      Case{"UnknownLongOption", {"--fullscreen"}, false, 2, "", "Unknown option 'fullscreen'"},
-                      Case{"UnknownShortOption", {"-x"}, false, 2, "", "Try 'tazzlepack --help'"},
-                      Case{"StrayArgument", {"level3.sav"}, false, 2, "", "unexpected argument 'level3.sav'"}),
+    ::testing::Values(
+        Case{"NoArguments", {}, true, 0, "", ""},
+        Case{"LongHelp", {"--help"}, false, 0, "Usage: tazzlepack [options]", ""},
+        Case{"ShortHelp", {"-h"}, false, 0, "--version", ""},
+        Case{"LongVersion", {"--version"}, false, 0, "tazzlepack 6.90\n", ""},
+        Case{"ShortVersion", {"-v"}, false, 0, "tazzlepack 6.90", ""},
+        Case{"UnknownLongOption", {"--fullscreen"}, false, 2, "", "Unknown option 'fullscreen'"},
+        Case{"UnknownShortOption", {"-x"}, false, 2, "", "Try 'tazzlepack --help'"},
+        Case{"StrayArgument", {"level3.sav"}, false, 2, "", "unexpected argument 'level3.sav'"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

@@ -8,7 +8,8 @@
 using tz::NoticeFade;
 using tz::NoticeScheme;
 
-namespace {
+namespace
+{
 struct Fade : ::testing::Test {
     tz::VirtualClock clock;
     tz::SeededRandom base{3};
@@ -24,23 +25,23 @@ struct Fade : ::testing::Test {
         fade.onEnd = [this] { ++ends; };
     }
 };
-}  // namespace
+} // namespace
 
 TEST_F(Fade, ShowsThreeSecondsThenFadesTwiceAndEnds)
 {
-    random.push(2);  // pattern 2: steps of 10 both ways
+    random.push(2); // pattern 2: steps of 10 both ways
     ASSERT_TRUE(fade.begin(NoticeScheme::Red));
     clock.advance(200);
     EXPECT_EQ(effects, QStringList{"ZelPTYBox1"});
     EXPECT_EQ(fade.cycles(), 1);
     EXPECT_EQ(fade.timer().interval(), 3000);
     EXPECT_EQ(fade.phaseTag(), "wait");
-    clock.advance(3000);  // the pause at full contrast
+    clock.advance(3000); // the pause at full contrast
     EXPECT_EQ(fade.phase(), NoticeFade::Phase::Fading);
-    clock.advance(200);   // 20 steps up
+    clock.advance(200); // 20 steps up
     EXPECT_EQ(fade.level(), 200);
     EXPECT_EQ(colours.last(), QColor(255, 200, 200));
-    clock.advance(200);   // 20 steps down, then a 2 s pause
+    clock.advance(200); // 20 steps down, then a 2 s pause
     EXPECT_EQ(fade.level(), 0);
     EXPECT_EQ(fade.cycles(), 2);
     EXPECT_EQ(fade.timer().interval(), 2000);
@@ -67,7 +68,7 @@ TEST_F(Fade, PatternsStepByTheirTable)
         NoticeFade f(localClock, r);
         r.push(c.pattern);
         f.begin(NoticeScheme::Black);
-        localClock.advance(3200 + 10);  // first fading step
+        localClock.advance(3200 + 10); // first fading step
         EXPECT_EQ(f.level(), c.up) << "pattern " << c.pattern;
         while (f.direction() != NoticeFade::Direction::Min)
             localClock.advance(10);
@@ -81,7 +82,7 @@ TEST_F(Fade, PatternsStepByTheirTable)
 // one, shown at full contrast for its whole time.
 TEST_F(Fade, ASecondNoticeStartsAfresh)
 {
-    for (int askedAt : {3300, 4500}) {  // fading; in the pause at full contrast
+    for (int askedAt : {3300, 4500}) { // fading; in the pause at full contrast
         SCOPED_TRACE(askedAt);
         NoticeFade f{clock, random};
         QStringList heard;
@@ -123,7 +124,7 @@ TEST(NoticeScheme, RandomSchemeFollowsTheDraw)
 {
     tz::SeededRandom base(1);
     tz::ScriptedRandom r(base);
-    const NoticeScheme expected[] = {NoticeScheme::Black, NoticeScheme::Red, NoticeScheme::Red,
+    const NoticeScheme expected[] = {NoticeScheme::Black, NoticeScheme::Red,   NoticeScheme::Red,
                                      NoticeScheme::Black, NoticeScheme::Black, NoticeScheme::Red};
     for (int v = 1; v <= 6; ++v) {
         r.push(v);

@@ -4,8 +4,8 @@
 #include "app/Form2.h"
 #include "app/Game.h"
 #include "platform/Clock.h"
-#include "platform/Random.h"
 #include "platform/InstanceLock.h"
+#include "platform/Random.h"
 #include "platform/Texts.h"
 #include "platform/UserSettings.h"
 #include "platform/ui/Ask.h"
@@ -47,7 +47,8 @@ class FirstPaint : public QObject
     {
         if (e->type() == QEvent::ChildAdded && watched == &game_.stage())
             static_cast<QChildEvent*>(e)->child()->installEventFilter(this);
-        if (e->type() == QEvent::Paint && !painted && game_.window<tz::Form2>() && watched == game_.window<tz::Form2>()) {
+        if (e->type() == QEvent::Paint && !painted && game_.window<tz::Form2>() &&
+            watched == game_.window<tz::Form2>()) {
             painted = true;
             texts = panelTexts(*game_.window<tz::Form2>());
         }
@@ -89,7 +90,8 @@ TEST(SplashTest, TheFirstPaintedFrameIsTheWholeSplash)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // A second copy started while one runs says so on its title, past the language pass, and ends on
 // its first stage tick.
@@ -113,4 +115,4 @@ TEST(SecondCopyTest, TheTitleSaysAnotherCopyIsOpen)
     EXPECT_EQ(endedWith, 0);
 }
 
-}  // namespace
+} // namespace

@@ -14,12 +14,15 @@
 #include <map>
 #include <memory>
 
-namespace tz {
-namespace {
+namespace tz
+{
+namespace
+{
 
 // Remembers the range of every draw and answers with scripted values.
-class ListedRandom final : public Random {
-public:
+class ListedRandom final : public Random
+{
+  public:
     std::vector<int> asked;
     std::deque<int> answers;
     int draw(int n) override
@@ -43,8 +46,9 @@ std::ostream& operator<<(std::ostream& os, const Call& c)
     return os << c.image << " " << c.size.width() << "x" << c.size.height();
 }
 
-class RecordingTargets final : public ExtractionTargets {
-public:
+class RecordingTargets final : public ExtractionTargets
+{
+  public:
     std::vector<Call> calls;
     void loadPicSource(const QImage& p) override { calls.push_back({"picSource", p.size()}); }
     void loadTubes(const QImage& p) override { calls.push_back({"tubes", p.size()}); }
@@ -78,34 +82,38 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QSize storedSize(const QString& name) { return QImage::fromData(*ItemStore::load(name)).size(); }
+QSize storedSize(const QString& name)
+{
+    return QImage::fromData(*ItemStore::load(name)).size();
+}
 
 // The scenery pieces come from another part of the game; these stand-ins have their sizes.
 std::optional<QByteArray> sceneryOrStore(const QString& name)
 {
     static const std::map<QString, QSize> scenery{
-        {"BCKBLU1", {30, 18}},  {"BCKSLVR5", {30, 18}}, {"TUBEGRN1", {18, 420}}, {"TUBEWHT2", {18, 420}},
+        {"BCKBLU1", {30, 18}},   {"BCKSLVR5", {30, 18}}, {"TUBEGRN1", {18, 420}}, {"TUBEWHT2", {18, 420}},
         {"BARWHTMP", {22, 770}}, {"EXITGLD1", {11, 11}}, {"EXITWHT", {11, 11}},
     };
     const auto it = scenery.find(name.toUpper());
     if (it != scenery.end())
         return png(it->second);
-    if (name.toUpper().startsWith(QStringLiteral("BCK")) || name.toUpper().startsWith(QStringLiteral("TUBE")) ||
+    if (name.toUpper().startsWith(QStringLiteral("BCK")) ||
+        name.toUpper().startsWith(QStringLiteral("TUBE")) ||
         name.toUpper().startsWith(QStringLiteral("EXIT")) || name.toUpper().startsWith(QStringLiteral("BAR")))
         return std::nullopt;
     return ItemStore::load(name);
 }
 
 // Test names such as "Puzz_XPUZZ84".
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& i)
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& i)
 {
     return std::string(i.param.board == ExtractionBoard::Main ? "Main_" : "Puzz_") +
            purposeText(i.param.purpose).toStdString();
 }
 
-class ExtractionTest : public ::testing::Test {
-protected:
+class ExtractionTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
@@ -128,8 +136,14 @@ protected:
         e->setTargets(ExtractionBoard::Puzz, &puzzImages);
         return e;
     }
-    RecordingTargets& images(ExtractionBoard board) { return board == ExtractionBoard::Main ? mainImages : puzzImages; }
-    RecordingTargets& others(ExtractionBoard board) { return board == ExtractionBoard::Main ? puzzImages : mainImages; }
+    RecordingTargets& images(ExtractionBoard board)
+    {
+        return board == ExtractionBoard::Main ? mainImages : puzzImages;
+    }
+    RecordingTargets& others(ExtractionBoard board)
+    {
+        return board == ExtractionBoard::Main ? puzzImages : mainImages;
+    }
 
     QTemporaryDir folder;
     ListedRandom random;
@@ -141,13 +155,18 @@ struct PurposeCase {
     ExtractionBoard board;
     ExtractionPurpose purpose;
     const char* name;
-    const char* image;  // empty: no image is loaded, the caller takes the picture from the result
-    QSize size;         // empty: the size of the stored item
+    const char* image; // empty: no image is loaded, the caller takes the picture from the result
+    QSize size;        // empty: the size of the stored item
 };
 
-void PrintTo(const PurposeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PurposeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class EachPurpose : public ExtractionTest, public ::testing::WithParamInterface<PurposeCase> {};
+class EachPurpose : public ExtractionTest, public ::testing::WithParamInterface<PurposeCase>
+{
+};
 
 TEST_P(EachPurpose, LoadsTheNamedItemIntoTheImagesOfThePurpose)
 {
@@ -165,8 +184,7 @@ TEST_P(EachPurpose, LoadsTheNamedItemIntoTheImagesOfThePurpose)
     EXPECT_EQ(name, QString::fromLatin1(c.name));
     EXPECT_EQ(path, pathBefore);
     EXPECT_EQ(extraction.purpose(c.board), ExtractionPurpose::None) << "the purpose is cleared at the end";
-    const std::vector<Call> expected =
-        c.image[0] ? std::vector<Call>{{c.image, size}} : std::vector<Call>{};
+    const std::vector<Call> expected = c.image[0] ? std::vector<Call>{{c.image, size}} : std::vector<Call>{};
     EXPECT_EQ(images(c.board).calls, expected);
     EXPECT_TRUE(others(c.board).calls.empty());
     EXPECT_TRUE(random.asked.empty());
@@ -175,15 +193,16 @@ TEST_P(EachPurpose, LoadsTheNamedItemIntoTheImagesOfThePurpose)
 
 INSTANTIATE_TEST_SUITE_P(
     Extraction, EachPurpose,
-    ::testing::Values(PurposeCase{ExtractionBoard::Main, ExtractionPurpose::PixChx, "BCKBLU1", "picSource", {30, 18}},
-                      PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::PixChx, "bckblu1", "picSource", {30, 18}},
-                      PurposeCase{ExtractionBoard::Main, ExtractionPurpose::PixTube, "TubeGrn1", "tubes", {18, 420}},
-                      PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::BarWhtMp, "BARWHTMP", "sideBars", {22, 770}},
-                      PurposeCase{ExtractionBoard::Main, ExtractionPurpose::XitChx, "ExitGld1", "closeButton", {11, 11}},
-                      PurposeCase{ExtractionBoard::Main, ExtractionPurpose::Xpuzz34, "XPUZZ12", "boardPicture", {}},
-                      PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz76, "xpuzz50", "boardPicture", {}},
-                      PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz84, "XPUZZ3", "chosenPicture", {540, 405}},
-                      PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::Smpuz84, "SMPUZ43", "", {60, 60}}),
+    ::testing::Values(
+        PurposeCase{ExtractionBoard::Main, ExtractionPurpose::PixChx, "BCKBLU1", "picSource", {30, 18}},
+        PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::PixChx, "bckblu1", "picSource", {30, 18}},
+        PurposeCase{ExtractionBoard::Main, ExtractionPurpose::PixTube, "TubeGrn1", "tubes", {18, 420}},
+        PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::BarWhtMp, "BARWHTMP", "sideBars", {22, 770}},
+        PurposeCase{ExtractionBoard::Main, ExtractionPurpose::XitChx, "ExitGld1", "closeButton", {11, 11}},
+        PurposeCase{ExtractionBoard::Main, ExtractionPurpose::Xpuzz34, "XPUZZ12", "boardPicture", {}},
+        PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz76, "xpuzz50", "boardPicture", {}},
+        PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz84, "XPUZZ3", "chosenPicture", {540, 405}},
+        PurposeCase{ExtractionBoard::Puzz, ExtractionPurpose::Smpuz84, "SMPUZ43", "", {60, 60}}),
     caseName<PurposeCase>);
 
 TEST_F(ExtractionTest, AskingInLowerCaseGivesTheSamePicture)
@@ -195,7 +214,8 @@ TEST_F(ExtractionTest, AskingInLowerCaseGivesTheSamePicture)
     const QImage b = extraction.ExtractPicturePuzz(upper, path).picture;
     ASSERT_FALSE(a.isNull());
     EXPECT_EQ(a, b);
-    EXPECT_EQ(extraction.LoadResourceBytes(QStringLiteral("xpuzz7")), extraction.LoadResourceBytes(QStringLiteral("XPUZZ7")));
+    EXPECT_EQ(extraction.LoadResourceBytes(QStringLiteral("xpuzz7")),
+              extraction.LoadResourceBytes(QStringLiteral("XPUZZ7")));
     EXPECT_FALSE(extraction.LoadResourceBytes(QStringLiteral("XPUZZ99")).has_value());
 }
 
@@ -209,9 +229,14 @@ struct SubstituteCase {
     std::vector<int> ranges; // the draws made
 };
 
-void PrintTo(const SubstituteCase& c, std::ostream* os) { *os << c.name << " -> " << c.substitute; }
+void PrintTo(const SubstituteCase& c, std::ostream* os)
+{
+    *os << c.name << " -> " << c.substitute;
+}
 
-class EachSubstitute : public ExtractionTest, public ::testing::WithParamInterface<SubstituteCase> {};
+class EachSubstitute : public ExtractionTest, public ::testing::WithParamInterface<SubstituteCase>
+{
+};
 
 TEST_P(EachSubstitute, ReplacesTheUnusableItemAndHandsItsNameAndPathBack)
 {
@@ -237,14 +262,42 @@ TEST_P(EachSubstitute, ReplacesTheUnusableItemAndHandsItsNameAndPathBack)
 INSTANTIATE_TEST_SUITE_P(
     Extraction, EachSubstitute,
     ::testing::Values(
-        SubstituteCase{ExtractionBoard::Main, ExtractionPurpose::PixChx, "BCKNONE", 0, "BCKSLVR5", "\\OVXpix.tmp", {}},
-        SubstituteCase{ExtractionBoard::Puzz, ExtractionPurpose::PixTube, "TUBEXYZ", 0, "TUBEWHT2", "\\OVXpix.tmp", {}},
-        SubstituteCase{ExtractionBoard::Main, ExtractionPurpose::BarWhtMp, "BARNONE", 0, "BARWHTMP", "\\OVXpix.tmp", {}},
-        SubstituteCase{ExtractionBoard::Puzz, ExtractionPurpose::XitChx, "EXITNONE", 0, "EXITWHT", "\\OVXpix.tmp", {}},
-        SubstituteCase{ExtractionBoard::Main, ExtractionPurpose::Xpuzz34, "XPUZZ99", 41, "XPUZZ41", "\\OVXpuzz.tmp", {42}},
-        SubstituteCase{ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz84, "XPUZZ99", 84, "XPUZZ84", "\\OVXpuzz.tmp", {84}},
-        SubstituteCase{ExtractionBoard::Puzz, ExtractionPurpose::Xpuzz76, "XPUZZ0", 17, "XPUZZ17", "\\OVXpuzz.tmp", {84}},
-        SubstituteCase{ExtractionBoard::Puzz, ExtractionPurpose::Smpuz84, "SMPUZ85", 5, "SMPUZ5", "\\OVXpuzz.tmp", {84}}),
+        SubstituteCase{
+            ExtractionBoard::Main, ExtractionPurpose::PixChx, "BCKNONE", 0, "BCKSLVR5", "\\OVXpix.tmp", {}},
+        SubstituteCase{
+            ExtractionBoard::Puzz, ExtractionPurpose::PixTube, "TUBEXYZ", 0, "TUBEWHT2", "\\OVXpix.tmp", {}},
+        SubstituteCase{
+            ExtractionBoard::Main, ExtractionPurpose::BarWhtMp, "BARNONE", 0, "BARWHTMP", "\\OVXpix.tmp", {}},
+        SubstituteCase{
+            ExtractionBoard::Puzz, ExtractionPurpose::XitChx, "EXITNONE", 0, "EXITWHT", "\\OVXpix.tmp", {}},
+        SubstituteCase{ExtractionBoard::Main,
+                       ExtractionPurpose::Xpuzz34,
+                       "XPUZZ99",
+                       41,
+                       "XPUZZ41",
+                       "\\OVXpuzz.tmp",
+                       {42}},
+        SubstituteCase{ExtractionBoard::Puzz,
+                       ExtractionPurpose::Xpuzz84,
+                       "XPUZZ99",
+                       84,
+                       "XPUZZ84",
+                       "\\OVXpuzz.tmp",
+                       {84}},
+        SubstituteCase{ExtractionBoard::Puzz,
+                       ExtractionPurpose::Xpuzz76,
+                       "XPUZZ0",
+                       17,
+                       "XPUZZ17",
+                       "\\OVXpuzz.tmp",
+                       {84}},
+        SubstituteCase{ExtractionBoard::Puzz,
+                       ExtractionPurpose::Smpuz84,
+                       "SMPUZ85",
+                       5,
+                       "SMPUZ5",
+                       "\\OVXpuzz.tmp",
+                       {84}}),
     caseName<SubstituteCase>);
 
 TEST_F(ExtractionTest, AMissingChoiceBecomesARandomPictureWhoseNameTheChooserKeeps)
@@ -345,10 +398,10 @@ TEST_F(ExtractionTest, WithoutAWindowThePictureStillComesBackInTheResult)
 TEST(ExtractionPurposeTexts, AreTheBoardsLiteralTexts)
 {
     const std::pair<ExtractionPurpose, const char*> texts[] = {
-        {ExtractionPurpose::PixChx, "pixchx"},   {ExtractionPurpose::PixTube, "pixtube"},
+        {ExtractionPurpose::PixChx, "pixchx"},     {ExtractionPurpose::PixTube, "pixtube"},
         {ExtractionPurpose::BarWhtMp, "BARWHTMP"}, {ExtractionPurpose::XitChx, "xitchx"},
-        {ExtractionPurpose::Xpuzz34, "XPUZZ34"}, {ExtractionPurpose::Xpuzz84, "XPUZZ84"},
-        {ExtractionPurpose::Xpuzz76, "XPUZZ76"}, {ExtractionPurpose::Smpuz84, "SMPUZ84"},
+        {ExtractionPurpose::Xpuzz34, "XPUZZ34"},   {ExtractionPurpose::Xpuzz84, "XPUZZ84"},
+        {ExtractionPurpose::Xpuzz76, "XPUZZ76"},   {ExtractionPurpose::Smpuz84, "SMPUZ84"},
     };
     for (const auto& [purpose, text] : texts) {
         EXPECT_EQ(purposeText(purpose), QString::fromLatin1(text));
@@ -359,8 +412,9 @@ TEST(ExtractionPurposeTexts, AreTheBoardsLiteralTexts)
         EXPECT_EQ(purposeFromText(QString::fromLatin1(unknown)), ExtractionPurpose::None) << unknown;
 }
 
-class ExtractionTempFiles : public ::testing::Test {
-protected:
+class ExtractionTempFiles : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid() && elsewhere.isValid());
@@ -414,5 +468,5 @@ TEST_F(ExtractionTempFiles, WhatIsNotAReadableFileCountsAsMissing)
     EXPECT_FALSE(EnsureTempFile(plain + QStringLiteral("/OVXpix.tmp")));
 }
 
-}  // namespace
-}  // namespace tz
+} // namespace
+} // namespace tz

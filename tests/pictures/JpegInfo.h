@@ -4,12 +4,13 @@
 #include <QByteArray>
 #include <QSize>
 
-namespace tz::test {
+namespace tz::test
+{
 
 struct JpegFrame {
-    int marker = 0;  // 0xC0 baseline, 0xC1 extended, 0xC2 progressive ...; 0 when none was found
+    int marker = 0; // 0xC0 baseline, 0xC1 extended, 0xC2 progressive ...; 0 when none was found
     QSize size;
-    int frames = 0;  // how many frame headers the file has
+    int frames = 0; // how many frame headers the file has
 };
 
 inline JpegFrame jpegFrame(const QByteArray& b)
@@ -23,7 +24,7 @@ inline JpegFrame jpegFrame(const QByteArray& b)
         if (byte(i) != 0xFF)
             return out;
         const int m = byte(i + 1);
-        if (m == 0xD9 || m == 0xDA)  // end of image, or the scan data begins
+        if (m == 0xD9 || m == 0xDA) // end of image, or the scan data begins
             break;
         const int len = (byte(i + 2) << 8) | byte(i + 3);
         const bool frame = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
@@ -38,4 +39,4 @@ inline JpegFrame jpegFrame(const QByteArray& b)
     return out;
 }
 
-}  // namespace tz::test
+} // namespace tz::test

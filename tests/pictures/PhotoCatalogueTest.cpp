@@ -5,13 +5,15 @@
 
 #include <QImage>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
-namespace tz {
-namespace {
+namespace tz
+{
+namespace
+{
 
 constexpr qsizetype kMinBytes = 25288, kMaxBytes = 130804;
 
@@ -28,8 +30,14 @@ QByteArray item(const QString& name)
     return bytes ? QByteArray(bytes->constData(), bytes->size()) : QByteArray();
 }
 
-QImage picture(int k) { return QImage::fromData(item(QStringLiteral("XPUZZ%1").arg(k)), "JPG"); }
-QImage thumb(int k) { return QImage::fromData(item(QStringLiteral("SMPUZ%1").arg(k)), "JPG"); }
+QImage picture(int k)
+{
+    return QImage::fromData(item(QStringLiteral("XPUZZ%1").arg(k)), "JPG");
+}
+QImage thumb(int k)
+{
+    return QImage::fromData(item(QStringLiteral("SMPUZ%1").arg(k)), "JPG");
+}
 
 // Mean difference per channel (0..255) of two pictures of the same size.
 double meanDifference(const QImage& a, const QImage& b)
@@ -39,7 +47,8 @@ double meanDifference(const QImage& a, const QImage& b)
     for (int j = 0; j < x.height(); ++j)
         for (int i = 0; i < x.width(); ++i) {
             const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
 }
@@ -52,7 +61,9 @@ QImage middleSquare(const QImage& img, int side)
         .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-class EachPicture : public ::testing::TestWithParam<int> {};
+class EachPicture : public ::testing::TestWithParam<int>
+{
+};
 
 TEST_P(EachPicture, IsABaselineJpegOfItsSizeAndWeight)
 {
@@ -112,7 +123,9 @@ TEST_P(EachPicture, HasDetailOverTheWholeFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(PictureCatalogue, EachPicture, ::testing::Range(1, 85),
-                         [](const ::testing::TestParamInfo<int>& i) { return "XPUZZ" + std::to_string(i.param); });
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return "XPUZZ" + std::to_string(i.param);
+                         });
 
 TEST(PictureCatalogue, HoldsExactlyPictures1To84AndTheirThumbnailsWithUnpaddedNames)
 {
@@ -157,5 +170,5 @@ TEST(PictureCatalogue, EveryPictureDiffersFromEveryOther)
             EXPECT_GT(meanDifference(small[a], small[b]), 6.0) << "XPUZZ" << a + 1 << " and XPUZZ" << b + 1;
 }
 
-}  // namespace
-}  // namespace tz
+} // namespace
+} // namespace tz

@@ -6,8 +6,10 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-namespace tz {
-namespace {
+namespace tz
+{
+namespace
+{
 
 bool cleanText(const QString& s)
 {
@@ -81,5 +83,5 @@ TEST(PictureTitles, NumbersOutsideTheCatalogueHaveNoTexts)
     }
 }
 
-}  // namespace
-}  // namespace tz
+} // namespace
+} // namespace tz

@@ -3,22 +3,25 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Stage.h"
 
-#include <QMouseEvent>
 #include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace tz;
 
-namespace {
+namespace
+{
 void click(QWidget* w)
 {
     const QPointF p = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, p, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, p, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     QApplication::sendEvent(w, &release);
 }
-}  // namespace
+} // namespace
 
 TEST(Controls, PropertiesReadAsScriptsWriteThem)
 {
@@ -59,13 +62,13 @@ TEST(Controls, ClicksReachEnabledControlsOnlyAndOptionButtonsExcludeEachOther)
     click(b);
     EXPECT_TRUE(b->value());
     EXPECT_FALSE(a->value());
-    f.setEnabled(false);  // a disabled window ignores the mouse
+    f.setEnabled(false); // a disabled window ignores the mouse
     click(a);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(a->value());
     QString v;
     a->readProperty("enabled", v);
-    EXPECT_EQ(v, "true");  // the control's own switch is untouched
+    EXPECT_EQ(v, "true"); // the control's own switch is untouched
 }
 
 TEST(Controls, ADropDownShowsItsPromptUntilAnItemIsPicked)
@@ -84,6 +87,6 @@ TEST(Controls, ADropDownShowsItsPromptUntilAnItemIsPicked)
     EXPECT_EQ(picks, 1);
     EXPECT_EQ(c->text(), "4 X 4");
     EXPECT_EQ(c->itemData(1), 2);
-    c->setListIndex(7);  // no such item: nothing happens
+    c->setListIndex(7); // no such item: nothing happens
     EXPECT_EQ(picks, 1);
 }

@@ -1,8 +1,8 @@
 // The stage is exactly as large as the windows on show, and places each at its screen position.
-#include "platform/ui/Form.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Stage.h"
 #include "platform/ScreenInfo.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ TEST(Stage, CoversTheWindowsOnShowAndPlacesThemAtTheirScreenPositions)
 {
     Stage stage;
     Form a(stage, "A"), b(stage, "B");
-    a.setTwGeometry(1500, 3000, 4800, 2775);  // 100,200 px; 320 x 185
-    b.setTwGeometry(3000, 1500, 3000, 1500);  // 200,100 px; 200 x 100
+    a.setTwGeometry(1500, 3000, 4800, 2775); // 100,200 px; 320 x 185
+    b.setTwGeometry(3000, 1500, 3000, 1500); // 200,100 px; 200 x 100
     a.show();
     EXPECT_EQ(stage.geometry(), QRect(100, 200, 320, 185));
     EXPECT_EQ(a.pos(), QPoint(0, 0));
@@ -33,7 +33,7 @@ TEST(Form, KeepsTwipsExactlyAndFindsItsControlsByName)
     Form f(stage, "Form1");
     f.setTwGeometry(0, 0, 4800, 2775);
     auto* l = new Label(&f, "LblBegin");
-    l->setTwGeometry(1880, 2920, 1040, 407);  // not a whole number of pixels
+    l->setTwGeometry(1880, 2920, 1040, 407); // not a whole number of pixels
     EXPECT_EQ(l->twHeight(), 407);
     EXPECT_EQ(l->height(), 27);
     EXPECT_EQ(f.control("LblBegin"), l);

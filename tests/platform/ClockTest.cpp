@@ -44,7 +44,7 @@ TEST(VirtualClock, HandlersRetimeAndStopTimers)
     t.onTick = [&] {
         log << QString::number(clock.nowMs());
         if (clock.nowMs() == 100)
-            t.setInterval(1000);  // the next tick counts from now
+            t.setInterval(1000); // the next tick counts from now
         else
             t.stop();
     };

@@ -29,7 +29,8 @@ TEST(DataFolder, AFolderThatCannotBeMadeGivesNoPaths)
     QFile blocker(dir.path() + "/taken");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    for (const QString& where : {QStringLiteral("/proc/tazzlepack-cannot-exist"), dir.path() + "/taken/tazzlepack"}) {
+    for (const QString& where :
+         {QStringLiteral("/proc/tazzlepack-cannot-exist"), dir.path() + "/taken/tazzlepack"}) {
         SCOPED_TRACE(where.toStdString());
         tz::DataFolder::setOverride(where);
         EXPECT_EQ(tz::DataFolder::location(), where);

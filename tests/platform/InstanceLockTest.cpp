@@ -7,7 +7,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 struct RuntimeDir : ::testing::Test {
     QTemporaryDir dir;
     QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
@@ -18,7 +19,7 @@ struct RuntimeDir : ::testing::Test {
     }
     void TearDown() override { qputenv("XDG_RUNTIME_DIR", saved); }
 };
-}  // namespace
+} // namespace
 
 TEST_F(RuntimeDir, ASecondHolderIsRefusedWhileTheFirstLives)
 {

@@ -14,7 +14,7 @@ TEST(SeededRandom, DrawsStayInRangeAndCoverIt)
     EXPECT_EQ(seen.begin()->first, 1);
     EXPECT_EQ(seen.rbegin()->first, 6);
     for (auto [v, n] : seen)
-        EXPECT_GT(n, 800) << v;  // roughly a sixth each
+        EXPECT_GT(n, 800) << v; // roughly a sixth each
     EXPECT_EQ(r.draw(1), 1);
 }
 
@@ -23,7 +23,7 @@ TEST(ScriptedRandom, ScriptedValuesComeFirstThenTheFallback)
     tz::SeededRandom base(1);
     tz::ScriptedRandom r(base);
     r.push(3);
-    r.push(9);  // more than n allows: clamped into range
+    r.push(9); // more than n allows: clamped into range
     EXPECT_EQ(r.draw(8), 3);
     EXPECT_EQ(r.draw(6), 6);
     EXPECT_FALSE(r.pending());

@@ -52,7 +52,7 @@ TEST(RulesPanel, EveryRuleFitsItsColumnInBothLanguages)
                     EXPECT_GE(rule->twTop(), bottom);
                     bottom = rule->twTop() + rule->twHeight();
                 }
-                EXPECT_LE(bottom, 5340);  // inside the frame drawn round the panel
+                EXPECT_LE(bottom, 5340); // inside the frame drawn round the panel
             }
         }
     }

@@ -25,9 +25,6 @@ using sounds::kEffects;
 using sounds::kTunes;
 using sounds::TuneRow;
 
-
-
-
 TEST(SoundCatalogue, EveryEffectHasItsFormatAndLength)
 {
     for (const EffectRow& e : kEffects) {
@@ -80,8 +77,6 @@ TEST(SoundCatalogue, EffectsAreAllDifferent)
                                                 QCryptographicHash::Sha1));
     EXPECT_EQ(digests.size(), qsizetype(std::size(kEffects)));
 }
-
-
 
 TEST(SoundCatalogue, EveryTuneIsAFormatOneFileOfItsLength)
 {

@@ -11,11 +11,16 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 
-QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+QString boolText(bool b)
+{
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 bool toInt(const QString& s, int& v)
 {
@@ -45,7 +50,7 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button
     QApplication::sendEvent(w, &e);
 }
 
-}  // namespace
+} // namespace
 
 ScenarioRunner::ScenarioRunner(QTextStream& out) : out_(out) {}
 
@@ -176,17 +181,20 @@ Control* ScenarioRunner::reach(Control* c, QPoint& pos, QString& error) const
     const QPoint onStage = c->mapTo(&stage, pos);
     Control* hit = stage.controlAt(onStage);
     if (!hit || (hit != c && !c->isAncestorOf(hit))) {
-        const QString cover = !hit ? QStringLiteral("nothing")
-                                   : (hit->form() && hit->form() != hit ? hit->form()->name() + QLatin1Char('.') : QString()) +
-                                         hit->name();
-        error = QStringLiteral("%1 is covered there by %2: the pointer cannot reach it").arg(c->name(), cover);
+        const QString cover =
+            !hit ? QStringLiteral("nothing")
+                 : (hit->form() && hit->form() != hit ? hit->form()->name() + QLatin1Char('.') : QString()) +
+                       hit->name();
+        error =
+            QStringLiteral("%1 is covered there by %2: the pointer cannot reach it").arg(c->name(), cover);
         return nullptr;
     }
     pos = hit->mapFrom(&stage, onStage);
     return hit;
 }
 
-Control* ScenarioRunner::pointed(const QStringList& args, const QString& command, QPoint& pos, QString& error) const
+Control* ScenarioRunner::pointed(const QStringList& args, const QString& command, QPoint& pos,
+                                 QString& error) const
 {
     if (args.size() != 1 && args.size() != 3) {
         error = QStringLiteral("usage: %1 NAME [X Y]").arg(command);
@@ -257,8 +265,8 @@ bool ScenarioRunner::cmdDrag(const QStringList& args, QString& error)
         sendMouse(target, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
     }
     if (target)
-        sendMouse(target, QEvent::MouseButtonRelease, start + QPoint(twipsToPx(dx), twipsToPx(dy)), Qt::LeftButton,
-                  Qt::NoButton);
+        sendMouse(target, QEvent::MouseButtonRelease, start + QPoint(twipsToPx(dx), twipsToPx(dy)),
+                  Qt::LeftButton, Qt::NoButton);
     settle();
     return true;
 }
@@ -285,10 +293,12 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             error = QStringLiteral("the program was started already");
             return false;
         }
-        game_ = std::make_unique<Game>(clock_, random_, ask_, [this] { return std::make_unique<SoundBoard>(random_, clock_); }, [this](int code) {
-            ended_ = true;
-            exitCode_ = code;
-        });
+        game_ = std::make_unique<Game>(
+            clock_, random_, ask_, [this] { return std::make_unique<SoundBoard>(random_, clock_); },
+            [this](int code) {
+                ended_ = true;
+                exitCode_ = code;
+            });
         game_->setNetwork(&network_);
         installGameParts(*game_);
         game_->start();
@@ -480,4 +490,4 @@ int ScenarioRunner::run(const QStringList& lines, const QString& scriptName)
     return 0;
 }
 
-}  // namespace tz
+} // namespace tz

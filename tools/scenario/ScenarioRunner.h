@@ -13,12 +13,14 @@
 #include <QTextStream>
 #include <memory>
 
-namespace tz {
+namespace tz
+{
 
 class Control;
 
-class ScenarioRunner {
-public:
+class ScenarioRunner
+{
+  public:
     explicit ScenarioRunner(QTextStream& out);
     ~ScenarioRunner();
 
@@ -29,7 +31,7 @@ public:
 
     Game* game() const { return game_.get(); }
 
-private:
+  private:
     bool needGame(QString& error) const;
     Control* control(const QString& name, QString& error) const;
     // A control the pointer can reach: it and its containers are on show.
@@ -56,4 +58,4 @@ private:
     int exitCode_ = 0;
 };
 
-}  // namespace tz
+} // namespace tz

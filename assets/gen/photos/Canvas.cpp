@@ -1,7 +1,8 @@
 // Ramps, coarse fields and the light buffer.
 #include "Canvas.h"
 
-namespace tzgen {
+namespace tzgen
+{
 
 Ramp::Ramp(std::initializer_list<std::pair<float, Rgb>> stops)
 {
@@ -71,9 +72,12 @@ QImage Light::toImage(float exposure) const
 
 Rgb starColour(float t)
 {
-    static const Ramp ramp{{0.f, hex(0x9bb0ff)}, {0.3f, hex(0xcad7ff)}, {0.5f, hex(0xfff4ea)},
-                           {0.7f, hex(0xffd2a1)}, {1.f, hex(0xffa060)}};
+    static const Ramp ramp{{0.f, hex(0x9bb0ff)},
+                           {0.3f, hex(0xcad7ff)},
+                           {0.5f, hex(0xfff4ea)},
+                           {0.7f, hex(0xffd2a1)},
+                           {1.f, hex(0xffa060)}};
     return ramp(t);
 }
 
-}  // namespace tzgen
+} // namespace tzgen

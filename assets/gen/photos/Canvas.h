@@ -10,7 +10,8 @@
 #include <initializer_list>
 #include <vector>
 
-namespace tzgen {
+namespace tzgen
+{
 
 struct Rgb {
     float r = 0, g = 0, b = 0;
@@ -18,14 +19,29 @@ struct Rgb {
     Rgb operator-(Rgb o) const { return {r - o.r, g - o.g, b - o.b}; }
     Rgb operator*(float k) const { return {r * k, g * k, b * k}; }
     Rgb operator*(Rgb o) const { return {r * o.r, g * o.g, b * o.b}; }
-    Rgb& operator+=(Rgb o) { r += o.r; g += o.g; b += o.b; return *this; }
+    Rgb& operator+=(Rgb o)
+    {
+        r += o.r;
+        g += o.g;
+        b += o.b;
+        return *this;
+    }
     float luma() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
 };
 
 // 0xRRGGBB to 0..1 components.
-constexpr Rgb hex(unsigned v) { return {float((v >> 16) & 255) / 255.f, float((v >> 8) & 255) / 255.f, float(v & 255) / 255.f}; }
-inline Rgb mix(Rgb a, Rgb b, float t) { return a + (b - a) * t; }
-inline Rgb fromQRgb(QRgb c) { return {qRed(c) / 255.f, qGreen(c) / 255.f, qBlue(c) / 255.f}; }
+constexpr Rgb hex(unsigned v)
+{
+    return {float((v >> 16) & 255) / 255.f, float((v >> 8) & 255) / 255.f, float(v & 255) / 255.f};
+}
+inline Rgb mix(Rgb a, Rgb b, float t)
+{
+    return a + (b - a) * t;
+}
+inline Rgb fromQRgb(QRgb c)
+{
+    return {qRed(c) / 255.f, qGreen(c) / 255.f, qBlue(c) / 255.f};
+}
 inline QRgb toQRgb(Rgb c)
 {
     auto q = [](float v) { return int(clamp01(v) * 255.f + 0.5f); };
@@ -37,22 +53,22 @@ inline QColor toQColor(Rgb c, float alpha = 1.f)
 }
 
 // A colour ramp over 0..1, looked up from a table.
-class Ramp {
-public:
+class Ramp
+{
+  public:
     Ramp(std::initializer_list<std::pair<float, Rgb>> stops);
     Rgb operator()(float t) const { return lut_[size_t(clamp01(t) * 255.f + 0.5f)]; }
 
-private:
+  private:
     std::array<Rgb, 256> lut_;
 };
 
 // A value per coarse cell, computed once and sampled bilinearly at full resolution.
-template <class T>
-class Grid {
-public:
+template <class T> class Grid
+{
+  public:
     // step must be a power of two, so that whole pixels find their cell with shifts.
-    template <class F>
-    Grid(int width, int height, int step, F f) : step_(step)
+    template <class F> Grid(int width, int height, int step, F f) : step_(step)
     {
         while ((1 << shift_) < step_)
             ++shift_;
@@ -78,7 +94,7 @@ public:
         return blend(x >> shift_, y >> shift_, float(x & mask) * inv, float(y & mask) * inv);
     }
 
-private:
+  private:
     T blend(int i, int j, float u, float v) const
     {
         const T* r0 = &v_[size_t(j) * size_t(w_) + size_t(i)];
@@ -92,8 +108,7 @@ private:
 using Field = Grid<float>;
 
 // Sets every pixel of rows y0..y1-1 to f(x, y).
-template <class F>
-void shadeRows(QImage& img, int y0, int y1, F f)
+template <class F> void shadeRows(QImage& img, int y0, int y1, F f)
 {
     y0 = std::max(0, y0);
     y1 = std::min(img.height(), y1);
@@ -103,14 +118,12 @@ void shadeRows(QImage& img, int y0, int y1, F f)
             line[x] = toQRgb(f(x, y));
     }
 }
-template <class F>
-void shade(QImage& img, F f)
+template <class F> void shade(QImage& img, F f)
 {
     shadeRows(img, 0, img.height(), f);
 }
 // Like shadeRows, but f also receives the colour already there.
-template <class F>
-void reshade(QImage& img, int y0, int y1, F f)
+template <class F> void reshade(QImage& img, int y0, int y1, F f)
 {
     y0 = std::max(0, y0);
     y1 = std::min(img.height(), y1);
@@ -129,8 +142,9 @@ inline Rgb pixel(const QImage& img, int x, int y)
 }
 
 // Light gathered in floating point (stars, gas, glows), turned into a picture at the end.
-class Light {
-public:
+class Light
+{
+  public:
     Light(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h)) {}
     int width() const { return w_; }
     int height() const { return h_; }
@@ -144,16 +158,14 @@ public:
     void splat(float cx, float cy, float radius, Rgb c);
     // A bright star: core, halo and, when strong, four diffraction spikes.
     void star(float cx, float cy, float brightness, Rgb c, bool spikes);
-    template <class F>
-    void addEach(F f)
+    template <class F> void addEach(F f)
     {
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x)
                 at(x, y) += f(x, y);
     }
     // Adds light that is smooth at the pixel scale, worked out on a grid of step pixels.
-    template <class F>
-    void addSmooth(int step, F f)
+    template <class F> void addSmooth(int step, F f)
     {
         const Grid<Rgb> g(w_, h_, step, f);
         for (int y = 0; y < h_; ++y)
@@ -163,7 +175,7 @@ public:
     // Soft knee so bright cores saturate gently instead of clipping flat.
     QImage toImage(float exposure = 1.f) const;
 
-private:
+  private:
     int w_, h_;
     std::vector<Rgb> px_;
 };
@@ -171,4 +183,4 @@ private:
 // Colour of a star by a 0 (hot, blue) .. 1 (cool, red) temperature.
 Rgb starColour(float t);
 
-}  // namespace tzgen
+} // namespace tzgen

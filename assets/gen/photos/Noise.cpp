@@ -1,18 +1,26 @@
 // Gradient noise on a 256-cell lattice with a seeded permutation.
 #include "Noise.h"
 
-namespace tzgen {
+namespace tzgen
+{
 
-namespace {
+namespace
+{
 
-inline float fade(float t) { return t * t * t * (t * (t * 6.f - 15.f) + 10.f); }
+inline float fade(float t)
+{
+    return t * t * t * (t * (t * 6.f - 15.f) + 10.f);
+}
 
 // Eight gradient directions, looked up rather than switched on: the hash is random, so a switch
 // would mispredict nearly every time.
 constexpr float kD = 0.70710678f;
 constexpr float kGx[8] = {1.f, -1.f, 0.f, 0.f, kD, kD, -kD, -kD};
 constexpr float kGy[8] = {0.f, 0.f, 1.f, -1.f, kD, -kD, kD, -kD};
-inline float grad2(uint8_t h, float x, float y) { return kGx[h & 7] * x + kGy[h & 7] * y; }
+inline float grad2(uint8_t h, float x, float y)
+{
+    return kGx[h & 7] * x + kGy[h & 7] * y;
+}
 
 inline int floorInt(float v)
 {
@@ -20,9 +28,12 @@ inline int floorInt(float v)
     return i - (v < float(i));
 }
 
-inline float grad1(uint8_t h, float x) { return x * (float((h & 7) + 1) / 8.f) * ((h & 8) ? -1.f : 1.f); }
+inline float grad1(uint8_t h, float x)
+{
+    return x * (float((h & 7) + 1) / 8.f) * ((h & 8) ? -1.f : 1.f);
+}
 
-}  // namespace
+} // namespace
 
 Noise::Noise(uint64_t seed)
 {
@@ -136,4 +147,4 @@ Noise::Cells Noise::cells(float x, float y) const
     return {std::sqrt(f1), std::sqrt(f2), id};
 }
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstring>
 
-namespace tzgen {
+namespace tzgen
+{
 
-class Rng {
-public:
+class Rng
+{
+  public:
     explicit Rng(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
     uint64_t next()
     {
@@ -30,12 +32,13 @@ public:
         return std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * v);
     }
 
-private:
+  private:
     uint64_t s_;
 };
 
-class Noise {
-public:
+class Noise
+{
+  public:
     explicit Noise(uint64_t seed);
     // Smooth noise, roughly -1..1.
     float at(float x, float y) const;
@@ -54,7 +57,7 @@ public:
     };
     Cells cells(float x, float y) const;
 
-private:
+  private:
     uint8_t perm_[512];
 };
 
@@ -68,20 +71,30 @@ inline float fastExp(float x)
         x = 88.f;
     const float t = x * 1.44269504f;
     const float fi = std::floor(t), f = t - fi;
-    const float p = 1.f + f * (0.69314718f + f * (0.24022650f + f * (0.05550411f + f * (0.00961813f + f * 0.00133336f))));
+    const float p =
+        1.f + f * (0.69314718f + f * (0.24022650f + f * (0.05550411f + f * (0.00961813f + f * 0.00133336f))));
     const int32_t bits = (int32_t(fi) + 127) << 23;
     float scale;
     std::memcpy(&scale, &bits, sizeof scale);
     return p * scale;
 }
-inline float sq(float v) { return v * v; }
+inline float sq(float v)
+{
+    return v * v;
+}
 
-inline float clamp01(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+inline float clamp01(float v)
+{
+    return v < 0.f ? 0.f : (v > 1.f ? 1.f : v);
+}
 inline float smooth(float e0, float e1, float x)
 {
     const float t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3.f - 2.f * t);
 }
-inline float lerpf(float a, float b, float t) { return a + (b - a) * t; }
+inline float lerpf(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -5,7 +5,8 @@
 
 #include <array>
 
-namespace tzgen {
+namespace tzgen
+{
 
 struct PhotoSpec {
     int width, height;
@@ -18,4 +19,4 @@ inline constexpr int kPhotoCount = 84;
 // Entry k - 1 describes picture k ("XPUZZk" and its thumbnail "SMPUZk").
 const std::array<PhotoSpec, kPhotoCount>& photoTable();
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -14,9 +14,11 @@
 #include <thread>
 #include <vector>
 
-namespace tzgen {
+namespace tzgen
+{
 
-namespace {
+namespace
+{
 
 constexpr qsizetype kMinBytes = 25288, kMaxBytes = 130804;
 // Aim inside the range, so that no picture sits on its edge.
@@ -30,7 +32,7 @@ QByteArray encodeJpeg(const QImage& img, int quality)
     buf.open(QIODevice::WriteOnly);
     QImageWriter writer(&buf, "jpg");
     writer.setQuality(quality);
-    writer.setProgressiveScanWrite(false);  // baseline
+    writer.setProgressiveScanWrite(false); // baseline
     writer.write(img);
     return out;
 }
@@ -67,7 +69,8 @@ QImage thumbnail(const QImage& img)
 bool makeOne(Catalogue& cat, int number)
 {
     const PhotoSpec& photo = photoTable()[size_t(number - 1)];
-    const QImage img = photo.paint(photo.width, photo.height, 0x7A22'0000ull + uint64_t(number) * 7919u, photo.variant);
+    const QImage img =
+        photo.paint(photo.width, photo.height, 0x7A22'0000ull + uint64_t(number) * 7919u, photo.variant);
     const QByteArray bytes = fitJpeg(img);
     if (img.size() != QSize(photo.width, photo.height) || bytes.isEmpty()) {
         std::fprintf(stderr, "tz_assetgen: picture %d cannot be made at its size\n", number);
@@ -78,7 +81,7 @@ bool makeOne(Catalogue& cat, int number)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void makePhotos(Catalogue& cat)
 {
@@ -99,8 +102,9 @@ void makePhotos(Catalogue& cat)
     for (auto& t : threads)
         t.join();
     if (!ok)
-        std::exit(1);  // a picture out of its size range would break the game's catalogue
-    std::printf("tz_assetgen: %d puzzle pictures in %lld ms\n", kPhotoCount, static_cast<long long>(clock.elapsed()));
+        std::exit(1); // a picture out of its size range would break the game's catalogue
+    std::printf("tz_assetgen: %d puzzle pictures in %lld ms\n", kPhotoCount,
+                static_cast<long long>(clock.elapsed()));
 }
 
-}  // namespace tzgen
+} // namespace tzgen

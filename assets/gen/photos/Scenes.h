@@ -5,7 +5,8 @@
 #include <QImage>
 #include <cstdint>
 
-namespace tzgen {
+namespace tzgen
+{
 
 using Painter = QImage (*)(int w, int h, uint64_t seed, int variant);
 
@@ -51,4 +52,4 @@ QImage paintParkLake(int w, int h, uint64_t seed, int variant);
 QImage paintMudPots(int w, int h, uint64_t seed, int variant);
 QImage paintValley(int w, int h, uint64_t seed, int variant);
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -6,7 +6,8 @@
 
 class QPainter;
 
-namespace tzgen {
+namespace tzgen
+{
 
 enum class Animal { Bison, Elk, Wolf, Bear, Eagle, Pronghorn, Moose };
 
@@ -17,4 +18,4 @@ QPainterPath animalShape(Animal a);
 void drawAnimal(QPainter& p, Animal a, double x, double y, double height, bool faceLeft, const QColor& body,
                 const QColor& rim = QColor());
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -3,16 +3,19 @@
 
 #include <algorithm>
 
-namespace tzgen {
+namespace tzgen
+{
 
-void starField(Light& L, Rng& rng, int count, float brightness, const std::function<float(float, float)>& density)
+void starField(Light& L, Rng& rng, int count, float brightness,
+               const std::function<float(float, float)>& density)
 {
     for (int i = 0; i < count; ++i) {
         const float x = float(rng.uniform() * L.width()), y = float(rng.uniform() * L.height());
         if (density && rng.uniform() > density(x, y))
             continue;
         // Few bright stars and very many faint ones, as the sky has.
-        const float b = std::min(9.f, 0.06f * float(std::pow(std::max(rng.uniform(), 1e-6), -0.7))) * brightness;
+        const float b =
+            std::min(9.f, 0.06f * float(std::pow(std::max(rng.uniform(), 1e-6), -0.7))) * brightness;
         L.star(x, y, b, starColour(float(rng.uniform())), b > 3.f);
     }
 }
@@ -45,9 +48,8 @@ void gas(Light& L, const GasStyle& s, uint64_t seed)
         d = smooth(s.threshold, 1.f, d * (0.35f + 0.65f * env) + 0.15f * env);
         return (s.gamma == 1.f ? d : std::pow(d, s.gamma)) * env;
     });
-    const Field tone(L.width(), L.height(), 4, [&](float x, float y) {
-        return (m.fbm(x * f * 0.7f, y * f * 0.7f, 3) + 1.f) * 0.5f;
-    });
+    const Field tone(L.width(), L.height(), 4,
+                     [&](float x, float y) { return (m.fbm(x * f * 0.7f, y * f * 0.7f, 3) + 1.f) * 0.5f; });
     for (int y = 0; y < L.height(); ++y)
         for (int x = 0; x < L.width(); ++x) {
             const float d = dens.at(x, y);
@@ -57,12 +59,13 @@ void gas(Light& L, const GasStyle& s, uint64_t seed)
         }
 }
 
-void dust(Light& L, float scale, float threshold, float amount, const std::function<float(float, float)>& envelope,
-          uint64_t seed, Rgb tint)
+void dust(Light& L, float scale, float threshold, float amount,
+          const std::function<float(float, float)>& envelope, uint64_t seed, Rgb tint)
 {
     const Noise n(seed);
     const float f = 1.f / scale;
-    const Field curl(L.width(), L.height(), 8, [&](float x, float y) { return n.fbm(x * f, y * f + 4.f, 3); });
+    const Field curl(L.width(), L.height(), 8,
+                     [&](float x, float y) { return n.fbm(x * f, y * f + 4.f, 3); });
     const Field dark(L.width(), L.height(), 2, [&](float x, float y) {
         const float env = envelope ? envelope(x, y) : 1.f;
         if (env <= 0.001f)
@@ -81,7 +84,8 @@ void dust(Light& L, float scale, float threshold, float amount, const std::funct
         }
 }
 
-namespace {
+namespace
+{
 // What a galaxy does to one point of the sky: the light it adds and how much of the light behind it
 // passes through its dust.
 struct GalaxyLight {
@@ -91,14 +95,17 @@ struct GalaxyLight {
     GalaxyLight operator*(float k) const { return {light * k, pass * k}; }
 };
 
-float cube(float v) { return v * v * v; }
+float cube(float v)
+{
+    return v * v * v;
+}
 float pow8(float v)
 {
     v *= v;
     v *= v;
     return v * v;
 }
-}  // namespace
+} // namespace
 
 void galaxy(Light& L, const GalaxyStyle& g, uint64_t seed)
 {
@@ -129,16 +136,18 @@ void galaxy(Light& L, const GalaxyStyle& g, uint64_t seed)
         const float phase = std::atan2(v, u) - g.twist * std::log(rb + 0.05f) + 0.4f * clump;
         const float arm = cube(0.5f + 0.5f * std::cos(float(g.arms) * phase));
         const float disk = fastExp(-r * 2.3f) * smooth(1.45f, 0.7f, r);
-        const float barLight = g.bar > 0.f ? fastExp(-pow8(std::sqrt(std::fabs(u / g.bar))) - v * v * 120.f) * 0.8f : 0.f;
+        const float barLight =
+            g.bar > 0.f ? fastExp(-pow8(std::sqrt(std::fabs(u / g.bar))) - v * v * 120.f) * 0.8f : 0.f;
         out.light += g.disc * (disk * (0.25f + 1.6f * arm * (0.7f + 0.6f * clump))) + g.core * barLight;
         const float knot = smooth(0.35f, 0.7f, n.at(u * 30.f, v * 30.f)) * arm * disk * 3.f;
         out.light += g.knots * knot;
         const float lane = pow8(0.5f + 0.5f * std::cos(float(g.arms) * (phase + 0.45f)));
-        out.pass = 1.f - 0.7f * lane * smooth(0.05f, 0.25f, r) * smooth(1.2f, 0.5f, r) * (0.6f + 0.4f * clump);
-        if (g.tilt > 0.6f) {  // seen edge-on, the dust gathers into one dark band
+        out.pass =
+            1.f - 0.7f * lane * smooth(0.05f, 0.25f, r) * smooth(1.2f, 0.5f, r) * (0.6f + 0.4f * clump);
+        if (g.tilt > 0.6f) { // seen edge-on, the dust gathers into one dark band
             const float band = vs / 0.03f;
-            out.pass *= 1.f - 0.85f * fastExp(-band * band) * smooth(1.2f, 0.2f, std::fabs(u)) * (0.7f + 0.3f * clump) *
-                                  smooth(0.6f, 0.9f, g.tilt);
+            out.pass *= 1.f - 0.85f * fastExp(-band * band) * smooth(1.2f, 0.2f, std::fabs(u)) *
+                                  (0.7f + 0.3f * clump) * smooth(0.6f, 0.9f, g.tilt);
         }
         return out;
     });
@@ -151,7 +160,8 @@ void galaxy(Light& L, const GalaxyStyle& g, uint64_t seed)
 }
 
 void sphere(Light& L, float cx, float cy, float r, float lx, float ly, float lz,
-            const std::function<Rgb(float, float, float, float, float)>& surface, Rgb atmosphere, float tiltAngle)
+            const std::function<Rgb(float, float, float, float, float)>& surface, Rgb atmosphere,
+            float tiltAngle)
 {
     const float ln = std::sqrt(lx * lx + ly * ly + lz * lz);
     lx /= ln;
@@ -166,14 +176,14 @@ void sphere(Light& L, float cx, float cy, float r, float lx, float ly, float lz,
             const float d2 = nx * nx + ny * ny;
             const float edge = clamp01((1.f - std::sqrt(d2)) * r + 0.5f);
             if (edge <= 0.f) {
-                const float rim = std::sqrt(d2) - 1.f;  // a thin glow of air around the limb
+                const float rim = std::sqrt(d2) - 1.f; // a thin glow of air around the limb
                 if (atmosphere.r + atmosphere.g + atmosphere.b > 0.f && rim < 0.08f)
-                    L.at(x, y) += atmosphere * (fastExp(-rim * 60.f) * 0.6f *
-                                                clamp01(0.3f + nx * lx + ny * ly + 0.5f));
+                    L.at(x, y) +=
+                        atmosphere * (fastExp(-rim * 60.f) * 0.6f * clamp01(0.3f + nx * lx + ny * ly + 0.5f));
                 continue;
             }
             const float nz = std::sqrt(std::max(0.f, 1.f - d2));
-            const float tx = nx * ct + ny * st, ty = -nx * st + ny * ct;  // the body's own axes
+            const float tx = nx * ct + ny * st, ty = -nx * st + ny * ct; // the body's own axes
             const float lon = std::atan2(tx, nz) / 6.2832f + 0.5f, lat = ty;
             const float lambert = nx * lx + ny * ly + nz * lz;
             const float lit = clamp01(lambert) * 0.95f + 0.03f;
@@ -185,4 +195,4 @@ void sphere(Light& L, float cx, float cy, float r, float lx, float ly, float lz,
         }
 }
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <optional>
 
-namespace tzgen {
+namespace tzgen
+{
 
 void paintSky(QImage& img, int horizonY, const SkyStyle& s, uint64_t seed)
 {
@@ -114,12 +115,13 @@ std::vector<float> paintRidge(QImage& img, const Ridge& r, uint64_t seed)
         const float hgt = rel(xi, ry);
         const float gx = (rel(xi + 2, ry) - rel(xi - 2, ry)) * 0.75f;
         const float gy = (rel(xi, ry + 2) - rel(xi, ry - 2)) * 0.75f;
-        const float light = clamp01(0.55f + (gx * 0.8f + gy * 0.6f) * 6.f - slope * 0.6f + (hgt - 0.5f) * 0.3f -
-                                    depth * 0.8f);
+        const float light = clamp01(0.55f + (gx * 0.8f + gy * 0.6f) * 6.f - slope * 0.6f +
+                                    (hgt - 0.5f) * 0.3f - depth * 0.8f);
         Rgb c = mix(r.shadow, r.lit, light);
-        if (r.foliage) {  // a canopy of round crowns, each in its own colour, lit from the upper left
+        if (r.foliage) { // a canopy of round crowns, each in its own colour, lit from the upper left
             const auto crown = n.cells(x * 0.07f, y * 0.09f);
-            const float tone = float(crown.id % 97u) / 97.f * 0.6f + 0.4f * (0.5f + 0.5f * n.at(x * 0.004f, y * 0.006f));
+            const float tone =
+                float(crown.id % 97u) / 97.f * 0.6f + 0.4f * (0.5f + 0.5f * n.at(x * 0.004f, y * 0.006f));
             const float round = clamp01(1.f - crown.f1 * 1.2f);
             c = (*r.foliage)(tone) * (0.25f + 0.8f * round * (0.6f + 0.5f * light));
         }
@@ -144,7 +146,7 @@ void paintWater(QImage& img, int waterY, const WaterStyle& s, uint64_t seed, int
     const Noise n(seed);
     const QImage src = img.copy(0, 0, w, waterY);
     const float span = float(std::max(1, h - waterY));
-    auto freqAt = [&](float y) { return 0.5f / (0.02f + (y - float(waterY)) / span); };  // finer far away
+    auto freqAt = [&](float y) { return 0.5f / (0.02f + (y - float(waterY)) / span); }; // finer far away
     const Field wobble(w, h - waterY, 2, [&](float x, float y) {
         return n.fbm(x * 0.0024f * freqAt(y + float(waterY)), y * 0.2f, 3);
     });
@@ -173,7 +175,8 @@ void paintPines(QImage& img, const std::vector<float>& ground, int count, const 
     for (int i = 0; i < count; ++i) {
         const float x = float(rng.range(-10, w + 10));
         const float y = ground[size_t(std::clamp(int(x), 0, w - 1))] + float(rng.uniform()) * depthSpread;
-        trees.push_back({x, y, float(rng.range(s.minH, s.maxH)) * (1.f + depthSpread * 0.004f * float(rng.uniform()))});
+        trees.push_back(
+            {x, y, float(rng.range(s.minH, s.maxH)) * (1.f + depthSpread * 0.004f * float(rng.uniform()))});
     }
     std::sort(trees.begin(), trees.end(), [](const Tree& a, const Tree& b) { return a.y < b.y; });
     QPainter p(&img);
@@ -209,7 +212,8 @@ void paintPines(QImage& img, const std::vector<float>& ground, int count, const 
             p.setBrush(toQColor(body));
             p.drawPolygon(poly);
             QPolygonF side;
-            side << QPointF(t.x, top) << QPointF(t.x - half, bottom) << QPointF(t.x - half * 0.2f, bottom - 1.f);
+            side << QPointF(t.x, top) << QPointF(t.x - half, bottom)
+                 << QPointF(t.x - half * 0.2f, bottom - 1.f);
             p.setBrush(toQColor(lit));
             p.drawPolygon(side);
             if (s.snowAmt > 0.f) {
@@ -246,7 +250,8 @@ void paintLeafyTrees(QImage& img, const std::vector<float>& ground, int count, c
         for (int b = 0; b < blobs; ++b) {
             const float a = float(rng.range(0, 6.2832)), d = float(std::sqrt(rng.uniform())) * t.r;
             const float bx = t.x + std::cos(a) * d, by = t.y - t.r * 1.6f + std::sin(a) * d * 0.8f;
-            const float shadeK = clamp01(0.55f + (t.x - bx) / t.r * 0.35f + (t.y - t.r * 1.6f - by) / t.r * 0.35f);
+            const float shadeK =
+                clamp01(0.55f + (t.x - bx) / t.r * 0.35f + (t.y - t.r * 1.6f - by) / t.r * 0.35f);
             const Rgb c = leaves(clamp01(hue + float(rng.range(-0.15, 0.15)))) * (0.45f + 0.75f * shadeK);
             p.setBrush(toQColor(c));
             const float br = t.r * float(rng.range(0.18, 0.38));
@@ -265,7 +270,7 @@ void paintGrass(QImage& img, int y0, int y1, Rgb deep, Rgb tip, Rgb dry, uint64_
     });
     shadeRows(img, y0, y1, [&](int xi, int yi) {
         const float x = float(xi), y = float(yi);
-        const float k = (y - float(y0)) / span;  // 0 far .. 1 near
+        const float k = (y - float(y0)) / span; // 0 far .. 1 near
         const float fine = 0.6f / (0.15f + k);
         const float blades = n.at(x * 0.09f * fine, y * 0.012f * fine);
         const float patch = patches.at(xi, yi - y0);
@@ -325,8 +330,8 @@ void paintPlume(QImage& img, float x, float y, float topY, float width, Rgb lit,
     const int x0 = std::max(0, int(x - reach)), x1 = std::min(img.width(), int(x + reach));
     const int step = 4;
     const Field dens(x1 - x0 + step, int(height) + 40, step, [&](float fx, float fy) {
-        const float py = y + 20.f - fy;  // picture row
-        const float k = clamp01((y - py) / height);  // 0 at the vent .. 1 at the top
+        const float py = y + 20.f - fy;             // picture row
+        const float k = clamp01((y - py) / height); // 0 at the vent .. 1 at the top
         const float cx = x + drift * (y - py) * k;
         const float wd = width * (0.35f + 1.8f * std::sqrt(k));
         const float d = (float(x0) + fx - cx) / wd;
@@ -354,4 +359,4 @@ std::vector<float> lineOf(int width, const std::function<float(int)>& f)
     return v;
 }
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -3,7 +3,8 @@
 
 #include <QPainter>
 
-namespace tzgen {
+namespace tzgen
+{
 
 void paintBasin(QImage& img, int y0, int y1, const BasinStyle& s, uint64_t seed)
 {
@@ -61,7 +62,7 @@ void paintBoardwalk(QImage& img, QPointF from, QPointF to, float w0, float w1)
         p.setPen(QPen(QColor(84, 60, 42), std::max(0.6, wd * 0.04)));
         p.drawLine(c + nrm * (wd / 2), c - nrm * (wd / 2));
     }
-    for (int side = -1; side <= 1; side += 2) {  // railings on posts
+    for (int side = -1; side <= 1; side += 2) { // railings on posts
         QPolygonF rail;
         for (int i = 0; i <= 20; ++i) {
             const double t = i / 20.0, wd = w0 + (w1 - w0) * t;
@@ -80,8 +81,16 @@ void paintBoardwalk(QImage& img, QPointF from, QPointF to, float w0, float w1)
 void forestLine(QImage& img, float base, float amp, Rgb haze, float hazeAmt, int trees, uint64_t seed,
                 const TreeStyle& tree)
 {
-    Ridge r{.base = base, .amp = amp, .freq = 3.f, .sharp = 0.2f, .lit = hex(0x2a4030), .shadow = hex(0x0c1810),
-            .haze = haze, .hazeAmt = hazeAmt, .footFog = 0.1f, .until = base + amp * 0.3f + 0.03f};
+    Ridge r{.base = base,
+            .amp = amp,
+            .freq = 3.f,
+            .sharp = 0.2f,
+            .lit = hex(0x2a4030),
+            .shadow = hex(0x0c1810),
+            .haze = haze,
+            .hazeAmt = hazeAmt,
+            .footFog = 0.1f,
+            .until = base + amp * 0.3f + 0.03f};
     const auto crest = paintRidge(img, r, seed);
     Rng rng(seed + 1);
     TreeStyle t = tree;
@@ -92,10 +101,11 @@ void forestLine(QImage& img, float base, float amp, Rgb haze, float hazeAmt, int
 
 const Ramp& poolRamp()
 {
-    static const Ramp r{{0.f, hex(0x062a6a)}, {0.3f, hex(0x0a5aa8)}, {0.45f, hex(0x2a9ac8)}, {0.55f, hex(0x5ac8c0)},
-                        {0.62f, hex(0xb8d878)}, {0.68f, hex(0xf0d040)}, {0.76f, hex(0xf09020)}, {0.86f, hex(0xc05018)},
-                        {0.94f, hex(0x8a4a2a)}, {1.f, hex(0xb89a7a)}};
+    static const Ramp r{{0.f, hex(0x062a6a)},   {0.3f, hex(0x0a5aa8)},  {0.45f, hex(0x2a9ac8)},
+                        {0.55f, hex(0x5ac8c0)}, {0.62f, hex(0xb8d878)}, {0.68f, hex(0xf0d040)},
+                        {0.76f, hex(0xf09020)}, {0.86f, hex(0xc05018)}, {0.94f, hex(0x8a4a2a)},
+                        {1.f, hex(0xb89a7a)}};
     return r;
 }
 
-}  // namespace tzgen
+} // namespace tzgen

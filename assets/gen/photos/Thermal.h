@@ -4,12 +4,13 @@
 
 #include "Terrain.h"
 
-namespace tzgen {
+namespace tzgen
+{
 
 struct BasinStyle {
     Rgb sinter = hex(0xd8d2c4), sinterDark = hex(0x9a9284);
-    Rgb matA = hex(0xd0904a), matB = hex(0x8a6a4a);  // warm mats near the water
-    Rgb water = hex(0x7ab0d8);                        // the sky mirrored in the channels
+    Rgb matA = hex(0xd0904a), matB = hex(0x8a6a4a); // warm mats near the water
+    Rgb water = hex(0x7ab0d8);                      // the sky mirrored in the channels
     float snow = 0.f;
 };
 // Mineral ground from row y0 (far) to y1 (near), with channels of warm water across it.
@@ -22,4 +23,4 @@ void forestLine(QImage& img, float base, float amp, Rgb haze, float hazeAmt, int
 // Colours of a hot pool from its deep centre (0) through its rim (about 0.8) to its runoff (1).
 const Ramp& poolRamp();
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -3,7 +3,8 @@
 #include "../Catalogue.h"
 #include "../Generators.h"
 
-namespace tzgen {
+namespace tzgen
+{
 
 void makePictures(Catalogue& cat)
 {
@@ -11,4 +12,4 @@ void makePictures(Catalogue& cat)
     makeLibrary(cat);
 }
 
-}  // namespace tzgen
+} // namespace tzgen

@@ -2,13 +2,15 @@
 
 #include "platform/Texts.h"
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 using F = CaptionText::Field;
 constexpr F C = F::Caption;
 constexpr F T = F::Tooltip;
-}  // namespace
+} // namespace
 
 const std::vector<CaptionText>& fixedCaptions()
 {
@@ -21,13 +23,18 @@ const std::vector<CaptionText>& fixedCaptions()
         {"Form1", "Option2Disagree", C, "I disagree with the enclosed License agreement and its terms",
          "Non, Je ne suis pas d'accord avec les conditions décrites"},
         {"Form1", "Lbl1Right", C,
-         "Find Similar or Identical boxes in these two Flip and Match games. Simple clicks make for easy play. "
-         "Includes three Puzzle games too. New TAZZLE Match Game and the classic PAIRS Match Game. Both provide "
-         "difficulty settings. Challenging to reach next levels. Pure fun choosing levels yourself. Something to "
+         "Find Similar or Identical boxes in these two Flip and Match games. Simple clicks make for easy "
+         "play. "
+         "Includes three Puzzle games too. New TAZZLE Match Game and the classic PAIRS Match Game. Both "
+         "provide "
+         "difficulty settings. Challenging to reach next levels. Pure fun choosing levels yourself. "
+         "Something to "
          "enjoy for everyone.",
-         "Découvrez des boites similaires ou identiques dans 2 Jeux Assortis. Simple clicks pour des jeux faciles. "
+         "Découvrez des boites similaires ou identiques dans 2 Jeux Assortis. Simple clicks pour des jeux "
+         "faciles. "
          "Inclus 3 jeux de Casse-Tête aussi. Nouveau TAZZLE Jeu Assorti et le classique PAIRES Jeu Assorti. "
-         "Incluent des niveaux de difficultés. Défis à atteindre les niveaux ou choisir les niveaux vous-mêmes. De "
+         "Incluent des niveaux de difficultés. Défis à atteindre les niveaux ou choisir les niveaux "
+         "vous-mêmes. De "
          "quoi amuser tout les joueurs."},
         // The left panel
         {"Form1", "LblBegin", C, "BEGIN", "Débuter"},
@@ -97,7 +104,10 @@ const std::vector<CaptionText>& fixedCaptions()
 QString boxListText(int level, qint16 languageFlag)
 {
     const int side = level + 2;
-    return QStringLiteral("%1 X %1 = %2 %3").arg(side).arg(side * side).arg(pick(languageFlag, "Boxes", "Boites"));
+    return QStringLiteral("%1 X %1 = %2 %3")
+        .arg(side)
+        .arg(side * side)
+        .arg(pick(languageFlag, "Boxes", "Boites"));
 }
 
 GameTitle gameTitle(const QString& activeGame, qint16 languageFlag)
@@ -111,11 +121,12 @@ GameTitle gameTitle(const QString& activeGame, qint16 languageFlag)
 
 QString legalWarning(qint16 languageFlag)
 {
-    return pick(languageFlag,
-                "Free software under the GNU General Public License, version 3 or later. It comes WITHOUT ANY "
-                "WARRANTY. You may share and change it under that License (see LICENSE).",
-                "Logiciel libre sous la Licence publique générale GNU, version 3 ou ultérieure. Fourni SANS AUCUNE "
-                "GARANTIE. Vous pouvez le partager et le modifier selon cette Licence (voir LICENSE).");
+    return pick(
+        languageFlag,
+        "Free software under the GNU General Public License, version 3 or later. It comes WITHOUT ANY "
+        "WARRANTY. You may share and change it under that License (see LICENSE).",
+        "Logiciel libre sous la Licence publique générale GNU, version 3 ou ultérieure. Fourni SANS AUCUNE "
+        "GARANTIE. Vous pouvez le partager et le modifier selon cette Licence (voir LICENSE).");
 }
 
 QString legalNotice(qint16 languageFlag)
@@ -124,4 +135,4 @@ QString legalNotice(qint16 languageFlag)
                 "Copyright © 2026 Orvanto - Licence : GPL-3.0 ou ultérieure");
 }
 
-}  // namespace tz
+} // namespace tz

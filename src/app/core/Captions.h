@@ -5,12 +5,13 @@
 #include <QString>
 #include <vector>
 
-namespace tz {
+namespace tz
+{
 
 struct CaptionText {
     enum class Field { Caption, Tooltip };
-    const char* window;   // "Form1" or "Form2"
-    const char* control;  // "LblBegin", "LblDifficulty(0)"
+    const char* window;  // "Form1" or "Form2"
+    const char* control; // "LblBegin", "LblDifficulty(0)"
     Field field;
     const char* en;
     const char* fr;
@@ -33,4 +34,4 @@ GameTitle gameTitle(const QString& activeGame, qint16 languageFlag);
 QString legalWarning(qint16 languageFlag);
 QString legalNotice(qint16 languageFlag);
 
-}  // namespace tz
+} // namespace tz

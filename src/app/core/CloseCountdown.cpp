@@ -1,6 +1,7 @@
 #include "app/core/CloseCountdown.h"
 
-namespace tz {
+namespace tz
+{
 
 CloseCountdown::CloseCountdown(Clock& clock) : timer_(clock, QStringLiteral("TimerEndMe"), 1000)
 {
@@ -32,4 +33,4 @@ void CloseCountdown::tick()
         onCount(EndCountdown_);
 }
 
-}  // namespace tz
+} // namespace tz

@@ -6,10 +6,12 @@
 
 #include <functional>
 
-namespace tz {
+namespace tz
+{
 
-class CloseCountdown {
-public:
+class CloseCountdown
+{
+  public:
     explicit CloseCountdown(Clock& clock);
 
     // Starts the count at 6 unless it already runs; false when it was running.
@@ -24,10 +26,10 @@ public:
     // and below), sounds a tick on 5..1, and closes everything at 0.
     std::function<void(int count)> onCount;
 
-private:
+  private:
     void tick();
     Timer timer_;
     qint16 EndCountdown_ = 9;
 };
 
-}  // namespace tz
+} // namespace tz

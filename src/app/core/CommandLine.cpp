@@ -7,17 +7,19 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
-namespace tz {
+namespace tz
+{
 
 CommandLineOutcome readCommandLine(const QStringList& args)
 {
-    const QString program = args.isEmpty() ? QStringLiteral("tazzlepack") : QFileInfo(args.first()).fileName();
+    const QString program =
+        args.isEmpty() ? QStringLiteral("tazzlepack") : QFileInfo(args.first()).fileName();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Tazzlepack %1: a casual game pack in English and French, played with the mouse.\n"
-        "TAZZLE and PAIRS on boards of face-down boxes, and three picture puzzles\n"
-        "(Puzzle Mixer, Puzzle Scrambler, JigSaw).")
-                                         .arg(QLatin1String(GameVersion)));
+    parser.setApplicationDescription(
+        QStringLiteral("Tazzlepack %1: a casual game pack in English and French, played with the mouse.\n"
+                       "TAZZLE and PAIRS on boards of face-down boxes, and three picture puzzles\n"
+                       "(Puzzle Mixer, Puzzle Scrambler, JigSaw).")
+            .arg(QLatin1String(GameVersion)));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -56,4 +58,4 @@ CommandLineOutcome readCommandLine(const QStringList& args)
     return outcome;
 }
 
-}  // namespace tz
+} // namespace tz

@@ -5,16 +5,17 @@
 #include <QString>
 #include <QStringList>
 
-namespace tz {
+namespace tz
+{
 
 struct CommandLineOutcome {
-    bool run = true;      // false: the program ends at once with exitCode
+    bool run = true; // false: the program ends at once with exitCode
     int exitCode = 0;
-    QString out;          // what goes to standard output
-    QString err;          // what goes to standard error
+    QString out; // what goes to standard output
+    QString err; // what goes to standard error
 };
 
 // args as the program received them, the program's name first.
 CommandLineOutcome readCommandLine(const QStringList& args);
 
-}  // namespace tz
+} // namespace tz

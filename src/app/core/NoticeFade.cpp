@@ -4,14 +4,16 @@
 
 #include <algorithm>
 
-namespace tz {
+namespace tz
+{
 
-namespace {
+namespace
+{
 // Brightness steps of the six fade patterns: {down, up}.
 constexpr int Steps[6][2] = {{5, 10}, {10, 10}, {15, 10}, {15, 15}, {10, 15}, {5, 15}};
 constexpr int TopLevel = 200;
 constexpr int CyclesShown = 3;
-}  // namespace
+} // namespace
 
 QString noticeSchemeText(NoticeScheme s)
 {
@@ -40,7 +42,8 @@ QColor noticeTextColour(NoticeScheme s)
     }
 }
 
-NoticeFade::NoticeFade(Clock& clock, Random& random) : random_(random), timer_(clock, QStringLiteral("TimerNotAllow"), 200)
+NoticeFade::NoticeFade(Clock& clock, Random& random)
+    : random_(random), timer_(clock, QStringLiteral("TimerNotAllow"), 200)
 {
     timer_.onTick = [this] { tick(); };
 }
@@ -104,7 +107,7 @@ QColor NoticeFade::colourFor(int v) const
 void NoticeFade::setPhase(Phase p)
 {
     phase_ = p;
-    timer_.tag = phaseTag();  // the timer's tag tells the phase, as the window shows it
+    timer_.tag = phaseTag(); // the timer's tag tells the phase, as the window shows it
 }
 
 void NoticeFade::tick()
@@ -168,4 +171,4 @@ void NoticeFade::tick()
         direction_ = Direction::Min;
 }
 
-}  // namespace tz
+} // namespace tz

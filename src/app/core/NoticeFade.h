@@ -10,16 +10,18 @@
 #include <QString>
 #include <functional>
 
-namespace tz {
+namespace tz
+{
 
 enum class NoticeScheme { None, Black, Red, Blue };
-QString noticeSchemeText(NoticeScheme s);  // "BLACK", "RED", "BLUE" or empty
-QColor noticeTextColour(NoticeScheme s);    // the labels' colour when a notice starts
+QString noticeSchemeText(NoticeScheme s); // "BLACK", "RED", "BLUE" or empty
+QColor noticeTextColour(NoticeScheme s);  // the labels' colour when a notice starts
 
-class NoticeFade {
-public:
-    enum class Phase { Idle, Go, Wait, Fading, End };  // timer tag: empty, "GO", "wait", empty, "end"
-    enum class Direction { None, Min, Plus };          // "", "MIN", "PLUS"
+class NoticeFade
+{
+  public:
+    enum class Phase { Idle, Go, Wait, Fading, End }; // timer tag: empty, "GO", "wait", empty, "end"
+    enum class Direction { None, Min, Plus };         // "", "MIN", "PLUS"
 
     NoticeFade(Clock& clock, Random& random);
 
@@ -45,7 +47,7 @@ public:
     Phase phase() const { return phase_; }
     QString phaseTag() const;
 
-private:
+  private:
     void tick();
     void setPhase(Phase p);
     QColor colourFor(int v) const;
@@ -60,4 +62,4 @@ private:
     Phase phase_ = Phase::Idle;
 };
 
-}  // namespace tz
+} // namespace tz

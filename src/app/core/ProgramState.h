@@ -7,14 +7,15 @@
 
 #include <QString>
 
-namespace tz {
+namespace tz
+{
 
 struct ProgramState {
-    qint16 LanguageFlag = 0;  // 0 English, -1 French
-    qint16 LargeScreen = 0;   // -1 on screens wider than 800 and taller than 600 pixels
-    QString QuitFlag;         // "QuitAll" while everything closes
-    QString VersionNow;       // "6.90"
-    QString PlayerName;       // at most 20 characters
+    qint16 LanguageFlag = 0; // 0 English, -1 French
+    qint16 LargeScreen = 0;  // -1 on screens wider than 800 and taller than 600 pixels
+    QString QuitFlag;        // "QuitAll" while everything closes
+    QString VersionNow;      // "6.90"
+    QString PlayerName;      // at most 20 characters
     MainWindowState mainWindow;
     // Whether the data folder can be made and written (read once at start); when not, no result
     // is kept.
@@ -30,4 +31,4 @@ inline constexpr const char* MakerName = "Orvanto";
 inline constexpr const char* MakerHomePage = "https://www.orvanto.example/";
 inline constexpr const char* MakerHomeText = "www.orvanto.example";
 
-}  // namespace tz
+} // namespace tz

@@ -1,6 +1,7 @@
 #include "app/core/StartupStages.h"
 
-namespace tz {
+namespace tz
+{
 
 SetupStep setupStepFor(int tick, bool startedOnce)
 {
@@ -34,4 +35,4 @@ SetupStep setupStepFor(int tick, bool startedOnce)
     }
 }
 
-}  // namespace tz
+} // namespace tz

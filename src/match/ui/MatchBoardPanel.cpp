@@ -476,7 +476,8 @@ void MatchBoardPanel::fitHazardRow()
     QFont type = hazard->font();
     double size = TypeSize;
     type.setPointSizeF(size);
-    while (size > SmallestType && pxToTwips(QFontMetrics(type).horizontalAdvance(hazard->caption()) + 2) > room) {
+    while (size > SmallestType &&
+           pxToTwips(QFontMetrics(type).horizontalAdvance(hazard->caption()) + 2) > room) {
         size -= 0.25;
         type.setPointSizeF(size);
     }

@@ -3,14 +3,17 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-namespace tz {
+namespace tz
+{
 
 bool DialogAsk::yesNo(const QString& title, const QString& question)
 {
-    return QMessageBox::question(parent_, title, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent_, title, question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
-std::optional<QString> DialogAsk::saveFile(const QString& title, const QString& startFolder, const QString& filter)
+std::optional<QString> DialogAsk::saveFile(const QString& title, const QString& startFolder,
+                                           const QString& filter)
 {
     const QString f = QFileDialog::getSaveFileName(parent_, title, startFolder, filter);
     if (f.isEmpty())
@@ -43,4 +46,4 @@ std::optional<QString> ScriptedAsk::saveFile(const QString&, const QString&, con
     return a;
 }
 
-}  // namespace tz
+} // namespace tz

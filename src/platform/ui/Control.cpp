@@ -10,13 +10,18 @@
 #include <QPixmapCache>
 #include <QPointer>
 
-namespace tz {
+namespace tz
+{
 
 std::function<QImage(const QString&)> Control::libraryPictureLoader;
 
-namespace {
-QString yesNo(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
-}  // namespace
+namespace
+{
+QString yesNo(bool v)
+{
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
 
 Control::Control(QWidget* parent, const QString& name) : QWidget(parent), name_(name)
 {
@@ -125,7 +130,10 @@ bool Control::setLibraryPicture(const QString& name)
     return true;
 }
 
-void Control::clearPicture() { setPicture({}, {}); }
+void Control::clearPicture()
+{
+    setPicture({}, {});
+}
 
 void Control::setPictureOpacity(qreal opacity)
 {
@@ -170,7 +178,8 @@ void Control::paintPicture(QPainter& p)
     // Stretched pictures are scaled once per size and kept: boards repaint them all the time.
     const qreal dpr = devicePixelRatioF();
     const QSize target = (QSizeF(size()) * dpr).toSize();
-    const QString key = QStringLiteral("tzpic:%1:%2x%3").arg(picture_.cacheKey()).arg(target.width()).arg(target.height());
+    const QString key =
+        QStringLiteral("tzpic:%1:%2x%3").arg(picture_.cacheKey()).arg(target.width()).arg(target.height());
     QPixmap pm;
     if (!QPixmapCache::find(key, &pm)) {
         pm = QPixmap::fromImage(picture_.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -200,7 +209,8 @@ void Control::paintEvent(QPaintEvent*)
 MouseInfo Control::mouseInfo(const QMouseEvent* e) const
 {
     const QPointF pos = e->position();
-    return MouseInfo{e->button() != Qt::NoButton ? e->button() : Qt::MouseButton(int(e->buttons() & Qt::MouseButtonMask)),
+    return MouseInfo{e->button() != Qt::NoButton ? e->button()
+                                                 : Qt::MouseButton(int(e->buttons() & Qt::MouseButtonMask)),
                      pxToTwips(int(pos.x())), pxToTwips(int(pos.y()))};
 }
 
@@ -268,8 +278,7 @@ bool Control::readProperty(const QString& prop, QString& out) const
         // Whether the caption, wrapped where it may, stays inside the control's box.
         const QRect need = QFontMetrics(font()).boundingRect(rect(), Qt::TextWordWrap, caption_);
         out = yesNo(need.width() <= width() && need.height() <= height());
-    }
-    else if (prop == QLatin1String("backcolor"))
+    } else if (prop == QLatin1String("backcolor"))
         out = bgrText(back_);
     else if (prop == QLatin1String("picture"))
         out = pictureName_;
@@ -284,4 +293,4 @@ bool Control::readProperty(const QString& prop, QString& out) const
     return true;
 }
 
-}  // namespace tz
+} // namespace tz

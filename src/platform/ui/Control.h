@@ -9,19 +9,21 @@
 #include <QWidget>
 #include <functional>
 
-namespace tz {
+namespace tz
+{
 
 class Form;
 
 struct MouseInfo {
     Qt::MouseButton button = Qt::NoButton;
-    int x = 0;  // twips inside the control
+    int x = 0; // twips inside the control
     int y = 0;
 };
 
-class Control : public QWidget {
+class Control : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     Control(QWidget* parent, const QString& name);
     ~Control() override;
 
@@ -61,7 +63,8 @@ public:
     QColor backColor() const { return back_; }
     void setForeColor(const QColor& c);
     void setBackColor(const QColor& c);
-    // The caption colour while the control is switched off (grey unless a face needs another to stay readable).
+    // The caption colour while the control is switched off (grey unless a face needs another to stay
+    // readable).
     void setDisabledForeColor(const QColor& c);
     // Transparent controls paint no background of their own.
     void setTransparent(bool on);
@@ -94,10 +97,10 @@ public:
     // optional text when the control has no such property.
     virtual bool readProperty(const QString& prop, QString& out) const;
 
-signals:
+  signals:
     void geometryChangedTw();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -112,7 +115,7 @@ protected:
     // A control that paints its own pixels names what it shows without handing over a picture.
     void setPictureName(const QString& name) { pictureName_ = name; }
 
-private:
+  private:
     QString name_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QString caption_;
@@ -127,4 +130,4 @@ private:
     bool pressed_ = false;
 };
 
-}  // namespace tz
+} // namespace tz

@@ -7,7 +7,8 @@
 
 #include <QPainter>
 
-namespace tz {
+namespace tz
+{
 
 Form::Form(Stage& stage, const QString& name) : Control(&stage, name), stage_(stage)
 {
@@ -18,7 +19,10 @@ Form::Form(Stage& stage, const QString& name) : Control(&stage, name), stage_(st
     stage_.addForm(this);
 }
 
-Form::~Form() { stage_.removeForm(this); }
+Form::~Form()
+{
+    stage_.removeForm(this);
+}
 
 void Form::setTwGeometry(int left, int top, int width, int height)
 {
@@ -44,9 +48,15 @@ void Form::centreOnScreen(double raiseBy)
     moveTw(left, top);
 }
 
-Control* Form::control(const QString& name) const { return controls_.value(name, nullptr); }
+Control* Form::control(const QString& name) const
+{
+    return controls_.value(name, nullptr);
+}
 
-Timer* Form::timer(const QString& name) const { return timers_.value(name, nullptr); }
+Timer* Form::timer(const QString& name) const
+{
+    return timers_.value(name, nullptr);
+}
 
 QStringList Form::controlNames() const
 {
@@ -55,7 +65,10 @@ QStringList Form::controlNames() const
     return names;
 }
 
-void Form::registerControl(Control* c) { controls_.insert(c->name(), c); }
+void Form::registerControl(Control* c)
+{
+    controls_.insert(c->name(), c);
+}
 
 void Form::unregisterControl(Control* c)
 {
@@ -64,13 +77,19 @@ void Form::unregisterControl(Control* c)
         controls_.erase(it);
 }
 
-void Form::registerTimer(Timer* t) { timers_.insert(t->name(), t); }
+void Form::registerTimer(Timer* t)
+{
+    timers_.insert(t->name(), t);
+}
 
 bool Form::readProperty(const QString& prop, QString& out) const
 {
     return Control::readProperty(prop, out);
 }
 
-void Form::paintEvent(QPaintEvent* e) { Control::paintEvent(e); }
+void Form::paintEvent(QPaintEvent* e)
+{
+    Control::paintEvent(e);
+}
 
-}  // namespace tz
+} // namespace tz

@@ -8,14 +8,16 @@
 #include <QHash>
 #include <QPointer>
 
-namespace tz {
+namespace tz
+{
 
 class Stage;
 class Timer;
 
-class Form : public Control {
+class Form : public Control
+{
     Q_OBJECT
-public:
+  public:
     Form(Stage& stage, const QString& name);
     ~Form() override;
 
@@ -41,13 +43,13 @@ public:
 
     bool readProperty(const QString& prop, QString& out) const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Stage& stage_;
     QHash<QString, Control*> controls_;
     QHash<QString, Timer*> timers_;
 };
 
-}  // namespace tz
+} // namespace tz

@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QPointer>
 
-namespace tz {
+namespace tz
+{
 
-OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption) : Control(parent, name)
+OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
+    : Control(parent, name)
 {
     setCaption(caption);
 }
@@ -63,7 +65,8 @@ bool OptionButton::readProperty(const QString& prop, QString& out) const
     return Control::readProperty(prop, out);
 }
 
-TextBox::TextBox(QWidget* parent, const QString& name, int maxLength) : Control(parent, name), edit_(new QLineEdit(this))
+TextBox::TextBox(QWidget* parent, const QString& name, int maxLength)
+    : Control(parent, name), edit_(new QLineEdit(this))
 {
     edit_->setMaxLength(maxLength);
     edit_->setFrame(true);
@@ -77,7 +80,10 @@ TextBox::TextBox(QWidget* parent, const QString& name, int maxLength) : Control(
     });
 }
 
-QString TextBox::text() const { return edit_->text(); }
+QString TextBox::text() const
+{
+    return edit_->text();
+}
 
 void TextBox::setText(const QString& t)
 {
@@ -92,7 +98,10 @@ void TextBox::leave()
         onLeave();
 }
 
-void TextBox::resizeEvent(QResizeEvent*) { edit_->setGeometry(rect()); }
+void TextBox::resizeEvent(QResizeEvent*)
+{
+    edit_->setGeometry(rect());
+}
 
 bool TextBox::readProperty(const QString& prop, QString& out) const
 {
@@ -113,13 +122,25 @@ ComboBox::ComboBox(QWidget* parent, const QString& name) : Control(parent, name)
     });
 }
 
-void ComboBox::clear() { box_->clear(); }
+void ComboBox::clear()
+{
+    box_->clear();
+}
 
-void ComboBox::addItem(const QString& text, int itemData) { box_->addItem(text, itemData); }
+void ComboBox::addItem(const QString& text, int itemData)
+{
+    box_->addItem(text, itemData);
+}
 
-int ComboBox::count() const { return box_->count(); }
+int ComboBox::count() const
+{
+    return box_->count();
+}
 
-int ComboBox::listIndex() const { return box_->currentIndex(); }
+int ComboBox::listIndex() const
+{
+    return box_->currentIndex();
+}
 
 void ComboBox::setListIndex(int index)
 {
@@ -132,9 +153,15 @@ void ComboBox::setListIndex(int index)
     }
 }
 
-QString ComboBox::itemText(int index) const { return box_->itemText(index); }
+QString ComboBox::itemText(int index) const
+{
+    return box_->itemText(index);
+}
 
-int ComboBox::itemData(int index) const { return box_->itemData(index).toInt(); }
+int ComboBox::itemData(int index) const
+{
+    return box_->itemData(index).toInt();
+}
 
 QString ComboBox::text() const
 {
@@ -152,7 +179,10 @@ void ComboBox::setText(const QString& t)
     picking_ = false;
 }
 
-void ComboBox::resizeEvent(QResizeEvent*) { box_->setGeometry(rect()); }
+void ComboBox::resizeEvent(QResizeEvent*)
+{
+    box_->setGeometry(rect());
+}
 
 bool ComboBox::readProperty(const QString& prop, QString& out) const
 {
@@ -171,4 +201,4 @@ bool ComboBox::readProperty(const QString& prop, QString& out) const
     return Control::readProperty(prop, out);
 }
 
-}  // namespace tz
+} // namespace tz

@@ -8,30 +8,33 @@
 class QComboBox;
 class QLineEdit;
 
-namespace tz {
+namespace tz
+{
 
 // A round option button with its caption. Clicking one selects it and clears the option buttons
 // beside it in the same container.
-class OptionButton : public Control {
+class OptionButton : public Control
+{
     Q_OBJECT
-public:
+  public:
     OptionButton(QWidget* parent, const QString& name, const QString& caption = {});
     bool value() const { return value_; }
     void setValue(bool on);
     bool readProperty(const QString& prop, QString& out) const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     bool value_ = false;
 };
 
 // A single-line text box with a length limit.
-class TextBox : public Control {
+class TextBox : public Control
+{
     Q_OBJECT
-public:
+  public:
     TextBox(QWidget* parent, const QString& name, int maxLength = 32767);
     QString text() const;
     // Sets the text as typing would: the change handler runs.
@@ -43,23 +46,24 @@ public:
     std::function<void()> onLeave;
     bool readProperty(const QString& prop, QString& out) const override;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     QLineEdit* edit_;
 };
 
 // A drop-down list; each item may carry a number (its item data). Picking an item runs onClick.
-class ComboBox : public Control {
+class ComboBox : public Control
+{
     Q_OBJECT
-public:
+  public:
     ComboBox(QWidget* parent, const QString& name);
     void clear();
     void addItem(const QString& text, int itemData = 0);
     int count() const;
     int listIndex() const;
-    void setListIndex(int index);  // as a player's pick: onClick runs
+    void setListIndex(int index); // as a player's pick: onClick runs
     QString itemText(int index) const;
     int itemData(int index) const;
     // The text in the box: the chosen item's, or the prompt while none is chosen.
@@ -68,12 +72,12 @@ public:
     QComboBox* box() const { return box_; }
     bool readProperty(const QString& prop, QString& out) const override;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     QComboBox* box_;
     bool picking_ = false;
 };
 
-}  // namespace tz
+} // namespace tz

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace tz {
+namespace tz
+{
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption) : Control(parent, name)
 {
@@ -34,10 +35,12 @@ void Label::paintEvent(QPaintEvent*)
     paintBackground(p);
     paintPicture(p);
     int flags = vcenter_ ? Qt::AlignVCenter : Qt::AlignTop;
-    flags |= align_ == Align::Center ? Qt::AlignHCenter : align_ == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+    flags |= align_ == Align::Center  ? Qt::AlignHCenter
+             : align_ == Align::Right ? Qt::AlignRight
+                                      : Qt::AlignLeft;
     if (wrap_)
         flags |= Qt::TextWordWrap;
     paintCaption(p, flags);
 }
 
-}  // namespace tz
+} // namespace tz

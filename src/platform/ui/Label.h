@@ -3,11 +3,13 @@
 
 #include "platform/ui/Control.h"
 
-namespace tz {
+namespace tz
+{
 
-class Label : public Control {
+class Label : public Control
+{
     Q_OBJECT
-public:
+  public:
     enum class Align { Left, Right, Center };
     Label(QWidget* parent, const QString& name, const QString& caption = {});
     void setAlign(Align a);
@@ -15,13 +17,13 @@ public:
     // Centres the text vertically (button captions over their faces).
     void setVCenter(bool on);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Align align_ = Align::Left;
     bool wrap_ = true;
     bool vcenter_ = false;
 };
 
-}  // namespace tz
+} // namespace tz

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace tz {
+namespace tz
+{
 
 Image::Image(QWidget* parent, const QString& name) : Control(parent, name) {}
 
@@ -32,4 +33,4 @@ void Panel::paintEvent(QPaintEvent* e)
     p.drawRect(QRectF(rect()).adjusted(h, h, -h, -h));
 }
 
-}  // namespace tz
+} // namespace tz

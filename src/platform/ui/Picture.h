@@ -5,26 +5,29 @@
 
 #include "platform/ui/Control.h"
 
-namespace tz {
+namespace tz
+{
 
-class Image : public Control {
+class Image : public Control
+{
     Q_OBJECT
-public:
+  public:
     Image(QWidget* parent, const QString& name);
 };
 
-class Panel : public Control {
+class Panel : public Control
+{
     Q_OBJECT
-public:
+  public:
     Panel(QWidget* parent, const QString& name);
     void setBorder(const QColor& color, int widthPx);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     QColor borderColor_;
     int borderWidth_ = 0;
 };
 
-}  // namespace tz
+} // namespace tz

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace tz {
+namespace tz
+{
 
 Shape::Shape(QWidget* parent, const QString& name, Kind kind) : Control(parent, name), kind_(kind)
 {
@@ -87,4 +88,4 @@ bool Line::readProperty(const QString& prop, QString& out) const
     return true;
 }
 
-}  // namespace tz
+} // namespace tz

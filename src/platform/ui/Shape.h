@@ -4,11 +4,13 @@
 
 #include "platform/ui/Control.h"
 
-namespace tz {
+namespace tz
+{
 
-class Shape : public Control {
+class Shape : public Control
+{
     Q_OBJECT
-public:
+  public:
     enum class Kind { Rectangle, RoundedRectangle, Oval };
     Shape(QWidget* parent, const QString& name, Kind kind = Kind::Rectangle);
     void setKind(Kind k);
@@ -17,19 +19,20 @@ public:
     QColor borderColor() const { return border_; }
     // Filled with the back colour unless transparent.
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Kind kind_;
     QColor border_ = Qt::black;
     int borderWidth_ = 1;
 };
 
 // A straight line from (x1, y1) to (x2, y2), in twips of the containing control.
-class Line : public Control {
+class Line : public Control
+{
     Q_OBJECT
-public:
+  public:
     Line(QWidget* parent, const QString& name);
     void setEnds(int x1, int y1, int x2, int y2);
     int x1() const { return x1_; }
@@ -39,11 +42,11 @@ public:
     void setColor(const QColor& c) { setForeColor(c); }
     bool readProperty(const QString& prop, QString& out) const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
 };
 
-}  // namespace tz
+} // namespace tz

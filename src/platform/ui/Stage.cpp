@@ -5,7 +5,8 @@
 
 #include <QPainter>
 
-namespace tz {
+namespace tz
+{
 
 Stage::Stage() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
 {
@@ -21,7 +22,10 @@ Stage::~Stage()
         delete forms_.takeLast();
 }
 
-void Stage::addForm(Form* f) { forms_.append(f); }
+void Stage::addForm(Form* f)
+{
+    forms_.append(f);
+}
 
 Control* Stage::controlAt(QPoint pos) const
 {
@@ -47,7 +51,8 @@ void Stage::relayout()
     for (Form* f : forms_) {
         if (f->isHidden())
             continue;
-        const QRect r(twipsToPx(f->twLeft()), twipsToPx(f->twTop()), twipsToPx(f->twWidth()), twipsToPx(f->twHeight()));
+        const QRect r(twipsToPx(f->twLeft()), twipsToPx(f->twTop()), twipsToPx(f->twWidth()),
+                      twipsToPx(f->twHeight()));
         area = area.united(r);
     }
     if (area.isEmpty()) {
@@ -79,4 +84,4 @@ void Stage::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::black);
 }
 
-}  // namespace tz
+} // namespace tz

@@ -8,14 +8,16 @@
 #include <QList>
 #include <QWidget>
 
-namespace tz {
+namespace tz
+{
 
 class Control;
 class Form;
 
-class Stage : public QWidget {
+class Stage : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     Stage();
     // Windows still on the stage (one released but not yet gone, say) go before the stage's own
     // lists do.
@@ -33,13 +35,13 @@ public:
     // What the player sees: the windows on show, composed as on the screen.
     QImage snapshot();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     QList<Form*> forms_;
     QPoint origin_;
     bool relayingOut_ = false;
 };
 
-}  // namespace tz
+} // namespace tz
