@@ -53,6 +53,24 @@ inline Label* button(QWidget* parent, const QString& name, const QString& faceNa
     return c;
 }
 
+// The strip along the top of a board window (its bar, icon, title and close picture) and the bar
+// along its bottom, alike on both boards.
+inline void titleStrip(QWidget* window, int stripWidth, Panel*& PicTopBrdr, Image*& ImgTop, Image*& ImgIcoTtl,
+                       Label*& LblPeriodTtl, Image*& ImgCloseWndw, Image*& ImgBottom)
+{
+    PicTopBrdr = panel(window, QStringLiteral("PicTopBrdr"), 0, 0, stripWidth, 300, QColor(0xE8, 0xEC, 0xF4));
+    ImgTop = image(PicTopBrdr, QStringLiteral("ImgTop"), 0, 0, 4800, 300, QStringLiteral("ImgBarWht1"));
+    ImgIcoTtl =
+        image(PicTopBrdr, QStringLiteral("ImgIcoTtl"), 60, 30, 240, 240, QStringLiteral("Form1.ImgIcoTtl"));
+    LblPeriodTtl = label(PicTopBrdr, QStringLiteral("LblPeriodTtl"), 360, 60, 4160, 240, 8.25, true);
+    LblPeriodTtl->setForeColor(TitleBlue);
+    LblPeriodTtl->setWordWrap(false);
+    ImgCloseWndw =
+        image(PicTopBrdr, QStringLiteral("ImgCloseWndw"), 4600, 60, 165, 165, QStringLiteral("ImgXoutA"));
+    ImgCloseWndw->setCursor(Qt::PointingHandCursor);
+    ImgBottom = image(window, QStringLiteral("ImgBottom"), 0, 2700, 4800, 75, QStringLiteral("ImgBarWht1"));
+}
+
 // Adds f to a control's mouse-move handler, after what it did already.
 inline void alsoOnMove(Control* c, std::function<void()> f)
 {

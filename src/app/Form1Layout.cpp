@@ -33,18 +33,7 @@ Label* Form1::button(QWidget* parent, const QString& name, const QString& faceNa
 
 void Form1::buildTitleStrip()
 {
-    PicTopBrdr = panel(this, QStringLiteral("PicTopBrdr"), 0, 0, 4830, 300, QColor(0xE8, 0xEC, 0xF4));
-    ImgTop = image(PicTopBrdr, QStringLiteral("ImgTop"), 0, 0, 4800, 300, QStringLiteral("ImgBarWht1"));
-    ImgIcoTtl =
-        image(PicTopBrdr, QStringLiteral("ImgIcoTtl"), 60, 30, 240, 240, QStringLiteral("Form1.ImgIcoTtl"));
-    LblPeriodTtl = label(PicTopBrdr, QStringLiteral("LblPeriodTtl"), 360, 60, 4160, 240, 8.25, true);
-    LblPeriodTtl->setForeColor(TitleBlue);
-    LblPeriodTtl->setWordWrap(false);
-    ImgCloseWndw =
-        image(PicTopBrdr, QStringLiteral("ImgCloseWndw"), 4600, 60, 165, 165, QStringLiteral("ImgXoutA"));
-    ImgCloseWndw->setCursor(Qt::PointingHandCursor);
-
-    ImgBottom = image(this, QStringLiteral("ImgBottom"), 0, 2700, 4800, 75, QStringLiteral("ImgBarWht1"));
+    titleStrip(this, 4830, PicTopBrdr, ImgTop, ImgIcoTtl, LblPeriodTtl, ImgCloseWndw, ImgBottom);
     ImgLeft = image(this, QStringLiteral("ImgLeft"), 0, 270, 300, 6120);
     itemPicture(ImgLeft, QStringLiteral("BARWHTMP"));
     ImgLeft->hide();

@@ -238,14 +238,7 @@ void MainScenery::applyScenery()
 
     dressColours(*f);
 
-    // Boxes not yet found take the new face.
-    for (int i = 1; i <= 144; ++i) {
-        Control* box = f->control(QStringLiteral("ImgFlip(%1)").arg(i));
-        if (!box)
-            break;
-        if (box->tag.isEmpty())
-            box->takePicture(*board_.ImgFlip0);
-    }
+    refaceUnturnedBoxes(*f);
 
     if (!startWindowLeft) {
         if (Form2* about = game_.window<Form2>())
@@ -438,6 +431,18 @@ void MainScenery::startWindowTakes(const QImage& tiled, const QString& name)
 
 // ---- Image Backs ---------------------------------------------------------------------------
 
+// Boxes not yet found take the current face.
+void MainScenery::refaceUnturnedBoxes(Form1& f)
+{
+    for (int i = 1; i <= 144; ++i) {
+        Control* box = f.control(QStringLiteral("ImgFlip(%1)").arg(i));
+        if (!box)
+            break;
+        if (box->tag.isEmpty())
+            box->takePicture(*board_.ImgFlip0);
+    }
+}
+
 void MainScenery::imageBacksClicked()
 {
     Form1* f = form1();
@@ -495,13 +500,7 @@ void MainScenery::imageBacksClicked()
         f->FrameBoxes->setBackColor(dress.accentColour);
         board_.ShapeCenter->show();
     }
-    for (int i = 1; i <= 144; ++i) {
-        Control* box = f->control(QStringLiteral("ImgFlip(%1)").arg(i));
-        if (!box)
-            break;
-        if (box->tag.isEmpty())
-            box->takePicture(*board_.ImgFlip0);
-    }
+    refaceUnturnedBoxes(*f);
     f->LblImageBacks->setEnabled(true);
     if (face.round && modeOne)
         boardFrameCommand();

@@ -129,6 +129,7 @@ class MainScenery : public SceneryRequests, public scenery::JobBoard
     QString startupMarker_;
     void startWindowTakes(const QImage& tiled, const QString& name);
     void dressColours(Form1& f);
+    void refaceUnturnedBoxes(Form1& f);
     void dressChooser();
     void finishFirstGame(Form1& f);
     void titleAndStartLabels(Form1& f);
