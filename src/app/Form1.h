@@ -196,6 +196,7 @@ class Form1 : public Form
     void disagree();
     void switchLanguage();
     void play();
+    void placeGameBottomBar();
     void setStartWindowHeight(int height);
 
     // Pointer feedback (Form1Hover)

@@ -165,7 +165,7 @@ void Form1::boardReady()
     if (!frameDressed_) {
         const bool big = game_.state.largeScreen();
         PicTopBrdr->setTwWidth(big ? 12320 : 11980);
-        ImgBottom->setTwGeometry(0, 6380, big ? 12320 : 11980, 300);
+        placeGameBottomBar();
         PictureTazzle->setTwGeometry(300, 300, big ? 11720 : 11380, 6080);
         PictureTazzle->setBackColor(Qt::white);
         PictureTile->resizeTw(PictureTazzle->twWidth(), PictureTazzle->twHeight());
@@ -221,6 +221,12 @@ void Form1::switchLanguage()
     ApplyLanguage();
 }
 
+// The bar along the bottom of the game window, under the play area.
+void Form1::placeGameBottomBar()
+{
+    ImgBottom->setTwGeometry(0, 6380, game_.state.largeScreen() ? 12320 : 11980, 300);
+}
+
 void Form1::play()
 {
     const qint16 lang = game_.state.LanguageFlag;
@@ -242,6 +248,8 @@ void Form1::play()
         c->hide();
     PictureTazzle->show();
     PictureTazzle->raise();
+    // The start window's height moved the bottom bar when the terms were agreed to.
+    placeGameBottomBar();
     PicTopBrdr->raise();
     resizeTw(big ? 12320 : 11970, 6680);
     centreOnScreen();
