@@ -11,6 +11,8 @@
 #include "platform/ui/Surface.h"
 #include "scenery/core/ButtonFaces.h"
 
+#include <QPainter>
+
 namespace tz
 {
 
@@ -126,9 +128,9 @@ void MainScenery::startupScenery()
     f->LblColorChoice->setBackColor(dress.accentColour);
 
     f->LblPeriodTtl->setForeColor(dress.accentColour);
-    const QColor labels = startLabelColour(family, dress.backName, dress.textColour);
-    f->LblCopyright->setForeColor(labels);
-    f->LblTranslate->setForeColor(labels);
+    // Over the washed back (startWindowTakes) the accent colour reads, as for the description.
+    f->LblCopyright->setForeColor(dress.accentColour);
+    f->LblTranslate->setForeColor(dress.accentColour);
     forEach(f, {"Lbl1Right", "LblWarning", "Lbl2Left", "Shape3", "Line2a", "Line2b", "Line2c"},
             [this](Control* c) { c->setForeColor(dress.accentColour); });
     f->LblLtsPlay->setForeColor(dress.textColour);
@@ -403,10 +405,8 @@ void MainScenery::finishFirstGame(Form1& f)
         startWindowTakes(board_.NPBtile->pixels(), QStringLiteral("NPBtile"));
     else
         startWindowTakes(f.PictureTile->pixels(), QStringLiteral("PictureTile"));
-    const QString back = game_.window<Form2>() ? game_.window<Form2>()->Label34->tag : dress.backName;
-    const QColor labels = startLabelColour(family, back, dress.textColour);
-    f.LblCopyright->setForeColor(labels);
-    f.LblTranslate->setForeColor(labels);
+    f.LblCopyright->setForeColor(dress.accentColour);
+    f.LblTranslate->setForeColor(dress.accentColour);
     forEach(&f, {"Lbl1Right", "LblWarning", "Lbl2Left", "Shape3", "Line2a", "Line2b", "Line2c"},
             [this](Control* c) { c->setForeColor(dress.accentColour); });
     f.ImgIcoTtl->takePicture(*f.ImgBtnChoice);
@@ -422,10 +422,16 @@ void MainScenery::startWindowTakes(const QImage& tiled, const QString& name)
     Form1* f = form1();
     if (!f || tiled.isNull())
         return;
-    // Unstretched, as the start window's backgrounds are: each shows the corner it covers.
+    // Unstretched, as the start window's backgrounds are: each shows the corner it covers. The
+    // description, the warning and the terms are written over it in the scenery's accent colour, which
+    // a full-strength back of the same family would swallow: the back is washed towards white.
     for (Image* img : {f->Image2, f->Image1}) {
         const QSize px(img->width(), img->height());
-        img->setPicture(name, tiled.copy(QRect(QPoint(0, 0), px)));
+        QImage washed = tiled.copy(QRect(QPoint(0, 0), px)).convertToFormat(QImage::Format_RGB32);
+        QPainter wash(&washed);
+        wash.fillRect(washed.rect(), QColor(255, 255, 255, 200));
+        wash.end();
+        img->setPicture(name, washed);
     }
 }
 

@@ -275,17 +275,6 @@ TEST(FamilyTables, PanelsAndOutlines)
     EXPECT_EQ(blue4.panels, QColor(138, 211, 252));
 }
 
-TEST(FamilyTables, StartWindowLabelsTurnWhiteOverBacksThatSwallowTheText)
-{
-    const QColor grey(128, 128, 128), green(0, 128, 0), cream(255, 255, 192);
-    EXPECT_EQ(startLabelColour(Family::White, "BCKSLVR1", grey), QColor(Qt::white));
-    EXPECT_EQ(startLabelColour(Family::Green, "BCKGRN3", green), QColor(Qt::white));
-    EXPECT_EQ(startLabelColour(Family::Green, "BCKGRN3", cream), cream);
-    EXPECT_EQ(startLabelColour(Family::Blue, "BCKBLU2", grey), QColor(Qt::white));
-    EXPECT_EQ(startLabelColour(Family::Blue, "BCKSLVR5", cream), cream);
-    EXPECT_EQ(startLabelColour(Family::Pink, "BCKSLVR5", cream), QColor(Qt::white));
-}
-
 TEST(BoxFaces, EachFamilyListEndsWhereItsDrawEnds)
 {
     EXPECT_EQ(boxFaceFor(Family::Blue, 12).picture, QLatin1String("ImgBtnz(34)"));

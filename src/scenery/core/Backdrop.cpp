@@ -1,4 +1,5 @@
 #include "scenery/core/Backdrop.h"
+#include "scenery/core/OneOf.h"
 
 #include "platform/Twips.h"
 
@@ -9,14 +10,6 @@ namespace tz::scenery
 
 namespace
 {
-
-bool oneOf(int v, std::initializer_list<int> set)
-{
-    for (int x : set)
-        if (x == v)
-            return true;
-    return false;
-}
 
 QString s(const char* t)
 {

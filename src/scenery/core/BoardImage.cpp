@@ -1,20 +1,10 @@
 #include "scenery/core/BoardImage.h"
+#include "scenery/core/OneOf.h"
 
 #include <initializer_list>
 
 namespace tz::scenery
 {
-
-namespace
-{
-bool oneOf(int v, std::initializer_list<int> set)
-{
-    for (int x : set)
-        if (x == v)
-            return true;
-    return false;
-}
-} // namespace
 
 QString modeName(ImageMode m)
 {

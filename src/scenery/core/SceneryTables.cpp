@@ -443,22 +443,6 @@ PanelColours panelColours(const Dress& d, int buttonVariant)
     return c;
 }
 
-QColor startLabelColour(Family f, const QString& backName, const QColor& textColour)
-{
-    const auto is = [&](std::initializer_list<const char*> names) {
-        for (const char* n : names)
-            if (backName == QLatin1String(n))
-                return true;
-        return false;
-    };
-    const bool white =
-        is({"BCKSLVR1", "BCKSLVR3"}) ||
-        (is({"BCKGRN2", "BCKGRN3", "BCKGRN4"}) && textColour == QColor(0, 128, 0)) ||
-        (is({"BCKBLU1", "BCKBLU2", "BCKBLU3", "BCKSLVR5"}) && textColour == QColor(128, 128, 128)) ||
-        (backName == QLatin1String("BCKSLVR5") && f != Family::Blue && f != Family::Green);
-    return white ? QColor(Qt::white) : textColour;
-}
-
 int boxFaceCount(Family f)
 {
     switch (f) {

@@ -79,10 +79,6 @@ struct PanelColours {
 };
 PanelColours panelColours(const Dress& d, int buttonVariant);
 
-// The notice and language labels of the start window: the text colour, but white over the backs
-// that would swallow it.
-QColor startLabelColour(Family f, const QString& backName, const QColor& textColour);
-
 // A new box face within the family ("Image Backs").
 struct BoxFace {
     QString picture; // "ImgSqChr", "ImgBtnz(64)" ...
