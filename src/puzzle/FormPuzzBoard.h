@@ -17,8 +17,11 @@
 #include "puzzle/core/PuzzleBoardRules.h"
 
 #include <QImage>
+#include <QRect>
 #include <QVector>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tz
 {
@@ -42,6 +45,20 @@ struct PuzzleProgram {
     QString ChoiceSource;
     QImage chosenPicture;
     FittedPicture fitted;
+
+    // The pieces of the puzzle being played as scripts read them ("PieceRecord(k)": "homex=0
+    // homey=0 width=52 height=61 frozen=false"); set by the surface that plays the puzzle.
+    std::function<std::optional<QString>(int k)> pieceRecord;
+    // The board's place and widths before it narrowed to a strip beside the play surface: put back
+    // when the surface closes after a completed puzzle.
+    struct BoardLayout {
+        QRect window; // twips
+        int titleWidth = 0;
+        int infoWidth = 0;
+        int closeLeft = 0;
+        bool playFrameShown = false;
+    };
+    std::optional<BoardLayout> savedLayout;
 };
 
 class FormPuzzBoard : public Form

@@ -8,6 +8,7 @@
 #include "platform/Texts.h"
 #include "platform/Twips.h"
 #include "puzzle/FormPuzzBoard.h"
+#include "puzzle/FormPuzzShapes.h"
 
 namespace tz
 {
@@ -272,6 +273,12 @@ void Frm2PuzzPix::beginClicked()
     // The cutting takes the fitted picture from here.
     game_.request(QStringLiteral("puzzle board: cut %1 %2")
                       .arg(cutKindText(choice.cutKind), playAreaText(choice.playArea)));
+    // The big layout is played on the play surface beside the board.
+    if (choice.playArea == PlayArea::BigPuzz) {
+        if (auto* surface =
+                qobject_cast<FormPuzzShapes*>(game_.load(QString::fromLatin1(FormPuzzShapes::WindowName))))
+            surface->startPuzzle();
+    }
 }
 
 } // namespace tz

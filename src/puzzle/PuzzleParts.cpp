@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/Game.h"
 #include "puzzle/FormPuzzBoard.h"
+#include "puzzle/FormPuzzShapes.h"
 #include "puzzle/Frm2PuzzPix.h"
 #include "puzzle/PuzzleEntryPanel.h"
 
@@ -17,6 +18,8 @@ void installPuzzleBoard(Game& game)
     auto program = std::make_shared<PuzzleProgram>();
     game.registerWindow({QString::fromLatin1(FormPuzzBoard::WindowName), QStringLiteral("PuzzBoardLoaded"),
                          30, [program](Game& g) -> Form* { return new FormPuzzBoard(g, *program); }});
+    game.registerWindow({QString::fromLatin1(FormPuzzShapes::WindowName), QStringLiteral("PuzzShapesLoaded"),
+                         20, [program](Game& g) -> Form* { return new FormPuzzShapes(g, *program); }});
     game.registerWindow({QString::fromLatin1(Frm2PuzzPix::WindowName), QStringLiteral("PuzzPixLoaded"), 40,
                          [program](Game& g) -> Form* { return new Frm2PuzzPix(g, *program); }});
     game.registerPanel(QString::fromLatin1(Form1::WindowName),
@@ -45,6 +48,10 @@ void installPuzzleBoard(Game& game)
     number("PieceCount", &PuzzleProgram::PieceCount);
     number("MoveCount", &PuzzleProgram::MoveCount);
     number("PictureNumber", &PuzzleProgram::PictureNumber);
+    // The pieces of the puzzle being played, from whichever surface plays it.
+    values.addIndexed(QStringLiteral("PieceRecord"), 1, 144, [program](int k) -> std::optional<QString> {
+        return program->pieceRecord ? program->pieceRecord(k) : std::nullopt;
+    });
     values.add(QStringLiteral("ChosenResource"),
                [program]() -> std::optional<QString> { return program->ChosenResource; });
     values.add(QStringLiteral("ChoiceSource"),

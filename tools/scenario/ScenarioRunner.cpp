@@ -78,7 +78,7 @@ bool ScenarioRunner::needGame(QString& error) const
     return true;
 }
 
-Control* ScenarioRunner::control(const QString& name, QString& error) const
+Control* ScenarioRunner::control(const QString& name, QString& error, QString* part) const
 {
     if (!needGame(error))
         return nullptr;
@@ -91,16 +91,24 @@ Control* ScenarioRunner::control(const QString& name, QString& error) const
     }
     if (dot < 0)
         return window;
-    Control* c = window->control(name.mid(dot + 1));
-    if (!c)
-        error = QStringLiteral("%1 has no control %2").arg(windowName, name.mid(dot + 1));
-    return c;
+    const QString inner = name.mid(dot + 1);
+    if (Control* c = window->control(inner))
+        return c;
+    // A part a control paints itself (a piece on a puzzle's canvas) stands for a control.
+    if (part) {
+        if (Control* host = window->partHost(inner)) {
+            *part = inner;
+            return host;
+        }
+    }
+    error = QStringLiteral("%1 has no control %2").arg(windowName, inner);
+    return nullptr;
 }
 
-Control* ScenarioRunner::shownControl(const QString& name, QString& error) const
+Control* ScenarioRunner::shownControl(const QString& name, QString& error, QString* part) const
 {
-    Control* c = control(name, error);
-    if (c && !onScreen(c)) {
+    Control* c = control(name, error, part);
+    if (c && (!onScreen(c) || (part && !part->isEmpty() && !c->partShown(*part)))) {
         error = QStringLiteral("%1 is not on show: the pointer cannot reach it").arg(name);
         return nullptr;
     }
@@ -144,6 +152,19 @@ bool ScenarioRunner::read(const QString& target, QString& out, QString& error) c
         out = boolText(game_->window(name) != nullptr);
         return true;
     }
+    // A model value made of fields ("homex=10 homey=0 ..."): NAME.FIELD reads one of them.
+    if (!name.contains(QLatin1Char('.')) && !game_->window(name)) {
+        if (const auto v = game_->value(name)) {
+            for (const QString& field : v->split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (field.startsWith(prop + QLatin1Char('='))) {
+                    out = field.mid(prop.size() + 1);
+                    return true;
+                }
+            }
+            error = QStringLiteral("the model value %1 has no field %2").arg(name, prop);
+            return false;
+        }
+    }
     // A timer of a window: enabled, interval, tag.
     const int inner = name.indexOf(QLatin1Char('.'));
     if (inner > 0) {
@@ -163,33 +184,44 @@ bool ScenarioRunner::read(const QString& target, QString& out, QString& error) c
             }
         }
     }
-    Control* c = control(name, error);
+    QString part;
+    Control* c = control(name, error, &part);
     if (!c)
         return false;
-    if (!c->readProperty(prop, out)) {
+    if (part.isEmpty() ? !c->readProperty(prop, out) : !c->readPartProperty(part, prop, out)) {
         error = QStringLiteral("%1 has no property %2").arg(name, prop);
         return false;
     }
     return true;
 }
 
-Control* ScenarioRunner::reach(Control* c, QPoint& pos, QString& error) const
+Control* ScenarioRunner::reach(Control* c, QPoint& pos, QString& error, const QString& part) const
 {
     // The pointer goes where the stage's hit test sends it: a control covered there by another (a
     // panel, a window in front) cannot be reached, as a player could not reach it.
     Stage& stage = game_->stage();
     const QPoint onStage = c->mapTo(&stage, pos);
     Control* hit = stage.controlAt(onStage);
+    const QString what = part.isEmpty() ? c->name() : part;
     if (!hit || (hit != c && !c->isAncestorOf(hit))) {
         const QString cover =
             !hit ? QStringLiteral("nothing")
                  : (hit->form() && hit->form() != hit ? hit->form()->name() + QLatin1Char('.') : QString()) +
                        hit->name();
-        error =
-            QStringLiteral("%1 is covered there by %2: the pointer cannot reach it").arg(c->name(), cover);
+        error = QStringLiteral("%1 is covered there by %2: the pointer cannot reach it").arg(what, cover);
         return nullptr;
     }
     pos = hit->mapFrom(&stage, onStage);
+    // Among the parts a control paints, the topmost one at the point takes the pointer.
+    if (!part.isEmpty()) {
+        const QString top = c->partAt(pos);
+        if (top != part) {
+            const QString cover =
+                top.isEmpty() ? QStringLiteral("nothing") : c->form()->name() + QLatin1Char('.') + top;
+            error = QStringLiteral("%1 is covered there by %2: the pointer cannot reach it").arg(what, cover);
+            return nullptr;
+        }
+    }
     return hit;
 }
 
@@ -200,19 +232,25 @@ Control* ScenarioRunner::pointed(const QStringList& args, const QString& command
         error = QStringLiteral("usage: %1 NAME [X Y]").arg(command);
         return nullptr;
     }
-    Control* c = shownControl(args[0], error);
+    QString part;
+    Control* c = shownControl(args[0], error, &part);
     if (!c)
         return nullptr;
-    pos = c->rect().center();
+    pos = part.isEmpty() ? c->rect().center() : c->partPoint(part);
     if (args.size() == 3) {
         int x, y;
         if (!toInt(args[1], x) || !toInt(args[2], y)) {
             error = QStringLiteral("X and Y must be whole numbers of twips");
             return nullptr;
         }
-        pos = QPoint(twipsToPx(x), twipsToPx(y));
+        QPoint origin;
+        QString left, top;
+        if (!part.isEmpty() && c->readPartProperty(part, QStringLiteral("left"), left) &&
+            c->readPartProperty(part, QStringLiteral("top"), top))
+            origin = QPoint(left.toInt(), top.toInt());
+        pos = QPoint(twipsToPx(origin.x() + x), twipsToPx(origin.y() + y));
     }
-    return reach(c, pos, error);
+    return reach(c, pos, error, part);
 }
 
 bool ScenarioRunner::cmdClick(const QStringList& args, QString& error)
@@ -249,11 +287,12 @@ bool ScenarioRunner::cmdDrag(const QStringList& args, QString& error)
         error = QStringLiteral("usage: drag NAME DX DY");
         return false;
     }
-    Control* c = shownControl(args[0], error);
+    QString part;
+    Control* c = shownControl(args[0], error, &part);
     if (!c)
         return false;
-    QPoint start = c->rect().center();
-    c = reach(c, start, error);
+    QPoint start = part.isEmpty() ? c->rect().center() : c->partPoint(part);
+    c = reach(c, start, error, part);
     if (!c)
         return false;
     // The control pressed keeps the pointer until the release, as the mouse grab does.

@@ -33,12 +33,14 @@ class ScenarioRunner
 
   private:
     bool needGame(QString& error) const;
-    Control* control(const QString& name, QString& error) const;
-    // A control the pointer can reach: it and its containers are on show.
-    Control* shownControl(const QString& name, QString& error) const;
+    // A control by its name; with part given, a part a control paints ("FormPuzzShapes.Picture1(7)")
+    // answers too: its control is returned and part set to the part's name.
+    Control* control(const QString& name, QString& error, QString* part = nullptr) const;
+    // A control (or part) the pointer can reach: it and its containers are on show.
+    Control* shownControl(const QString& name, QString& error, QString* part = nullptr) const;
     // The control the pointer at pos (inside c) really lands on, with pos in its own pixels; null
-    // with a reason when another control covers c there.
-    Control* reach(Control* c, QPoint& pos, QString& error) const;
+    // with a reason when another control covers c there (or, for a part, another part of c).
+    Control* reach(Control* c, QPoint& pos, QString& error, const QString& part = {}) const;
     // The control a click or hover line ("NAME [X Y]") points at, and the point in its pixels.
     Control* pointed(const QStringList& args, const QString& command, QPoint& pos, QString& error) const;
     bool read(const QString& target, QString& out, QString& error) const;

@@ -97,6 +97,16 @@ class Control : public QWidget
     // optional text when the control has no such property.
     virtual bool readProperty(const QString& prop, QString& out) const;
 
+    // Parts: things a control paints itself that the player sees as objects of their own (the
+    // pieces on a puzzle's canvas), named like controls ("Picture1(7)"). The control says whether
+    // it has a part, which part shows at a point (control pixels, the topmost; empty for none),
+    // where a press lands on a part, and the part's properties.
+    virtual bool hasPart(const QString&) const { return false; }
+    virtual QString partAt(QPoint) const { return {}; }
+    virtual bool partShown(const QString&) const { return false; }
+    virtual QPoint partPoint(const QString&) const { return {}; }
+    virtual bool readPartProperty(const QString&, const QString&, QString&) const { return false; }
+
   signals:
     void geometryChangedTw();
 

@@ -77,6 +77,19 @@ void Form::unregisterControl(Control* c)
         controls_.erase(it);
 }
 
+Control* Form::partHost(const QString& part) const
+{
+    for (const QPointer<Control>& host : partHosts_)
+        if (host && host->hasPart(part))
+            return host;
+    return nullptr;
+}
+
+void Form::registerPartHost(Control* host)
+{
+    partHosts_.append(host);
+}
+
 void Form::registerTimer(Timer* t)
 {
     timers_.insert(t->name(), t);

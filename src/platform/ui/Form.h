@@ -6,6 +6,7 @@
 #include "platform/ui/Control.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 
 namespace tz
@@ -40,6 +41,9 @@ class Form : public Control
     void registerControl(Control* c);
     void unregisterControl(Control* c);
     void registerTimer(Timer* t);
+    // The control that paints a part of that name (see Control::hasPart), or null.
+    Control* partHost(const QString& part) const;
+    void registerPartHost(Control* host);
 
     bool readProperty(const QString& prop, QString& out) const override;
 
@@ -50,6 +54,7 @@ class Form : public Control
     Stage& stage_;
     QHash<QString, Control*> controls_;
     QHash<QString, Timer*> timers_;
+    QList<QPointer<Control>> partHosts_;
 };
 
 } // namespace tz

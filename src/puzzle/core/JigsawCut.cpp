@@ -221,7 +221,7 @@ QRect fillRegion(QImage& work, QPoint seed, QRgb colour)
     return maxX < 0 ? QRect() : QRect(QPoint(minX, minY), QPoint(maxX, maxY));
 }
 
-JigsawCut cutJigsaw(const QImage& source, PuzzleGrid grid)
+JigsawCut cutJigsaw(const QImage& source, PuzzleGrid grid, const std::function<void(int k)>& afterPiece)
 {
     JigsawCut cut;
     const int n = grid.pieceCount();
@@ -288,6 +288,8 @@ JigsawCut cutJigsaw(const QImage& source, PuzzleGrid grid)
         smallestW = std::min(smallestW, w);
         smallestH = std::min(smallestH, h);
         cut.pieces.push_back(std::move(piece));
+        if (afterPiece)
+            afterPiece(k);
     }
     cut.smallest = QSize(smallestW, smallestH);
     return cut;

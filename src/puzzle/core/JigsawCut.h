@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace tz
@@ -32,7 +33,10 @@ struct JigsawCut {
     bool ok() const { return failedPiece == 0 && !pieces.empty(); }
 };
 
-JigsawCut cutJigsaw(const QImage& picture, PuzzleGrid grid);
+// afterPiece, when given, hears each piece k (1..n) as soon as it is cut: the window shows its
+// progress line from it.
+JigsawCut cutJigsaw(const QImage& picture, PuzzleGrid grid,
+                    const std::function<void(int k)>& afterPiece = {});
 
 // The steps of the cut, apart for the tests and the benchmark.
 

@@ -81,4 +81,34 @@ QString readyMessage(qint16 languageFlag, CutKind game, int m, int pieceCount)
     return text.contains(QLatin1String("%1")) ? text.arg(pieceCount) : text;
 }
 
+QString stripBoardTitle(qint16 languageFlag, CutKind game)
+{
+    switch (game) {
+    case CutKind::JigSaw:
+        return pick(languageFlag, "JIGSAW  Puzzle", "Casse-Tête JIGSAW");
+    case CutKind::Scrambler:
+        return pick(languageFlag, "Puzzle Scrambler Game", "Casse-Tête Brouilleur");
+    case CutKind::SquarePuzz:
+        break;
+    }
+    return pick(languageFlag, "Puzzle  Mixer Game", "Casse-Tête Mélangeur");
+}
+
+QString surfaceTitle(qint16 languageFlag, CutKind game, const QString& pictureTitle, int pieceCount)
+{
+    if (game == CutKind::JigSaw)
+        return pictureTitle.isEmpty() ? QStringLiteral("JigSaw") : pictureTitle;
+    const QString named =
+        game == CutKind::Scrambler
+            ? pick(languageFlag, "Puzzle Scrambler %1 Pieces", "Casse-Tête Brouilleur %1 Pièces")
+            : pick(languageFlag, "Puzzle Mixer %1 Pieces", "Casse-Tête Mélangeur %1 Pièces");
+    const QString games = named.arg(pieceCount);
+    return pictureTitle.isEmpty() ? games : pictureTitle + QStringLiteral(" - ") + games;
+}
+
+QString jigsawTitleWithPieces(qint16 languageFlag, const QString& title, int pieceCount)
+{
+    return title + pick(languageFlag, " %1 Pieces", " %1 Pièces").arg(pieceCount);
+}
+
 } // namespace tz

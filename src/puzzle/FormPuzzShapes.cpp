@@ -1,0 +1,609 @@
+#include "puzzle/FormPuzzShapes.h"
+
+#include "app/Building.h"
+#include "app/Form3.h"
+#include "app/Game.h"
+#include "media/ItemStore.h"
+#include "media/PictureTitles.h"
+#include "platform/ScreenInfo.h"
+#include "platform/Texts.h"
+#include "platform/Twips.h"
+#include "puzzle/FormPuzzBoard.h"
+#include "puzzle/core/PuzzleCompletion.h"
+#include "puzzle/core/PuzzleTexts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace tz
+{
+
+using building::TitleBlue;
+
+namespace
+{
+// The title bar over the play area, in twips.
+constexpr int TitleBar = 300;
+// Cutting that takes longer than this shows its progress as it goes.
+constexpr int ProgressAfterMs = 100;
+const QColor CreditGrey(192, 192, 192);
+const QColor FinishedBack(0xF4, 0xF6, 0xFA);
+
+QString yesNo(bool v)
+{
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+FormPuzzShapes::FormPuzzShapes(Game& game, PuzzleProgram& program)
+    : Form(game.stage(), QString::fromLatin1(WindowName)), game_(game), program_(program)
+{
+    setBackColor(Qt::white);
+    PicturePzzBrd = new PieceCanvas(this, QStringLiteral("PicturePzzBrd"));
+    PicturePzzBrd->setTwGeometry(0, TitleBar, 9000, 6000);
+    PicturePzzBrd->onDrop = [this](const PuzzleCanvas::Drop& drop) { dropped(drop); };
+    FrameMasks = building::panel(this, QStringLiteral("FrameMasks"), 0, TitleBar, 9000, 6000, Qt::white);
+    FrameMasks->setStretch(false);
+    FrameMasks->hide();
+    ImgMask.resize(1);
+
+    ImgTitleBar = building::image(this, QStringLiteral("ImgTitleBar"), 0, 0, 9000, TitleBar,
+                                  QStringLiteral("ImgBarWht1"));
+    LblPeriodTtl = building::label(this, QStringLiteral("LblPeriodTtl"), 130, 45, 8740, 240, 8.25, true);
+    LblPeriodTtl->setWordWrap(false);
+    LblPeriodTtl->setAlign(Label::Align::Center);
+    LblPeriodTtl->setForeColor(TitleBlue);
+    ImgCloseWndw =
+        building::image(this, QStringLiteral("ImgCloseWndw"), 8780, 60, 165, 165, QStringLiteral("ImgXoutA"));
+    ImgCloseWndw->setCursor(Qt::PointingHandCursor);
+    ImgCloseWndw->onClick = [this] { closeClicked(); };
+
+    LblCourtesy = building::label(this, QStringLiteral("LblCourtesy"), 0, 0, 9000, 200, 6.75, false);
+    LblCourtesy->setAlign(Label::Align::Center);
+    LblCourtesy->setWordWrap(false);
+    // The credit line lies over the pieces; the pointer goes through it to them.
+    LblCourtesy->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LblCourtesy->hide();
+    LblPuzzComplete = building::label(this, QStringLiteral("LblPuzzComplete"), 0, 0, 3880, 1080, 9.75, true);
+    LblPuzzComplete->setAlign(Label::Align::Center);
+    LblPuzzComplete->setVCenter(true);
+    LblPuzzComplete->setTransparent(false);
+    LblPuzzComplete->hide();
+
+    program_.pieceRecord = [this](int k) { return pieceRecord(k); };
+}
+
+FormPuzzShapes::~FormPuzzShapes() = default;
+
+void FormPuzzShapes::startPuzzle()
+{
+    PuzzDrawPattern();
+    DessinePzzBrd();
+}
+
+void FormPuzzShapes::PuzzDrawPattern()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    const bool large = game_.state.largeScreen();
+    playing_ = complete_ = problem_ = false;
+    setEnabled(true);
+    ImgCloseWndw->show();
+    LblCourtesy->hide();
+    LblPuzzComplete->hide();
+    FrameMasks->hide();
+    PicturePzzBrd->clear();
+    PicturePzzBrd->show();
+    scrambler_.reset();
+    program_.MoveCount = 0;
+
+    // The board narrows to a strip at the screen's left edge; its layout is kept to be put back.
+    FormPuzzBoard* board = game_.window<FormPuzzBoard>();
+    int boardWidth = large ? 3400 : 3390;
+    if (board) {
+        if (!program_.savedLayout)
+            program_.savedLayout = PuzzleProgram::BoardLayout{
+                QRect(board->twLeft(), board->twTop(), board->twWidth(), board->twHeight()),
+                board->LblPeriodTtl->twWidth(), board->Lblinfo->twWidth(), board->ImgCloseWndw->twLeft(),
+                board->FrameBoxes->shown()};
+        const int lines = large ? 2660 : 2650;
+        board->FrameBoxes->hide();
+        board->setTwGeometry(0, board->twTop(), boardWidth, board->twHeight());
+        board->PicTopBrdr->setTwWidth(boardWidth);
+        board->ImgTop->setTwWidth(boardWidth);
+        board->ImgBottom->setTwWidth(boardWidth);
+        board->ImgCloseWndw->setTwLeft(large ? 3180 : 3160);
+        board->LblPeriodTtl->setTwWidth(lines);
+        board->LblPeriodTtl->setCaption(stripBoardTitle(lang, program_.cutKind));
+        board->Lblinfo->setTwWidth(lines);
+        board->Lblinfo->setTwLeft(std::max(0, (boardWidth - lines) / 2));
+        board->Lblinfo->setCaption(QStringLiteral("Orvanto"));
+        board->Lblinfo->setForeColor(TitleBlue);
+        board->Lblinfo->show();
+        board->Lblevel->setCaption(pick(lang, "%1 Pieces", "%1 Pièces").arg(program_.PieceCount));
+        boardWidth = board->twWidth();
+    }
+
+    // The surface takes the screen's height and the picture's width, in the space right of the board.
+    const QSize screen = ScreenInfo::sizePx() * TwipsPerPixel;
+    QSize picturePx = program_.fitted.sizePx;
+    if (picturePx.isEmpty())
+        picturePx = program_.chosenPicture.size();
+    const int space = std::max(0, screen.width() - boardWidth);
+    const int width = std::max(1500, std::min(space, pxToTwips(picturePx.width())));
+    const int left = boardWidth + roundEven((space - width) / 2.0);
+    setTwGeometry(left, 0, width, screen.height());
+    ImgTitleBar->setTwGeometry(0, 0, width, TitleBar);
+    if (board)
+        ImgTitleBar->takePicture(*board->ImgTop);
+    ImgCloseWndw->moveTw(width - 220, 60);
+    ImgCloseWndw->setToolTip(program_.cutKind == CutKind::JigSaw ? pick(lang, "End JigSaw", "Fin JigSaw")
+                                                                 : pick(lang, "cancel", "annuler"));
+    LblPeriodTtl->setTwGeometry(130, 45, width - 260, 240);
+    LblPeriodTtl->setForeColor(board ? board->LblPeriodTtl->foreColor() : TitleBlue);
+    LblPeriodTtl->setCaption({});
+    PicturePzzBrd->setTwGeometry(0, TitleBar, width, screen.height() - TitleBar);
+    // The backdrop's decorations would peek out beside the surface.
+    if (Form3* backdrop = game_.window<Form3>())
+        for (int k = 1; k < backdrop->newstar.size(); ++k)
+            backdrop->newstar[k]->hide();
+    FrameMasks->setTwGeometry(0, TitleBar, width, screen.height() - TitleBar);
+    show();
+    raise();
+}
+
+void FormPuzzShapes::DessinePzzBrd()
+{
+    if (program_.chosenPicture.isNull()) {
+        problem_ = true;
+        game_.unload(QString::fromLatin1(WindowName));
+        return;
+    }
+    switch (program_.cutKind) {
+    case CutKind::JigSaw:
+        cutJigsawPieces();
+        break;
+    case CutKind::SquarePuzz:
+        cutSquarePieces();
+        break;
+    case CutKind::Scrambler:
+        layOutScrambler();
+        break;
+    }
+}
+
+QImage FormPuzzShapes::boardBack(QSize px) const
+{
+    // The scenery's back of the board's play frame, tiled over the play area.
+    QImage back(px.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const FormPuzzBoard* board = game_.window<FormPuzzBoard>();
+    back.fill(board ? board->FrameBoxes->backColor() : QColor(0xDD, 0xE3, 0xEE));
+    if (board && !board->FrameBoxes->picture().isNull()) {
+        QPainter p(&back);
+        p.drawTiledPixmap(back.rect(), QPixmap::fromImage(board->FrameBoxes->picture()));
+    }
+    return back;
+}
+
+QColor FormPuzzShapes::borderColour() const
+{
+    return TitleBlue;
+}
+
+QString FormPuzzShapes::pictureTitle() const
+{
+    if (program_.ChoiceSource != QLatin1String("game") || program_.PictureNumber < 1 ||
+        program_.PictureNumber > 84)
+        return {};
+    return pictureTitleText(program_.PictureNumber, game_.state.LanguageFlag);
+}
+
+QString FormPuzzShapes::pictureCredit() const
+{
+    if (program_.ChoiceSource != QLatin1String("game") || program_.PictureNumber < 1 ||
+        program_.PictureNumber > 84)
+        return {};
+    return pictureCreditText(program_.PictureNumber, game_.state.LanguageFlag);
+}
+
+void FormPuzzShapes::setTitle(const QString& text, bool addPieces)
+{
+    // The title line fits the bar: bold with the number of pieces if it fits, then without bold,
+    // then the plain title, then in the small credit font.
+    const int avail = twipsToPx(twWidth() - 260);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    auto fits = [&](const QString& t, const QFont& font) {
+        return QFontMetrics(font).horizontalAdvance(t) <= avail;
+    };
+    QString shown = text;
+    const QString longer = jigsawTitleWithPieces(game_.state.LanguageFlag, text, program_.PieceCount);
+    if (addPieces && fits(longer, f))
+        shown = longer;
+    if (!fits(shown, f))
+        f.setBold(false);
+    if (!fits(shown, f))
+        shown = text;
+    if (!fits(shown, f))
+        f.setPointSizeF(6.75);
+    LblPeriodTtl->setFont(f);
+    LblPeriodTtl->setCaption(shown);
+    LblPeriodTtl->setTwGeometry(130, 45, twWidth() - 260, 240);
+}
+
+void FormPuzzShapes::showCredit(bool borderShown, const QRect& pictureRectPx, QWidget* over)
+{
+    const QString credit = pictureCredit();
+    if (credit.isEmpty()) {
+        LblCourtesy->hide();
+        return;
+    }
+    LblCourtesy->setCaption(credit);
+    const int height = 200;
+    const int areaHeight = PicturePzzBrd->twHeight();
+    const int bottom = borderShown ? std::min(areaHeight, pxToTwips(pictureRectPx.bottom() + 1)) : areaHeight;
+    LblCourtesy->setForeColor(borderShown ? CreditGrey : borderColour());
+    LblCourtesy->setTwGeometry(0, TitleBar + bottom - height - 15, twWidth(), height);
+    LblCourtesy->show();
+    LblCourtesy->raise();
+    if (over)
+        over->stackUnder(LblCourtesy);
+}
+
+void FormPuzzShapes::cutJigsawPieces()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    const PuzzleGrid grid{program_.PuzzleColumns, program_.PuzzleRows};
+    QSize picturePx =
+        program_.fitted.sizePx.isEmpty() ? program_.chosenPicture.size() : program_.fitted.sizePx;
+    const QImage picture =
+        program_.chosenPicture.size() == picturePx
+            ? program_.chosenPicture
+            : program_.chosenPicture.scaled(picturePx, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The progress line shows when cutting takes long enough to be seen.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QElapsedTimer clock;
+    clock.start();
+    const int n = grid.pieceCount();
+    jigsaw_ = cutJigsaw(picture, grid, [&](int k) {
+        if (k >= n)
+            return;
+        LblPeriodTtl->setCaption(jigsawProgressText(lang, k, n));
+        if (clock.elapsed() > ProgressAfterMs)
+            LblPeriodTtl->repaint();
+    });
+    QApplication::restoreOverrideCursor();
+    if (!jigsaw_.ok()) {
+        problem_ = true;
+        game_.unload(QString::fromLatin1(WindowName));
+        return;
+    }
+
+    const QSize area(twipsToPx(PicturePzzBrd->twWidth()), twipsToPx(PicturePzzBrd->twHeight()));
+    border_ = jigsawBorder(area, picturePx);
+    std::vector<QSize> sizes;
+    for (const JigsawPiece& p : jigsaw_.pieces)
+        sizes.push_back(p.size);
+    const std::vector<QPoint> dealt = dealPieces(sizes, area, game_.random());
+
+    PieceCanvas::Setup setup;
+    setup.rules = DragRules::JigSaw;
+    setup.unitsPerPixel = 1;
+    setup.origin = border_.shown ? border_.offset : QPoint(0, 0);
+    setup.pictureUnits = picturePx;
+    setup.picture = program_.chosenPicture;
+    for (size_t i = 0; i < jigsaw_.pieces.size(); ++i)
+        setup.pieces.push_back(
+            {jigsaw_.pieces[i].home, jigsaw_.pieces[i].size, jigsaw_.pieces[i].mask, dealt[i]});
+    setup.back = boardBack(area);
+    if (border_.shown)
+        setup.border = border_.rect;
+    setup.borderColour = borderColour();
+    PicturePzzBrd->setPuzzle(std::move(setup));
+
+    const QString title = pictureTitle();
+    setTitle(title.isEmpty() ? QStringLiteral("JigSaw") : title, true);
+    showCredit(border_.shown, border_.rect, nullptr);
+    readyToPlay();
+}
+
+void FormPuzzShapes::cutSquarePieces()
+{
+    const PuzzleGrid grid{program_.PuzzleColumns, program_.PuzzleRows};
+    const QSize picturePx =
+        program_.fitted.sizePx.isEmpty() ? program_.chosenPicture.size() : program_.fitted.sizePx;
+    const QSize pictureTw = picturePx * TwipsPerPixel;
+    squares_ = cutSquares(pictureTw, program_.chosenPicture.size(), grid);
+    const QSize areaTw(PicturePzzBrd->twWidth(), PicturePzzBrd->twHeight());
+    border_ = squareBorder(areaTw, pictureTw);
+    const QSize cell = squares_.cellTwips;
+
+    PieceCanvas::Setup setup;
+    setup.rules = DragRules::Mixer;
+    setup.unitsPerPixel = TwipsPerPixel;
+    setup.origin = border_.shown ? border_.offset : QPoint(0, 0);
+    setup.pictureUnits = QSize(cell.width() * grid.columns, cell.height() * grid.rows);
+    setup.picture = program_.chosenPicture;
+    Random& random = game_.random();
+    const int rangeX = dealRange(cell.width(), areaTw.width());
+    const int rangeY = dealRange(cell.height(), areaTw.height());
+    for (const SquarePiece& p : squares_.pieces) {
+        const int x = random.draw(rangeX);
+        const int y = random.draw(rangeY);
+        setup.pieces.push_back({p.homeTwips, cell, QImage(), QPoint(x, y)});
+    }
+    const QSize areaPx(twipsToPx(areaTw.width()), twipsToPx(areaTw.height()));
+    setup.back = boardBack(areaPx);
+    if (border_.shown)
+        setup.border = QRect(twipsToPx(border_.rect.left()), twipsToPx(border_.rect.top()),
+                             twipsToPx(border_.rect.width()), twipsToPx(border_.rect.height()));
+    setup.borderColour = borderColour();
+    const int n = grid.pieceCount();
+    PicturePzzBrd->setPuzzle(std::move(setup));
+    for (int k : frontDraws(roundEven(n / 2.0), n, random))
+        PicturePzzBrd->raisePiece(k - 1);
+
+    setTitle(surfaceTitle(game_.state.LanguageFlag, CutKind::SquarePuzz, pictureTitle(), n), false);
+    if (LblPeriodTtl->font().pointSizeF() < 8 && !pictureTitle().isEmpty())
+        setTitle(pictureTitle(), false);
+    const QRect pictureRectPx(QPoint(twipsToPx(setup.origin.x()), twipsToPx(setup.origin.y())), picturePx);
+    showCredit(border_.shown, pictureRectPx, nullptr);
+    readyToPlay();
+}
+
+void FormPuzzShapes::layOutScrambler()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    const PuzzleGrid grid{program_.PuzzleColumns, program_.PuzzleRows};
+    const int n = grid.pieceCount();
+    const QSize picturePx =
+        program_.fitted.sizePx.isEmpty() ? program_.chosenPicture.size() : program_.fitted.sizePx;
+    const QSize pictureTw = picturePx * TwipsPerPixel;
+    squares_ = cutSquares(pictureTw, program_.chosenPicture.size(), grid);
+    const QSize cell = squares_.cellTwips;
+    const QSize areaTw(PicturePzzBrd->twWidth(), PicturePzzBrd->twHeight());
+    // The border is sized to the picture and centred, hidden; the cells are laid from its corner.
+    border_ = Border{false,
+                     QRect(QPoint(roundEven((areaTw.width() - pictureTw.width()) / 2.0),
+                                  roundEven((areaTw.height() - pictureTw.height()) / 2.0)),
+                           pictureTw),
+                     {}};
+    border_.offset = border_.rect.topLeft();
+
+    // The whole picture waits under the cells, shown when they are all solved.
+    const QSize areaPx(twipsToPx(areaTw.width()), twipsToPx(areaTw.height()));
+    PieceCanvas::Setup setup;
+    setup.rules = DragRules::Mixer;
+    setup.unitsPerPixel = TwipsPerPixel;
+    setup.origin = border_.offset;
+    setup.pictureUnits = QSize(cell.width() * grid.columns, cell.height() * grid.rows);
+    setup.picture = program_.chosenPicture;
+    setup.back = boardBack(areaPx);
+    PicturePzzBrd->setPuzzle(setup);
+
+    FrameMasks->setPicture(QStringLiteral("ImgDosPropre"), setup.back);
+    FrameMasks->show();
+    FrameMasks->raise();
+    const FormPuzzBoard* board = game_.window<FormPuzzBoard>();
+    const QImage face = board && board->ImgFlip.size() > 1 ? board->ImgFlip[1]->picture() : QImage();
+    if (!face.isNull())
+        faceDown_ = face;
+    else if (const auto bytes = ItemStore::load(QStringLiteral("BCKSLVR5")))
+        faceDown_ = QImage::fromData(*bytes);
+
+    // Piece images at the screen's resolution, so that a revealed cell is as crisp as the picture.
+    const qreal dpr = devicePixelRatioF();
+    const QSize cellDevice = (QSizeF(twipsToPx(cell.width()), twipsToPx(cell.height())) * dpr).toSize();
+    cellPictures_.clear();
+    for (const SquarePiece& p : squares_.pieces)
+        cellPictures_.push_back(squarePieceImage(program_.chosenPicture, p, cellDevice));
+
+    while (ImgMask.size() <= n) {
+        const int k = int(ImgMask.size());
+        Panel* c = building::panel(FrameMasks, QStringLiteral("ImgMask(%1)").arg(k), 0, 0, 15, 15, Qt::white);
+        c->setStretch(true);
+        c->setCursor(Qt::PointingHandCursor);
+        c->onClick = [this, k] { cellClicked(k); };
+        ImgMask.append(c);
+    }
+    for (int k = 1; k < ImgMask.size(); ++k)
+        ImgMask[k]->hide();
+    for (const SquarePiece& p : squares_.pieces) {
+        Panel* c = ImgMask[p.number];
+        c->setTwGeometry(border_.offset.x() + p.homeTwips.x(), border_.offset.y() + p.homeTwips.y(),
+                         cell.width(), cell.height());
+        c->show();
+    }
+    scrambler_ = std::make_unique<ScramblerBoard>(scramblerArrangement(n, game_.random()));
+    for (int k = 1; k <= n; ++k)
+        showCell(k);
+    program_.MoveCount = 0;
+
+    setTitle(surfaceTitle(lang, CutKind::Scrambler, pictureTitle(), n), false);
+    if (LblPeriodTtl->font().pointSizeF() < 8 && !pictureTitle().isEmpty())
+        setTitle(pictureTitle(), false);
+    showCredit(false, {}, FrameMasks);
+    readyToPlay();
+}
+
+void FormPuzzShapes::showCell(int cell)
+{
+    Panel* c = ImgMask[cell];
+    const ScramblerBoard::CellView view = scrambler_->view(cell);
+    if (view == ScramblerBoard::CellView::FaceDown) {
+        c->setPicture(QStringLiteral("ImgFlip(0)"), faceDown_);
+        c->setBorder(Qt::black, 0);
+        return;
+    }
+    const int piece = scrambler_->pieceIn(cell);
+    c->setPicture(QStringLiteral("Picture1(%1)").arg(piece), cellPictures_[size_t(piece - 1)]);
+    c->setBorder(Qt::black, view == ScramblerBoard::CellView::Selected ? 1 : 0);
+}
+
+void FormPuzzShapes::readyToPlay()
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    tag = program_.cutKind == CutKind::JigSaw ? QStringLiteral("JigSawReady") : QString();
+    if (FormPuzzBoard* board = game_.window<FormPuzzBoard>()) {
+        board->LblCongrats->setCaption(
+            readyMessage(lang, program_.cutKind, game_.random().draw(10), program_.PieceCount));
+        board->setEnabled(true);
+    }
+    game_.sound().playEffect(QStringLiteral("ZelFrmz"));
+    setEnabled(true);
+    show();
+    raise();
+    playing_ = true;
+}
+
+void FormPuzzShapes::cellClicked(int cell)
+{
+    if (!playing_ || !scrambler_)
+        return;
+    const ScramblerBoard::Click click = scrambler_->click(cell);
+    if (click.ignored)
+        return;
+    for (int k = 1; k <= scrambler_->cells(); ++k)
+        showCell(k);
+    program_.MoveCount = scrambler_->moveCount();
+    if (!click.completed)
+        return;
+    // Every cell goes; the picture they hid shows whole.
+    for (int k = 1; k <= scrambler_->cells(); ++k) {
+        ImgMask[k]->setBorder(Qt::black, 0);
+        ImgMask[k]->hide();
+    }
+    FrameMasks->hide();
+    program_.MoveCount = 0;
+    completed(click.points);
+}
+
+void FormPuzzShapes::dropped(const PuzzleCanvas::Drop& drop)
+{
+    if (!playing_)
+        return;
+    if (!drop.sound.isEmpty())
+        game_.sound().playEffect(drop.sound);
+    if (drop.completed)
+        completed(std::nullopt);
+}
+
+void FormPuzzShapes::completed(std::optional<int> points)
+{
+    const qint16 lang = game_.state.LanguageFlag;
+    playing_ = false;
+    complete_ = true;
+    ImgCloseWndw->hide();
+    PicturePzzBrd->finish();
+
+    // The congratulation in the middle of the finished picture.
+    const Congratulation c = congratulation(lang, game_.random().draw(6));
+    LblPuzzComplete->setCaption(c.text);
+    LblPuzzComplete->setForeColor(TitleBlue);
+    LblPuzzComplete->setBackColor(FinishedBack);
+    QPoint origin = border_.shown || program_.cutKind == CutKind::Scrambler ? border_.offset : QPoint();
+    QSize picture;
+    if (program_.cutKind == CutKind::JigSaw) {
+        origin *= TwipsPerPixel;
+        picture =
+            (program_.fitted.sizePx.isEmpty() ? program_.chosenPicture.size() : program_.fitted.sizePx) *
+            TwipsPerPixel;
+    } else {
+        picture = QSize(squares_.cellTwips.width() * program_.PuzzleColumns,
+                        squares_.cellTwips.height() * program_.PuzzleRows);
+    }
+    LblPuzzComplete->setTwGeometry(origin.x() + (picture.width() - c.twips.width()) / 2,
+                                   TitleBar + origin.y() + (picture.height() - c.twips.height()) / 2,
+                                   c.twips.width(), c.twips.height());
+    LblPuzzComplete->show();
+    LblPuzzComplete->raise();
+    // The surface stays over the finished picture, switched off, until the next puzzle or closing.
+    setEnabled(false);
+    handOverCompletion(points);
+}
+
+void FormPuzzShapes::handOverCompletion(std::optional<int> points)
+{
+    // The board's end of a puzzle (congratulation, points, the board reset) answers this.
+    program_.board.running = false;
+    if (FormPuzzBoard* board = game_.window<FormPuzzBoard>()) {
+        board->LblCongrats->tag = QStringLiteral("done");
+        board->setEnabled(true);
+    }
+    game_.request(points ? QStringLiteral("puzzle end: finished %1 points").arg(*points)
+                         : QStringLiteral("puzzle end: finished"));
+}
+
+void FormPuzzShapes::closeClicked()
+{
+    game_.sound().playEffect(QStringLiteral("ZelZoomCrd"));
+    game_.unload(QString::fromLatin1(WindowName));
+}
+
+void FormPuzzShapes::unload()
+{
+    program_.pieceRecord = nullptr;
+    playing_ = false;
+    FormPuzzBoard* board = game_.window<FormPuzzBoard>();
+    // Quitting, or going with the board: nothing more to do.
+    if (game_.state.QuitFlag == QLatin1String("QuitAll") || !board) {
+        program_.savedLayout.reset();
+        return;
+    }
+    hide();
+    QApplication::restoreOverrideCursor();
+    board->Lblinfo->hide();
+    if (complete_ && program_.savedLayout) {
+        const PuzzleProgram::BoardLayout& l = *program_.savedLayout;
+        board->setTwGeometry(l.window.left(), l.window.top(), l.window.width(), l.window.height());
+        board->PicTopBrdr->setTwWidth(l.window.width());
+        board->ImgTop->setTwWidth(l.window.width());
+        board->ImgBottom->setTwWidth(l.window.width());
+        board->ImgCloseWndw->setTwLeft(l.closeLeft);
+        board->LblPeriodTtl->setTwWidth(l.titleWidth);
+        board->Lblinfo->setTwWidth(l.infoWidth);
+        board->FrameBoxes->setVisible(l.playFrameShown);
+        // Centred across the screen again.
+        const int screen = ScreenInfo::sizePx().width() * TwipsPerPixel;
+        board->setTwLeft((screen - l.window.width()) / 2);
+    }
+    program_.savedLayout.reset();
+    board->setEnabled(true);
+    if (!complete_) {
+        // A puzzle left unfinished is cancelled by the board.
+        board->LblJigQuit_Click();
+        if (problem_)
+            board->ShowNotice(NoticeScheme::Red, pick(game_.state.LanguageFlag, "Puzzle canceled ERROR",
+                                                      "Casse-Tête annuler ERREUR"));
+    }
+}
+
+std::optional<QString> FormPuzzShapes::pieceRecord(int k) const
+{
+    QPoint home;
+    QSize size;
+    bool frozen = false;
+    if (program_.cutKind == CutKind::JigSaw) {
+        if (k < 1 || size_t(k) > jigsaw_.pieces.size())
+            return std::nullopt;
+        home = jigsaw_.pieces[size_t(k - 1)].home;
+        size = jigsaw_.pieces[size_t(k - 1)].size;
+    } else {
+        if (k < 1 || size_t(k) > squares_.pieces.size())
+            return std::nullopt;
+        home = squares_.pieces[size_t(k - 1)].homeTwips;
+        size = squares_.cellTwips;
+        const PuzzleCanvas* model = PicturePzzBrd->model();
+        frozen = model && k <= model->count() && model->piece(k - 1).frozen;
+    }
+    return QStringLiteral("homex=%1 homey=%2 width=%3 height=%4 frozen=%5")
+        .arg(home.x())
+        .arg(home.y())
+        .arg(size.width())
+        .arg(size.height())
+        .arg(yesNo(frozen));
+}
+
+} // namespace tz

@@ -1,0 +1,95 @@
+// The play surface of the puzzle board: the big layout, beside the board narrowed to a strip. It
+// plays JigSaw always, and Puzzle Mixer and Puzzle Scrambler when the picture is larger than the
+// board's play frame: it cuts the chosen picture (showing the jigsaw's progress on its title bar),
+// deals the pieces, lets the player drag them home or swap the Scrambler's cells, and sees the
+// puzzle complete.
+#pragma once
+
+#include "platform/ModelValues.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "puzzle/PieceCanvas.h"
+#include "puzzle/core/JigsawCut.h"
+#include "puzzle/core/PuzzleDeal.h"
+#include "puzzle/core/Scrambler.h"
+
+#include <QVector>
+#include <memory>
+
+namespace tz
+{
+
+class Game;
+class FormPuzzBoard;
+struct PuzzleProgram;
+
+class FormPuzzShapes : public Form
+{
+    Q_OBJECT
+  public:
+    static constexpr const char* WindowName = "FormPuzzShapes";
+    FormPuzzShapes(Game& game, PuzzleProgram& program);
+    ~FormPuzzShapes() override;
+
+    void unload() override;
+
+    // Plays the puzzle the chooser handed over in the PuzzleProgram record (picture, grid, cut
+    // kind): places the surface beside the narrowed board, cuts, deals and lets the player play.
+    void startPuzzle();
+    // Places the surface beside the board, narrowed to a strip, and titles both.
+    void PuzzDrawPattern();
+    // Lays the surface out for the cut kind, cuts and deals.
+    void DessinePzzBrd();
+
+    bool playing() const { return playing_; }
+    bool complete() const { return complete_; }
+
+    // Title bar
+    Image* ImgTitleBar;
+    Label* LblPeriodTtl;
+    Image* ImgCloseWndw;
+    // The play area: the board back and the Mixer's or the jigsaw's pieces
+    PieceCanvas* PicturePzzBrd;
+    Label* LblCourtesy;
+    Label* LblPuzzComplete;
+    // The Scrambler's cells over a copy of the board back
+    Panel* FrameMasks;
+    QVector<Panel*> ImgMask; // ImgMask[1..N], made as the Scrambler needs them
+
+  private:
+    void cutJigsawPieces();
+    void cutSquarePieces();
+    void layOutScrambler();
+    void cellClicked(int cell);
+    void showCell(int cell);
+    void dropped(const PuzzleCanvas::Drop& drop);
+    void completed(std::optional<int> points);
+    // The board's side of a finished puzzle (its congratulation, points and reset).
+    void handOverCompletion(std::optional<int> points);
+    void closeClicked();
+
+    QImage boardBack(QSize px) const;
+    QColor borderColour() const;
+    QString pictureTitle() const;
+    QString pictureCredit() const;
+    void setTitle(const QString& text, bool addPieces);
+    void showCredit(bool borderShown, const QRect& pictureRectPx, QWidget* over);
+    void readyToPlay();
+    std::optional<QString> pieceRecord(int k) const;
+
+    Game& game_;
+    PuzzleProgram& program_;
+    bool playing_ = false;
+    bool complete_ = false;
+    bool problem_ = false;
+    // The cut pieces: jigsaw shapes or the squares of Mixer and Scrambler.
+    JigsawCut jigsaw_;
+    SquareCut squares_;
+    Border border_;
+    std::unique_ptr<ScramblerBoard> scrambler_;
+    QImage faceDown_;
+    std::vector<QImage> cellPictures_; // the Scrambler's piece k at k - 1
+};
+
+} // namespace tz
