@@ -117,6 +117,19 @@ TEST(PuzzleCanvas, SnappedMixerPiecesFreezeAndJigsawPiecesCanBeTakenAgain)
     EXPECT_EQ(jigsaw.piece(j).position, QPoint(130, 0));
 }
 
+TEST(PuzzleCanvas, ALoosePieceUnderTheHomeOfAFrozenOneStaysReachable)
+{
+    // The loose piece lies where the other piece belongs; once that one freezes over it, a press
+    // there must still reach the loose piece, or the puzzle could never be finished.
+    PuzzleCanvas mixer(DragRules::Mixer);
+    const int loose = mixer.add({0, 0}, {100, 100}, {500, 0});
+    const int settling = mixer.add({200, 0}, {100, 100}, {0, 0});
+    ASSERT_TRUE(dragBy(mixer, settling, {-200, 0}).snapped);
+    EXPECT_EQ(mixer.pieceAt({50, 50}), loose);
+    EXPECT_EQ(mixer.press({50, 50}), loose);
+    EXPECT_EQ(mixer.stacking().back(), loose);
+}
+
 TEST(PuzzleCanvas, CompleteOnlyWhenEveryPieceStandsExactlyAtItsTarget)
 {
     PuzzleCanvas canvas(DragRules::JigSaw);

@@ -25,6 +25,15 @@ void PuzzleCanvas::raise(int index)
     order_.push_back(index);
 }
 
+void PuzzleCanvas::lower(int index)
+{
+    const auto at = std::find(order_.begin(), order_.end(), index);
+    if (at == order_.end())
+        return;
+    order_.erase(at);
+    order_.insert(order_.begin(), index);
+}
+
 int PuzzleCanvas::pieceAt(QPoint point) const
 {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
@@ -73,9 +82,12 @@ PuzzleCanvas::Drop PuzzleCanvas::release()
     if (std::abs(off.x()) < snapTolerance() && std::abs(off.y()) < snapTolerance()) {
         p.position = p.target;
         drop.snapped = true;
-        if (rules_ == DragRules::Mixer)
+        if (rules_ == DragRules::Mixer) {
+            // A settled piece goes under the loose ones: one lying where it settled stays within
+            // reach instead of being trapped under a piece that ignores the mouse.
             p.frozen = true;
-        else
+            lower(drop.piece);
+        } else
             drop.sound = QStringLiteral("ZelOpsNext");
     }
     drop.completed = complete();
