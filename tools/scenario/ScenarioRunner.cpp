@@ -8,6 +8,7 @@
 #include "platform/ui/Stage.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QRegularExpression>
 
@@ -48,6 +49,18 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button
     const QPointF global = w->mapToGlobal(local);
     QMouseEvent e(type, local, local, global, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// The process's resident memory as the system counts it ("123456 kB"), for the memory benchmark.
+QString residentMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return QString::fromLatin1(line.mid(6)).simplified();
+    return {};
 }
 
 } // namespace
@@ -130,6 +143,8 @@ bool ScenarioRunner::read(const QString& target, QString& out, QString& error) c
             out = boolText(game_ && game_->running());
         else if (prop == QLatin1String("exitcode"))
             out = QString::number(game_ ? game_->exitCode() : 0);
+        else if (prop == QLatin1String("memory"))
+            out = residentMemory();
         else {
             error = QStringLiteral("Program has no property %1").arg(prop);
             return false;
