@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Inputs.h"
 #include "platform/ui/Stage.h"
+#include "puzzle/Frm2PuzzPix.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -360,6 +361,23 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             return false;
         }
         list->setListIndex(index);
+        settle();
+        return true;
+    }
+    if (cmd == QLatin1String("file")) {
+        if (rest.isEmpty()) {
+            error = QStringLiteral("usage: file PATH");
+            return false;
+        }
+        if (!needGame(error))
+            return false;
+        auto* chooser = game_->window<Frm2PuzzPix>();
+        if (!chooser) {
+            error = QStringLiteral("Frm2PuzzPix is not loaded");
+            return false;
+        }
+        if (!chooser->pointAtFile(rest, error))
+            return false;
         settle();
         return true;
     }
