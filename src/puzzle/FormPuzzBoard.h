@@ -146,7 +146,6 @@ class FormPuzzBoard : public Form
     void beginClicked();
     void gameLayout();
     void closeClicked();
-    void countdownStep(int count);
     void cancelClicked();
     void refuseWhileRunning();
 

@@ -3,6 +3,7 @@
 // its countdown.
 #include "puzzle/FormPuzzBoard.h"
 
+#include "app/ClosingCountdownPanel.h"
 #include "app/Form2.h"
 #include "app/Form3.h"
 #include "app/Game.h"
@@ -22,7 +23,11 @@ constexpr int IdleFrame = 5775;
 
 void FormPuzzBoard::wire()
 {
-    countdown_->onCount = [this](int count) { countdownStep(count); };
+    closingCountdownSteps(game_, *this, *countdown_, LblCntDwnEnd, [this] {
+        // The main board comes back: the board switch runs as this board closes.
+        game_.window<Form2>()->setSwitchMarker(QStringLiteral("TazzlePlaying"));
+        game_.unload(QString::fromLatin1(WindowName));
+    });
 
     LblNamePlyr->onClick = [this] { showGamesPanel(); };
     LabelPMG->onClick = [this] { gameClicked(PuzzleGame::Mixer); };
@@ -363,24 +368,6 @@ void FormPuzzBoard::closeClicked()
     FrameQuit->moveTw(FrameTazzle->twLeft() + (FrameTazzle->twWidth() - FrameQuit->twWidth()) / 2, 2340);
     FrameQuit->show();
     FrameQuit->raise();
-}
-
-void FormPuzzBoard::countdownStep(int count)
-{
-    if (count >= 1 && count <= 6) {
-        LblCntDwnEnd->setCaption(QString::number(count));
-        if (count <= 5)
-            LblCntDwnEnd->show();
-    }
-    if (count == 0) {
-        // The main board comes back: the board switch runs as this board closes.
-        game_.window<Form2>()->setSwitchMarker(QStringLiteral("TazzlePlaying"));
-        setEnabled(false);
-        game_.unload(QString::fromLatin1(WindowName));
-        return;
-    }
-    if (count <= 5)
-        game_.sound().playEffect(QStringLiteral("ZelZoomCrd"));
 }
 
 void FormPuzzBoard::cancelClicked()
