@@ -89,6 +89,10 @@ void Frm2PuzzPix::fillFolderLists()
 {
     Dir1->setItems(files_.folderEntries());
     File1->setItems(files_.pictureFiles());
+    // The file chosen stays selected while its folder is shown.
+    if (parentFolder(ownFilePath_) == files_.folder())
+        File1->select(
+            files_.pictureFiles().indexOf(ownFilePath_.mid(ownFilePath_.lastIndexOf(QLatin1Char('/')) + 1)));
     Dir1->setToolTip(files_.folder());
 }
 
