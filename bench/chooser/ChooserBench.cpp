@@ -3,7 +3,12 @@
 // opened over the board), and the board switch from the main board's Begin to the puzzle board on
 // show, without the stage timers that follow.
 #include "ScenarioRunner.h"
+#include "media/PictureFileView.h"
+#include "platform/Files.h"
 #include "puzzle/Frm2PuzzPix.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <QApplication>
 #include <QTextStream>
@@ -81,15 +86,33 @@ void BM_SwitchToPuzzleBoard(benchmark::State& state)
 }
 BENCHMARK(BM_SwitchToPuzzleBoard)->Unit(benchmark::kMillisecond)->Iterations(15);
 
-} // namespace
-
-int main(int argc, char** argv)
+// A 24-megapixel photograph of the player's, decoded at the size a puzzle on a 1024 x 768 screen
+// plays it (the whole of it would take 96 MB as pixels).
+void BM_DecodeLargePhotoAtPlayedSize(benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    QByteArray jpeg;
+    {
+        QImage photo(6000, 4000, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x)
+                line[x] = qRgb(x % 256, y % 256, (x ^ y) % 256);
+        }
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "JPG", 85);
+    }
+    tz::ScriptedFiles files;
+    files.addFile(QStringLiteral("/home/player/photo.jpg"), jpeg);
+    tz::PictureFileView view(files);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QImage shown = view.decode(QStringLiteral("/home/player/photo.jpg"), QSize(800, 533));
+        bytes = shown.sizeInBytes();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["decoded_MB"] = double(bytes) / (1024 * 1024);
 }
+BENCHMARK(BM_DecodeLargePhotoAtPlayedSize)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
