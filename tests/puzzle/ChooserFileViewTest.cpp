@@ -155,7 +155,10 @@ TEST_F(ChooserFileView, APictureTooSmallForThePiecesIsRefused)
     EXPECT_EQ(game.value("ChosenResource").value_or(""), "/home/zoe/lake.png");
     const auto* board = game.window<FormPuzzBoard>();
     EXPECT_FALSE(board->ImgPzzChx->isHidden());
-    EXPECT_EQ(board->Lblinfo->caption(), "lake.png");
+    // Larger than the board's play frame, it is played on the play surface beside the board, whose
+    // information line then says the maker's name.
+    EXPECT_TRUE(game.isLoaded("FormPuzzShapes"));
+    EXPECT_EQ(board->Lblinfo->caption(), "Orvanto");
 }
 
 } // namespace
