@@ -17,6 +17,8 @@
 namespace tzgen::art
 {
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 std::uint64_t seedOf(const char* text, int number = 0);
 
 QColor mix(const QColor& a, const QColor& b, double t);
