@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Times the build of two commits one after the other, in one run, so that both meet the same
-# machine: for each, a clean build in a fresh build folder without ccache, then a rebuild with
-# nothing changed, then a rebuild after one rules source was touched. Wall time is noisy on a
+# Times the build of two commits in one run, so that both meet the same machine: a clean build of
+# each in a fresh build folder without ccache (the two side by side), then for each a rebuild with
+# nothing changed and a rebuild after one rules source was touched. Wall time is noisy on a
 # shared machine, so processor time (user + sys of every compiler and tool the build ran) and the
 # load average are given beside it.
 #   bench/build-times.sh BEFORE AFTER [WORK_DIR]     (commits; WORK_DIR defaults to build-times/)
@@ -21,36 +21,48 @@ timed() {
   shift
   local load0
   load0=$(cut -d' ' -f1 /proc/loadavg)
-  /usr/bin/time -f '%e %U %S' -o "$work/time.txt" "$@" >"$log" 2>&1 || { echo "failed: $* (see $log)" >&2; exit 1; }
-  read -r wall user sys <"$work/time.txt"
+  /usr/bin/time -f "%e %U %S" -o "$log.rusage" "$@" >"$log" 2>&1 || { echo "failed: $* (see $log)" >&2; exit 1; }
+  read -r wall user sys <"$log.rusage"
   printf '%s %s %s %s' "$wall" "$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f", u + s }')" "$load0" "$(cut -d' ' -f1 /proc/loadavg)"
 }
 
 echo "| Commit | Build | Steps | Wall s | CPU s (user+sys) | Load average (start, end) |" >"$results"
 echo "|---|---|---|---|---|---|" >>"$results"
+ids=()
 for label in before after; do
   if [ $label = before ]; then commit=$1; else commit=$2; fi
-  id=$(git -C "$repo" rev-parse --short "$commit")
-  src="$work/$label-src"
-  bld="$work/$label-build"
-  rm -rf "$src" "$bld"
-  mkdir -p "$src"
-  git -C "$repo" archive "$commit" | tar -x -C "$src"
-  echo "$label ($id): configuring"
-  cmake -S "$src" -B "$bld" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAZZLE_CCACHE=OFF --no-warn-unused-cli \
-    >"$work/$label-configure.log" 2>&1
-  echo "$label ($id): clean build"
-  read -r wall cpu l0 l1 < <(timed "$work/$label-clean.log" nice -n 10 cmake --build "$bld" -j "$jobs")
+  ids+=("$(git -C "$repo" rev-parse --short "$commit")")
+  rm -rf "$work/$label-src" "$work/$label-build"
+  mkdir -p "$work/$label-src"
+  git -C "$repo" archive "$commit" | tar -x -C "$work/$label-src"
+  cmake -S "$work/$label-src" -B "$work/$label-build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAZZLE_CCACHE=OFF \
+    --no-warn-unused-cli >"$work/$label-configure.log" 2>&1
+done
+
+# Both clean builds run side by side, so that they share the same machine at the same time.
+echo "clean builds of ${ids[0]} and ${ids[1]}, side by side"
+for label in before after; do
+  timed "$work/$label-clean.log" nice -n 10 cmake --build "$work/$label-build" -j "$jobs" >"$work/$label-clean.time" &
+done
+wait
+for i in 0 1; do
+  label=$([ $i = 0 ] && echo before || echo after)
+  read -r wall cpu l0 l1 <"$work/$label-clean.time"
   steps=$(grep -o '^\[[0-9]*/[0-9]*\]' "$work/$label-clean.log" | tail -1 | tr -d '[]' | cut -d/ -f2)
-  echo "| $id | clean | $steps | $wall | $cpu | $l0, $l1 |" >>"$results"
-  echo "$label ($id): rebuild with nothing changed"
+  echo "| ${ids[$i]} | clean (side by side) | $steps | $wall | $cpu | $l0, $l1 |" >>"$results"
+done
+
+for i in 0 1; do
+  label=$([ $i = 0 ] && echo before || echo after)
+  bld="$work/$label-build"
+  echo "$label (${ids[$i]}): rebuild with nothing changed"
   read -r wall cpu l0 l1 < <(timed "$work/$label-nochange.log" nice -n 10 cmake --build "$bld" -j "$jobs")
-  echo "| $id | nothing changed | $(grep -c '^\[' "$work/$label-nochange.log" || true) | $wall | $cpu | $l0, $l1 |" >>"$results"
-  echo "$label ($id): rebuild after touching a rules source"
-  touch "$src/src/match/core/Dealing.cpp"
+  echo "| ${ids[$i]} | nothing changed | $(grep -c '^\[' "$work/$label-nochange.log" || true) | $wall | $cpu | $l0, $l1 |" >>"$results"
+  echo "$label (${ids[$i]}): rebuild after touching a rules source"
+  touch "$work/$label-src/src/match/core/Dealing.cpp"
   read -r wall cpu l0 l1 < <(timed "$work/$label-touch.log" nice -n 10 cmake --build "$bld" -j "$jobs")
   steps=$(grep -o '^\[[0-9]*/[0-9]*\]' "$work/$label-touch.log" | tail -1 | tr -d '[]' | cut -d/ -f2)
-  echo "| $id | one rules source touched | ${steps:-0} | $wall | $cpu | $l0, $l1 |" >>"$results"
+  echo "| ${ids[$i]} | one rules source touched | ${steps:-0} | $wall | $cpu | $l0, $l1 |" >>"$results"
 done
 echo
 cat "$results"
