@@ -25,16 +25,11 @@ using building::TitleBlue;
 namespace
 {
 // The title bar over the play area, in twips.
-constexpr int TitleBar = 300;
+constexpr int SurfaceTitleBar = 300;
 // Cutting that takes longer than this shows its progress as it goes.
-constexpr int ProgressAfterMs = 100;
-const QColor CreditGrey(192, 192, 192);
-const QColor FinishedBack(0xF4, 0xF6, 0xFA);
-
-QString yesNo(bool v)
-{
-    return v ? QStringLiteral("true") : QStringLiteral("false");
-}
+constexpr int SurfaceProgressAfterMs = 100;
+const QColor SurfaceCreditGrey(192, 192, 192);
+const QColor SurfaceFinishedBack(0xF4, 0xF6, 0xFA);
 } // namespace
 
 FormPuzzShapes::FormPuzzShapes(Game& game, PuzzleProgram& program)
@@ -42,14 +37,15 @@ FormPuzzShapes::FormPuzzShapes(Game& game, PuzzleProgram& program)
 {
     setBackColor(Qt::white);
     PicturePzzBrd = new PieceCanvas(this, QStringLiteral("PicturePzzBrd"));
-    PicturePzzBrd->setTwGeometry(0, TitleBar, 9000, 6000);
+    PicturePzzBrd->setTwGeometry(0, SurfaceTitleBar, 9000, 6000);
     PicturePzzBrd->onDrop = [this](const PuzzleCanvas::Drop& drop) { dropped(drop); };
-    FrameMasks = building::panel(this, QStringLiteral("FrameMasks"), 0, TitleBar, 9000, 6000, Qt::white);
+    FrameMasks =
+        building::panel(this, QStringLiteral("FrameMasks"), 0, SurfaceTitleBar, 9000, 6000, Qt::white);
     FrameMasks->setStretch(false);
     FrameMasks->hide();
     ImgMask.resize(1);
 
-    ImgTitleBar = building::image(this, QStringLiteral("ImgTitleBar"), 0, 0, 9000, TitleBar,
+    ImgTitleBar = building::image(this, QStringLiteral("ImgTitleBar"), 0, 0, 9000, SurfaceTitleBar,
                                   QStringLiteral("ImgBarWht1"));
     LblPeriodTtl = building::label(this, QStringLiteral("LblPeriodTtl"), 130, 45, 8740, 240, 8.25, true);
     LblPeriodTtl->setWordWrap(false);
@@ -134,7 +130,7 @@ void FormPuzzShapes::PuzzDrawPattern()
     const int width = std::max(1500, std::min(space, pxToTwips(picturePx.width())));
     const int left = boardWidth + roundEven((space - width) / 2.0);
     setTwGeometry(left, 0, width, screen.height());
-    ImgTitleBar->setTwGeometry(0, 0, width, TitleBar);
+    ImgTitleBar->setTwGeometry(0, 0, width, SurfaceTitleBar);
     if (board)
         ImgTitleBar->takePicture(*board->ImgTop);
     ImgCloseWndw->moveTw(width - 220, 60);
@@ -143,12 +139,12 @@ void FormPuzzShapes::PuzzDrawPattern()
     LblPeriodTtl->setTwGeometry(130, 45, width - 260, 240);
     LblPeriodTtl->setForeColor(board ? board->LblPeriodTtl->foreColor() : TitleBlue);
     LblPeriodTtl->setCaption({});
-    PicturePzzBrd->setTwGeometry(0, TitleBar, width, screen.height() - TitleBar);
+    PicturePzzBrd->setTwGeometry(0, SurfaceTitleBar, width, screen.height() - SurfaceTitleBar);
     // The backdrop's decorations would peek out beside the surface.
     if (Form3* backdrop = game_.window<Form3>())
         for (int k = 1; k < backdrop->newstar.size(); ++k)
             backdrop->newstar[k]->hide();
-    FrameMasks->setTwGeometry(0, TitleBar, width, screen.height() - TitleBar);
+    FrameMasks->setTwGeometry(0, SurfaceTitleBar, width, screen.height() - SurfaceTitleBar);
     show();
     raise();
 }
@@ -244,8 +240,8 @@ void FormPuzzShapes::showCredit(bool borderShown, const QRect& pictureRectPx, QW
     const int height = 200;
     const int areaHeight = PicturePzzBrd->twHeight();
     const int bottom = borderShown ? std::min(areaHeight, pxToTwips(pictureRectPx.bottom() + 1)) : areaHeight;
-    LblCourtesy->setForeColor(borderShown ? CreditGrey : borderColour());
-    LblCourtesy->setTwGeometry(0, TitleBar + bottom - height - 15, twWidth(), height);
+    LblCourtesy->setForeColor(borderShown ? SurfaceCreditGrey : borderColour());
+    LblCourtesy->setTwGeometry(0, SurfaceTitleBar + bottom - height - 15, twWidth(), height);
     LblCourtesy->show();
     LblCourtesy->raise();
     if (over)
@@ -271,7 +267,7 @@ void FormPuzzShapes::cutJigsawPieces()
         if (k >= n)
             return;
         LblPeriodTtl->setCaption(jigsawProgressText(lang, k, n));
-        if (clock.elapsed() > ProgressAfterMs)
+        if (clock.elapsed() > SurfaceProgressAfterMs)
             LblPeriodTtl->repaint();
     });
     QApplication::restoreOverrideCursor();
@@ -502,7 +498,7 @@ void FormPuzzShapes::completed(std::optional<int> points)
     const Congratulation c = congratulation(lang, game_.random().draw(6));
     LblPuzzComplete->setCaption(c.text);
     LblPuzzComplete->setForeColor(TitleBlue);
-    LblPuzzComplete->setBackColor(FinishedBack);
+    LblPuzzComplete->setBackColor(SurfaceFinishedBack);
     QPoint origin = border_.shown || program_.cutKind == CutKind::Scrambler ? border_.offset : QPoint();
     QSize picture;
     if (program_.cutKind == CutKind::JigSaw) {
@@ -515,7 +511,7 @@ void FormPuzzShapes::completed(std::optional<int> points)
                         squares_.cellTwips.height() * program_.PuzzleRows);
     }
     LblPuzzComplete->setTwGeometry(origin.x() + (picture.width() - c.twips.width()) / 2,
-                                   TitleBar + origin.y() + (picture.height() - c.twips.height()) / 2,
+                                   SurfaceTitleBar + origin.y() + (picture.height() - c.twips.height()) / 2,
                                    c.twips.width(), c.twips.height());
     LblPuzzComplete->show();
     LblPuzzComplete->raise();
@@ -603,7 +599,7 @@ std::optional<QString> FormPuzzShapes::pieceRecord(int k) const
         .arg(home.y())
         .arg(size.width())
         .arg(size.height())
-        .arg(yesNo(frozen));
+        .arg(frozen ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 } // namespace tz

@@ -15,13 +15,8 @@ namespace tz
 namespace
 {
 
-QString yesNo(bool v)
-{
-    return v ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 // The piece with its shape: the mask, scaled to the pixmap's size, becomes the alpha.
-QImage shaped(const QImage& slice, const QImage& mask)
+QImage shapedSprite(const QImage& slice, const QImage& mask)
 {
     QImage out = slice.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (mask.isNull())
@@ -137,7 +132,7 @@ void PieceCanvas::render(qreal dpr)
     sprites_.reserve(setup_.pieces.size());
     for (size_t i = 0; i < setup_.pieces.size(); ++i)
         sprites_.push_back(
-            QPixmap::fromImage(shaped(picture.copy(sliceDevice(int(i), dpr)), setup_.pieces[i].mask)));
+            QPixmap::fromImage(shapedSprite(picture.copy(sliceDevice(int(i), dpr)), setup_.pieces[i].mask)));
 }
 
 QSize PieceCanvas::pixmapSize(int index) const
@@ -316,7 +311,7 @@ bool PieceCanvas::readPartProperty(const QString& part, const QString& prop, QSt
     else
         units = model_->piece(index).rect();
     if (prop == QLatin1String("visible"))
-        out = yesNo(partShown(part));
+        out = partShown(part) ? QStringLiteral("true") : QStringLiteral("false");
     else if (prop == QLatin1String("left"))
         out = QString::number(units.left() * tw);
     else if (prop == QLatin1String("top"))
