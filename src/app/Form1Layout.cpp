@@ -67,7 +67,7 @@ void Form1::buildStartWindow()
     Frame1->hide();
     Image2 = image(Frame1, QStringLiteral("Image2"), 0, 0, 4800, 1000, QStringLiteral("Form1.Image2"));
     Option1Agree = new OptionButton(Frame1, QStringLiteral("Option1Agree"));
-    Option1Agree->setTwGeometry(160, 90, 4600, 285);
+    Option1Agree->setTwGeometry(60, 90, 4700, 285);
     Option2Disagree = new OptionButton(Frame1, QStringLiteral("Option2Disagree"));
     Option2Disagree->setTwGeometry(60, 400, 4680, 285);
     for (OptionButton* o : {Option1Agree, Option2Disagree})
@@ -86,6 +86,7 @@ void Form1::buildStartWindow()
     LblLtsPlay->setVCenter(true);
     LblLtsPlay->setForeColor(Qt::white);
     LblLtsPlay->setCursor(Qt::PointingHandCursor);
+    LblLtsPlay->setFace(ImgLtsPlay);
     LblLtsPlay->hide();
     ImgPzzChx = image(this, QStringLiteral("ImgPzzChx"), 0, 0, 600, 600);
     ImgPzzChx->hide();
