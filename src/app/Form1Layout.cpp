@@ -195,10 +195,14 @@ void Form1::buildOptionsPanel()
     ImgHideOptions =
         image(p, QStringLiteral("ImgHideOptions"), 1900, 40, 195, 195, QStringLiteral("ImgXoutA"));
 
-    LblPlayTazzle = label(p, QStringLiteral("LblPlayTazzle"), 250, 330, 1700, 280, 10, true);
+    // The game buttons stand on faces of their own, which the scenery dresses with the others.
+    LblPlayTazzle = building::button(p, QStringLiteral("LblPlayTazzle"), QStringLiteral("ImgPlayTazzle"),
+                                     ImgPlayTazzle, 250, 330, 1700, 280, 10, true);
     LblPlayTazzle->tag = QStringLiteral("Tazzle");
-    LblPlayPairs = label(p, QStringLiteral("LblPlayPairs"), 250, 650, 1700, 280, 10, true);
-    LblPlayPuzz = label(p, QStringLiteral("LblPlayPuzz"), 250, 970, 1700, 280, 10, true);
+    LblPlayPairs = building::button(p, QStringLiteral("LblPlayPairs"), QStringLiteral("ImgPlayPairs"),
+                                    ImgPlayPairs, 250, 650, 1700, 280, 10, true);
+    LblPlayPuzz = building::button(p, QStringLiteral("LblPlayPuzz"), QStringLiteral("ImgPlayPuzz"),
+                                   ImgPlayPuzz, 250, 970, 1700, 280, 10, true);
     FrameChxLevel = panel(p, QStringLiteral("FrameChxLevel"), 200, 1320, 1800, 320, Qt::white);
     FrameChxLevel->setTransparent(true);
     FrameChxLevel->tag = QStringLiteral("EASY");
@@ -229,14 +233,15 @@ void Form1::buildOptionsPanel()
     }
     LblPlayTazzle->setUnderline(true);
 
-    LblSetColor = button(p, QStringLiteral("LblSetColor"), QStringLiteral("ImgSetColor"), ImgSetColor, 150,
-                         4000, 900, 330);
+    // The four scenery buttons take the panel's whole width: their captions are the longest.
+    LblSetColor = button(p, QStringLiteral("LblSetColor"), QStringLiteral("ImgSetColor"), ImgSetColor, 120,
+                         4000, 970, 330);
     LblBoardColor = button(p, QStringLiteral("LblBoardColor"), QStringLiteral("ImgBoardColor"), ImgBoardColor,
-                           1120, 4000, 900, 330);
-    LblImageBacks = button(p, QStringLiteral("LblImageBacks"), QStringLiteral("ImgBckbtn"), ImgBckbtn, 150,
-                           4440, 900, 330);
+                           1110, 4000, 970, 330);
+    LblImageBacks = button(p, QStringLiteral("LblImageBacks"), QStringLiteral("ImgBckbtn"), ImgBckbtn, 120,
+                           4440, 970, 330);
     LblBoardBorder = button(p, QStringLiteral("LblBoardBorder"), QStringLiteral("ImgBoardBorder"),
-                            ImgBoardBorder, 1120, 4440, 900, 330);
+                            ImgBoardBorder, 1110, 4440, 970, 330);
     LblPix = {
         button(p, QStringLiteral("LblPix(0)"), QStringLiteral("ImgAboutPix"), ImgAboutPix, 500, 5370, 1200,
                330),

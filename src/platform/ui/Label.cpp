@@ -129,10 +129,11 @@ void Label::paintEvent(QPaintEvent*)
         face_ && contrastRatio(text, face) < ReadableContrast) {
         // A thin outline that stands out from the face: dark on a light face, white on a dark one.
         const QColor dark(0x20, 0x20, 0x20), light(Qt::white);
-        const QColor outline = contrastRatio(dark, face) >= contrastRatio(light, face) ? dark : light;
+        QColor outline = contrastRatio(dark, face) >= contrastRatio(light, face) ? dark : light;
+        // Softened, so that small type keeps its open shapes.
+        outline.setAlpha(190);
         p.setPen(outline);
-        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1), QPoint(-1, -1),
-                               QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
+        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
             p.drawText(rect().translated(d), paintFlags(), caption());
     }
     p.setPen(text);

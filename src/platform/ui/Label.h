@@ -24,7 +24,7 @@ class Label : public Control
     void setFace(const Control* face);
 
     // The pixels kept clear between a button caption and its sides.
-    static constexpr int ButtonMarginPx = 3;
+    static constexpr int ButtonMarginPx = 4;
     // The least contrast (as between the luminances of two colours, 1 to 21) a button caption keeps
     // with its face; below it the caption is drawn with a thin outline that contrasts with both.
     static constexpr double ReadableContrast = 4.0;
