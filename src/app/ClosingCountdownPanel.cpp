@@ -78,6 +78,14 @@ ClosingCountdownPanel::ClosingCountdownPanel(Game& game, Form1& window)
     alsoOnLeave(LblCancel, [this] { LblCancel->setBold(false); });
     for (Control* c : std::initializer_list<Control*>{ImgCancel, FrameQuit})
         alsoOnMove(c, [this] { LblCancel->setBold(false); });
+    closingCountdownSteps(
+        game_, window_, countdown_, LblCntDwnEnd,
+        [this] {
+            game_.state.QuitFlag = QStringLiteral("QuitAll");
+            game_.quitAllWindows();
+        },
+        // Centred on the dial.
+        [this] { LblCntDwnEnd->moveTw((FrameQuit->twWidth() - LblCntDwnEnd->twWidth()) / 2, 260); });
     values_.add(QStringLiteral("EndCountdown"),
                 [this]() -> std::optional<QString> { return QString::number(countdown_.count()); });
 }
@@ -112,7 +120,6 @@ void ClosingCountdownPanel::closeClicked()
     FrameQuit->show();
     FrameQuit->raise();
     showFarewell();
-    countdown_.onCount = [this](int count) { countdownStep(count); };
 }
 
 void ClosingCountdownPanel::showFarewell()
@@ -156,24 +163,26 @@ void ClosingCountdownPanel::applyLanguage(qint16 languageFlag)
         window_.Lblinfo->setCaption(farewellLine(farewellDraw_, languageFlag));
 }
 
-void ClosingCountdownPanel::countdownStep(int count)
+void closingCountdownSteps(Game& game, Form& window, CloseCountdown& countdown, Label* digit,
+                           std::function<void()> atZero, std::function<void()> eachTick)
 {
-    if (count >= 1 && count <= 6) {
-        LblCntDwnEnd->setCaption(QString::number(count));
-        if (count <= 5)
-            LblCntDwnEnd->show();
-    }
-    if (count == 0) {
-        window_.setEnabled(false);
-        game_.state.QuitFlag = QStringLiteral("QuitAll");
-        game_.quitAllWindows();
-        return;
-    }
-    if (count <= 5) {
-        // Centred on the dial.
-        LblCntDwnEnd->moveTw((FrameQuit->twWidth() - LblCntDwnEnd->twWidth()) / 2, 260);
-        window_.playEffect(QStringLiteral("ZelZoomCrd"));
-    }
+    countdown.onCount = [&game, &window, digit, atZero, eachTick](int count) {
+        if (count >= 1 && count <= 6) {
+            digit->setCaption(QString::number(count));
+            if (count <= 5)
+                digit->show();
+        }
+        if (count == 0) {
+            window.setEnabled(false);
+            atZero();
+            return;
+        }
+        if (count <= 5) {
+            if (eachTick)
+                eachTick();
+            game.sound().playEffect(QStringLiteral("ZelZoomCrd"));
+        }
+    };
 }
 
 void ClosingCountdownPanel::cancel()
