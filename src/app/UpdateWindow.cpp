@@ -14,35 +14,45 @@ namespace tz
 
 namespace
 {
-scenery::BoardLook boardLook(const Form1& b)
+// What the dressing reads from a board: the same names on the main board and the puzzle board.
+scenery::BoardLook boardLook(const Form& b)
 {
+    static Control none(nullptr, QStringLiteral("none"));
+    const auto c = [&b](const char* name) -> const Control& {
+        const Control* found = b.control(QString::fromLatin1(name));
+        return found ? *found : none;
+    };
     scenery::BoardLook look;
-    look.family = b.ImgBtnChoice->tag;
-    look.buttonPicture = b.ImgBtnChoice->pictureName();
-    look.barPicture = b.ImgBottom->pictureName();
-    look.titleColour = b.LblPeriodTtl->foreColor();
-    look.panelColour = b.FrameTazzle->backColor();
-    look.playFace = b.ImgBegin->pictureName();
-    look.playCaption = b.LblBegin->foreColor();
-    look.textColour = b.LblColorChoice->foreColor();
-    look.accentColour = b.LblColorChoice->backColor();
-    look.tubeName = b.PicTube1->tag;
-    look.tubesCrossTiled = b.ImgTube2->tag == QLatin1String("Xtiled");
+    look.family = c("ImgBtnChoice").tag;
+    look.buttonPicture = c("ImgBtnChoice").pictureName();
+    look.barPicture = c("ImgBottom").pictureName();
+    look.titleColour = c("LblPeriodTtl").foreColor();
+    look.panelColour = c("FrameTazzle").backColor();
+    look.playFace = c("ImgBegin").pictureName();
+    look.playCaption = c("LblBegin").foreColor();
+    look.textColour = c("LblColorChoice").foreColor();
+    look.accentColour = c("LblColorChoice").backColor();
+    look.tubeName = c("PicTube1").tag;
+    look.tubesCrossTiled = c("ImgTube2").tag == QLatin1String("Xtiled");
     return look;
 }
 
-// The update window takes the look of the board it shows over.
-void dressUpdateFrom(Game& game, FrmUpdate& window, Form1& board)
+// The update window takes the look of the board it shows over. The scenery keeps the last draws
+// and the tubes' mark in the image library, where both boards' sceneries write them.
+void dressUpdateFrom(Game& game, FrmUpdate& window, const Form& board, std::optional<QString> lastBack)
 {
     scenery::SharedLook shared;
-    const FrmPeriod* library = game.window<FrmPeriod>();
-    const Control* tubeMark = library ? library->control(QStringLiteral("ImgTubeBlu1")) : nullptr;
-    shared.tubesPrepared = tubeMark && tubeMark->tag == QLatin1String("alldone");
-    if (Form2* about = game.window<Form2>())
-        shared.lastBack = about->Label34->tag;
+    if (const FrmPeriod* library = game.window<FrmPeriod>()) {
+        shared.tubesPrepared = library->tubesPrepared();
+        shared.buttonVariant = library->savedDraws.button;
+        shared.tubeVariant = library->savedDraws.tube;
+    }
+    shared.lastBack = std::move(lastBack);
     const scenery::UpdateLook look = scenery::dressUpdateWindow(boardLook(board), shared, game.random());
+    const Control* backTile = board.control(QStringLiteral("PictureTile"));
     const Control* tubeTile = board.control(QStringLiteral("NPBtile"));
-    window.applyLook(look, board.PictureTile->picture(), tubeTile ? tubeTile->picture() : QImage());
+    window.applyLook(look, backTile ? backTile->picture() : QImage(),
+                     tubeTile ? tubeTile->picture() : QImage());
 }
 
 // Closing the window gives the boards the mouse again, and the banner that pointed to it goes.
@@ -119,8 +129,10 @@ void openUpdateWindow(Game& game)
     if (game.soundOpen())
         game.sound().updateWindowTune(game.update.SiteVersion != game.state.VersionNow);
     // The window takes the look of the board it shows over.
-    if (board)
-        dressUpdateFrom(game, *w, *board);
+    if (board) {
+        Form2* about = game.window<Form2>();
+        dressUpdateFrom(game, *w, *board, about ? std::optional<QString>(about->Label34->tag) : std::nullopt);
+    }
     w->applyLanguage();
 }
 
