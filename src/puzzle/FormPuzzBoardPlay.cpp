@@ -283,7 +283,7 @@ void FormPuzzBoard::beginClicked()
     gameLayout();
     LblCongrats->setCaption(puzzleWaitingMessage(lang, game_.random().draw(3), true));
     // The board back is painted, then the picture chooser opens over the play frame.
-    game_.request(QStringLiteral("puzzle board: PuzzvaDessine"));
+    game_.parts().puzzleBoardDressing().prepareForPicture();
     game_.load(QStringLiteral("Frm2PuzzPix"));
     LblJigQuit->setEnabled(true);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "media/Extraction.h"
+#include "scenery/core/Backdrop.h"
 #include "scenery/core/DrawingJobs.h"
 #include "scenery/core/SceneryTables.h"
 
@@ -64,6 +65,13 @@ class BoardScenery : public scenery::JobBoard
     // Loads an embedded picture by its item name (through the extraction and its substitute).
     QImage itemPicture(const QString& name, ExtractionPurpose purpose);
 
+    // The backdrop behind the board: a new choice tiled over the screen (the drawing jobs' refresh),
+    // the play command's showing of it, and the decorations laid out around the board's window.
+    void refreshBackdrop() override;
+    void showBackdropForPlay();
+    void arrangePix();
+    scenery::BackdropState backdropState;
+
     // JobBoard: what both boards do alike.
     void loadBack(const QString& name) override;
     void tileBack() override;
@@ -103,6 +111,10 @@ class BoardScenery : public scenery::JobBoard
     // Whether the tiled tube becomes the board picture now, and what follows a tube's tiling.
     virtual bool tubeTakesBoardPicture() const { return true; }
     virtual void tubeTiled() {}
+    // What the board's backdrop choice depends on beyond the scenery, and the windows that come to
+    // the front over it after its board.
+    virtual scenery::BackdropInputs backdropInputs() const { return {}; }
+    virtual void windowsToFront() {}
     // The surfaces of a board: made once per window, hidden, moved out of sight when drawn.
     void makeSurfaces(Form& window, QWidget* tileParent);
 
@@ -114,6 +126,7 @@ class BoardScenery : public scenery::JobBoard
     ExtractionBoard which_;
 
   private:
+    void chooseBackdrop();
     std::unique_ptr<Control> standIn_;
     std::unique_ptr<Shape> standInShape_;
     scenery::Variants ownSaved_;

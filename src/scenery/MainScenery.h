@@ -8,7 +8,6 @@
 
 #include "app/core/PartRequests.h"
 #include "scenery/BoardScenery.h"
-#include "scenery/core/Backdrop.h"
 
 namespace tz
 {
@@ -54,12 +53,6 @@ class MainScenery : public SceneryRequests, public BoardScenery
     void boardImageCommand();
     void boardFrameCommand();
 
-    // The play command's part: shows the backdrop and re-arranges its decorations if they show.
-    void showBackdropForPlay();
-    // Lays the decorations out around the game window.
-    void arrangePix();
-    scenery::BackdropState backdropState;
-
     // The rotated bars are ready: the side bars take the scenery's own if they still wait.
     void barsReady();
     // The rotated tubes are ready: the first tube back is drawn.
@@ -73,13 +66,13 @@ class MainScenery : public SceneryRequests, public BoardScenery
     void sizeTileToBoard() override;
     void startWindowTakesTiledBack() override;
     bool backdropExists() const override;
-    void refreshBackdrop() override;
     bool dressingChainRunning() const override;
     bool puzzleActive() const override;
     void openPictureChooser() override {}
 
   protected:
     void tubeTiled() override;
+    void windowsToFront() override;
 
   private:
     Form1* form1() const;
@@ -91,7 +84,6 @@ class MainScenery : public SceneryRequests, public BoardScenery
     void dressChooser();
     void finishFirstGame();
     void titleAndStartLabels(Form1& f);
-    void chooseBackdrop();
     void defineValues();
 };
 
