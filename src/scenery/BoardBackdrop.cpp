@@ -50,10 +50,11 @@ void BoardScenery::chooseBackdrop()
     b->coverScreen();
     BackdropInputs in = backdropInputs();
     in.family = family;
-    in.roundFace = ctl("ImgBoardColor").tag == QLatin1String("round");
+    in.roundFace = dress.roundFace;
     in.faceColour = board_.ImgFlip0->tag;
     in.tubesPrepared = lib->tubesPrepared();
-    in.boardSurfaceHidden = !ctl("PictureTazzle").shown();
+    // The main board's surface, the puzzle board's play frame.
+    in.boardSurfaceHidden = !ctl(has("PictureTazzle") ? "PictureTazzle" : "FrameBoxes").shown();
     const BackdropChoice c = scenery::chooseBackdrop(game_.random(), in, backdropState);
     b->tag = c.windowTag;
 
