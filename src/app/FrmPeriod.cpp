@@ -94,8 +94,10 @@ Image* FrmPeriod::animationTarget(const QString& target) const
 void FrmPeriod::startAnimation(const QString& window, const QString& target)
 {
     // An animation whose button went with its window (the main board closing for the puzzle board)
-    // no longer holds the timer.
-    if (animation.running() && !animationTarget(animation.target())) {
+    // or is no longer seen (the start window's PLAY once the game window is open) no longer holds
+    // the timer.
+    const Image* playing = animation.running() ? animationTarget(animation.target()) : nullptr;
+    if (animation.running() && (!playing || !playing->isVisible())) {
         animation.stop();
         timerButonAnim_->stop();
     }

@@ -48,6 +48,9 @@ void dressUpdateFrom(Game& game, FrmUpdate& window, const Form& board, std::opti
         shared.tubeVariant = library->savedDraws.tube;
     }
     shared.lastBack = std::move(lastBack);
+    // The window's button rests and plays with the board's faces.
+    if (FrmPeriod* library = game.window<FrmPeriod>())
+        library->faces[QString::fromLatin1(FrmUpdate::WindowName)] = library->faces.value(board.name());
     const scenery::UpdateLook look = scenery::dressUpdateWindow(boardLook(board), shared, game.random());
     const Control* backTile = board.control(QStringLiteral("PictureTile"));
     const Control* tubeTile = board.control(QStringLiteral("NPBtile"));
@@ -79,8 +82,13 @@ FrmUpdate* makeUpdateWindow(Game& game)
                     [&game] { return game.state.PlayerName; },
                     [](const QString& url) { openWebPage(url); },
                     [&game](bool overButton) {
-                        game.request(overButton ? QStringLiteral("button animation: start Update")
-                                                : QStringLiteral("button animation: stop"));
+                        // The "Update" button's face plays as the board's Begin face does.
+                        FrmPeriod* library = game.window<FrmPeriod>();
+                        const QString self = QString::fromLatin1(FrmUpdate::WindowName);
+                        if (library && overButton)
+                            library->startAnimation(self, QStringLiteral("Update"));
+                        else if (library)
+                            library->stopAnimation(self);
                     },
                     [&game] { closeUpdateWindow(game); }};
     return new FrmUpdate(game.stage(), std::move(host));
