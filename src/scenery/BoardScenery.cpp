@@ -6,6 +6,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Surface.h"
+#include "scenery/core/TitleContrast.h"
 
 namespace tz
 {
@@ -166,6 +167,11 @@ void BoardScenery::enableWindow()
 }
 
 // ---- The steps of a dressing ---------------------------------------------------------------
+
+void BoardScenery::setTitleColour(const QColor& colour)
+{
+    ctl("LblPeriodTtl").setForeColor(readableOver(colour, barRowsUnderTitle(ctl("ImgTop").picture())));
+}
 
 void BoardScenery::saveDraws()
 {

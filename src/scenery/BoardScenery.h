@@ -90,6 +90,8 @@ class BoardScenery : public scenery::JobBoard
     FrmPeriod* library() const;
     bool tubesPrepared() const;
 
+    // The window title takes the colour, made readable over the top bar it is written on.
+    void setTitleColour(const QColor& colour);
     // Keeps the draws where both boards and the update window's dressing read them.
     void saveDraws();
     const scenery::Variants& savedDraws() const;

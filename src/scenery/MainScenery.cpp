@@ -123,7 +123,7 @@ void MainScenery::startupScenery()
     ctl("LblColorChoice").setForeColor(dress.textColour);
     ctl("LblColorChoice").setBackColor(dress.accentColour);
 
-    ctl("LblPeriodTtl").setForeColor(dress.accentColour);
+    setTitleColour(dress.accentColour);
     // Over the washed back (startWindowTakes) the accent colour reads, as for the description.
     forEach(StartWindowTexts, [this](Control& c) { c.setForeColor(dress.accentColour); });
     ctl("LblLtsPlay").setForeColor(dress.textColour);
@@ -200,7 +200,7 @@ void MainScenery::applyScenery()
             year->setForeColor(titleColour(dress, variants.button, false));
     } else {
         ctl("ImgTop").takePicture(ctl("ImgBottom"));
-        ctl("LblPeriodTtl").setForeColor(titleColour(dress, variants.button, true));
+        setTitleColour(titleColour(dress, variants.button, true));
         ctl("ImgIcoTtl").takePicture(ctl("ImgBtnChoice"));
     }
 
@@ -313,7 +313,7 @@ void MainScenery::finishFirstGame()
     if (FrmPeriod* lib = library())
         ctl("ImgCloseWndw").takePicture(*lib->ImgXoutA);
     if (Control* year = aboutControl(game_, "LblOVXyear"))
-        ctl("LblPeriodTtl").setForeColor(year->foreColor());
+        setTitleColour(year->foreColor());
     if (ctl("ImgTube2").tag == QLatin1String("Xtiled"))
         startWindowTakes(board_.NPBtile->pixels(), QStringLiteral("NPBtile"));
     else

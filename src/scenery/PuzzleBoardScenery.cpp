@@ -52,16 +52,6 @@ class Follower : public QObject
     std::function<void(QObject*, QEvent::Type)> changed_;
 };
 
-// Keeps what a control's mouse-move handler did and adds a step after it.
-void alsoOnMouseMove(Control& c, std::function<void()> then)
-{
-    auto before = c.onMouseMove;
-    c.onMouseMove = [before, then](const MouseInfo& m) {
-        if (before)
-            before(m);
-        then();
-    };
-}
 } // namespace
 
 PuzzleBoardScenery::PuzzleBoardScenery(Game& game)
@@ -124,9 +114,9 @@ void PuzzleBoardScenery::buildControls(FormPuzzBoard& b)
     scenes->onClick = [this] { sceneriesClicked(); };
 
     // Begin's face plays under the pointer and rests again around it.
-    alsoOnMouseMove(*b.LblBegin, [this] { hoverBegin(); });
+    building::alsoOnMove(b.LblBegin, [this] { hoverBegin(); });
     for (Control* around : std::initializer_list<Control*>{b.FrameTazzle, b.LblCongrats, frame})
-        alsoOnMouseMove(*around, [this] { hoverAround(); });
+        building::alsoOnMove(around, [this] { hoverAround(); });
 
     follower_ = std::make_unique<Follower>([this](QObject* changed, QEvent::Type type) {
         if (board_.window && changed == &ctl("FrameBoxes") && type == QEvent::Resize)
@@ -241,7 +231,7 @@ void PuzzleBoardScenery::applyScenery()
     if (!b->puzzleRunning())
         refaceUnturnedBoxes();
     ctl("ImgTop").takePicture(ctl("ImgBottom"));
-    ctl("LblPeriodTtl").setForeColor(titleColour(dress, variants.button, true));
+    setTitleColour(titleColour(dress, variants.button, true));
     ctl("ImgIcoTtl").takePicture(ctl("ImgBtnChoice"));
     dressPanels();
     dressSideBars();
