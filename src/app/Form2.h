@@ -17,6 +17,7 @@ class Game;
 class Timer;
 class ScoreBoardPanel;
 class RulesPanel;
+class AboutPanel;
 
 class Form2 : public Form
 {
@@ -87,10 +88,10 @@ class Form2 : public Form
     void applyFirstTimeLayout();
     void hidePanels();
     void setPanelColours(const QColor& back, const QColor& lines, int lineEndY);
-    void hookLink(Label* link);
 
     Game& game_;
     std::unique_ptr<Timer> timerAbout_;
+    std::unique_ptr<AboutPanel> about_;
     std::unique_ptr<ScoreBoardPanel> scoreBoard_;
     std::unique_ptr<RulesPanel> rules_;
 };

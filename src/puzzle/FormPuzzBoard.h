@@ -102,9 +102,14 @@ class FormPuzzBoard : public Form
     Image* ImgPuzzPix;
     QVector<Image*> ImgFlip; // ImgFlip[1..144]; element 0 unused
 
+    // The hint picture beside the play frame: the chosen picture, small
+    Shape* ShapePzzChx;
+    Image* ImgPzzChx;
+
     // Options panel
     Panel* FrameOptions;
     Label* LblPlayPuzz;
+    Label* LblAbout;
     Image* ImgHideOptions;
 
     // The countdown frame, which is also the games panel
@@ -141,7 +146,6 @@ class FormPuzzBoard : public Form
     void beginClicked();
     void gameLayout();
     void closeClicked();
-    void countdownStep(int count);
     void cancelClicked();
     void refuseWhileRunning();
 

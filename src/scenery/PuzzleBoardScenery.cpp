@@ -105,10 +105,10 @@ void PuzzleBoardScenery::buildControls(FormPuzzBoard& b)
         bar->hide();
     }
 
-    // "Scenes" on the options panel, waiting for the first dressing to end.
+    // "Scenes" at the foot of the options panel, waiting for the first dressing to end.
     Image* face = nullptr;
     Label* scenes = building::button(b.FrameOptions, QStringLiteral("LblSetColor"),
-                                     QStringLiteral("ImgSetColor"), face, 450, 1100, 2000, 400, 7.5, true);
+                                     QStringLiteral("ImgSetColor"), face, 450, 5200, 2000, 400, 7.5, true);
     scenes->setCaption(pick(game_.state.LanguageFlag, "Scenes", "Décors"));
     scenes->setEnabled(false);
     scenes->onClick = [this] { sceneriesClicked(); };
@@ -340,7 +340,13 @@ void PuzzleBoardScenery::openPictureChooser()
     board_.ImgBckPic->tag = QStringLiteral("PictureTile");
     board_.ImgBckPic->show();
     backgroundChoice = QStringLiteral("Back");
-    game_.load(QString::fromLatin1(ChooserName));
+    Form* chooser = game_.load(QString::fromLatin1(ChooserName));
+    // The chooser keeps the last back a scenery chose for the board, where the update window's
+    // dressing reads it.
+    if (chooser && !chooser->control(QStringLiteral("Label34")))
+        (new Label(chooser, QStringLiteral("Label34")))->hide();
+    if (Control* back = chooser ? chooser->control(QStringLiteral("Label34")) : nullptr)
+        back->tag = lastBack_;
 }
 
 bool PuzzleBoardScenery::playSurfaceLoaded() const
