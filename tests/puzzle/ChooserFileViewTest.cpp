@@ -94,7 +94,7 @@ struct ChooserFileView : ::testing::Test {
 
 TEST_F(ChooserFileView, ADriveNotReadyAsksAndNoGoesBackToTheHomeFolder)
 {
-    chooser->Dir1->setListIndex(0); // ".." up to /home
+    chooser->Dir1->setListIndex(1); // up to /home
     ASSERT_EQ(chooser->Dir1->toolTip(), "/home");
     ask.answers = {"yes", "no"};
     chooser->Drive1->setListIndex(driveEntry("CARD"));
@@ -102,6 +102,7 @@ TEST_F(ChooserFileView, ADriveNotReadyAsksAndNoGoesBackToTheHomeFolder)
     EXPECT_EQ(chooser->Dir1->toolTip(), "/home/zoe");
     EXPECT_EQ(chooser->Drive1->text(), "/home/zoe");
     EXPECT_EQ(chooser->File1->items(), (QStringList{"lake.png", "tiny.png"}));
+    EXPECT_EQ(chooser->Dir1->text(), "    zoe");
 }
 
 TEST_F(ChooserFileView, ADriveMadeReadyWhileTheQuestionIsUpOpensOnYes)
