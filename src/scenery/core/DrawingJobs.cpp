@@ -63,8 +63,8 @@ void DrawingJobs::tiled()
 bool DrawingJobs::run()
 {
     // One request at a time, in the fixed order, as long as one can run.
-    while (serveOne()) {
-    }
+    while (serveOne())
+        ++served_;
     if (!board_.retryWindowLoaded() || !anyPosted())
         return false;
     return true;

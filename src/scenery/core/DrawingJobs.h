@@ -83,6 +83,8 @@ class DrawingJobs
     // A retry tick: false once 60 idle ticks have passed (the polling stops until the next post).
     bool retryTick();
     int idleTicks() const { return idleTicks_; }
+    // Steps served since the board began: one run of the literal engine each, one retry tick apart.
+    int stepsServed() const { return served_; }
 
     // Called by every tiling: frees a tube-back current job and counts a pending job done.
     void tiled();
@@ -96,6 +98,7 @@ class DrawingJobs
     QString current_;
     quint8 pending_ = 0;
     int idleTicks_ = 0;
+    int served_ = 0;
 };
 
 } // namespace tz::scenery
