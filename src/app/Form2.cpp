@@ -148,13 +148,20 @@ Form2::Form2(Game& game)
         // The panel hides; the board takes the mouse again unless the update window still needs it.
         FrameAbout->hide();
         hide();
-        Form1* board = game_.window<Form1>();
         const bool updateLoaded = game_.isLoaded(QStringLiteral("frmUpdate"));
-        if (board)
-            board->Labelshowform2->setVisible(updateLoaded);
         timerAbout_->stop();
-        if (!updateLoaded && board)
-            board->setEnabled(true);
+        if (Form1* board = game_.window<Form1>(); board && (!aboutOwner_ || aboutOwner_ == board)) {
+            board->Labelshowform2->setVisible(updateLoaded);
+            if (!updateLoaded)
+                board->setEnabled(true);
+            return;
+        }
+        if (aboutOwner_) {
+            if (Control* banner = aboutOwner_->control(QStringLiteral("Labelshowform2")))
+                banner->hide();
+            if (!updateLoaded)
+                aboutOwner_->setEnabled(true);
+        }
     };
 }
 
@@ -284,10 +291,29 @@ void Form2::showFromMainBoard()
     Form1* board = game_.window<Form1>();
     if (!board)
         return;
-    applyFirstTimeLayout();
     // The version query names the game of the about panel opened last.
     game_.update.AboutGameName = board->ActiveGameTag();
-    board->setEnabled(false);
+    showForBoard(*board);
+    placeOverBoard();
+    setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
+    startAboutTimer();
+}
+
+void Form2::showOverBoard(Form& board, const QRect& areaTwips, const QString& caption)
+{
+    game_.update.AboutGameName = QStringLiteral("Puzzle");
+    showForBoard(board);
+    centreOnScreen(0.11);
+    placeOver(areaTwips);
+    setCaption(caption);
+    startAboutTimer();
+}
+
+void Form2::showForBoard(Form& board)
+{
+    aboutOwner_ = &board;
+    applyFirstTimeLayout();
+    board.setEnabled(false);
     setPanelColours(Qt::white, buttonFace(), 3120);
     if (!ImgAbtTop->setLibraryPicture(QStringLiteral("ImgBarWht1")))
         ImgAbtTop->setLibraryPicture(QStringLiteral("Form2.ImgAbtTop"));
@@ -295,8 +321,10 @@ void Form2::showFromMainBoard()
     FrameAbout->moveTw(200, 200);
     hidePanels();
     FrameAbout->show();
-    placeOverBoard();
-    setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
+}
+
+void Form2::startAboutTimer()
+{
     show();
     setEnabled(true);
     raise();
@@ -318,19 +346,23 @@ void Form2::placeOverBoard()
     Form1* board = game_.window<Form1>();
     if (!board)
         return;
-    // Over the board's boxes: centred on them where they are larger than the window.
     const Control* boxes = board->FrameBoxes;
+    placeOver(QRect(board->twLeft() + boxes->twLeft(), board->twTop() + boxes->twTop(), boxes->twWidth(),
+                    boxes->twHeight()));
+}
+
+void Form2::placeOver(const QRect& area)
+{
+    // Over the board's boxes: centred on them where they are larger than the window.
     int left = twLeft();
     int top = twTop();
-    if (boxes->twWidth() > twWidth()) {
-        const int l = board->twLeft() + boxes->twLeft() + 300;
-        const int v = roundEven((boxes->twWidth() - twWidth()) / 2.0 + l);
+    if (area.width() > twWidth()) {
+        const int v = roundEven((area.width() - twWidth()) / 2.0 + area.left() + 300);
         if (v > 0)
             left = v;
     }
-    if (boxes->twHeight() > twHeight()) {
-        const int v =
-            roundEven((boxes->twHeight() - twHeight()) / 2.0 + board->twTop() + boxes->twTop() + 300);
+    if (area.height() > twHeight()) {
+        const int v = roundEven((area.height() - twHeight()) / 2.0 + area.top() + 300);
         if (v > 0)
             top = v;
     }

@@ -14,11 +14,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
+#include "puzzle/TilePuzzle.h"
 #include "puzzle/core/PuzzleBoardRules.h"
 
 #include <QImage>
 #include <QVector>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tz
 {
@@ -35,6 +38,8 @@ struct PuzzleProgram {
     CutKind cutKind = CutKind::SquarePuzz;
     PlayArea playArea = PlayArea::Board;
     int MoveCount = 0;
+    // The Scrambler's cells as Begin drew them: cell h holds piece scramblerCells[h - 1].
+    std::vector<int> scramblerCells;
     // The chooser's choice, handed to the cutting: the library picture (1..84), "XPUZZ" + its
     // number or "noBig", "game" once chosen; the picture and its fit to the play area.
     int PictureNumber = 0;
@@ -42,6 +47,21 @@ struct PuzzleProgram {
     QString ChoiceSource;
     QImage chosenPicture;
     FittedPicture fitted;
+
+    // The end of a puzzle: the completion mark (set when the picture was restored, cleared by
+    // Begin), and the square grid size in force before a difficult grid, which comes back when
+    // the puzzle ends.
+    bool complete = false;
+    std::optional<int> savedSquareSize;
+    // The running puzzle's pieces as scripts read them (PieceRecord(k)), served by whichever
+    // surface plays it; empty while none does.
+    struct PieceRecordView {
+        int homeX = 0, homeY = 0, width = 0, height = 0;
+        bool frozen = false;
+    };
+    std::function<std::optional<PieceRecordView>(int k)> pieceRecord;
+
+    bool builtInPicture() const { return ChoiceSource == QLatin1String("game"); }
 };
 
 class FormPuzzBoard : public Form
@@ -62,6 +82,29 @@ class FormPuzzBoard : public Form
     NoticeLine& notice() { return *notice_; }
     CloseCountdown& countdown() { return *countdown_; }
     bool puzzleRunning() const { return program_.board.running; }
+    PuzzleProgram& program() { return program_; }
+    TilePuzzle& tiles() { return *tiles_; }
+
+    // The chooser's BEGIN: the picture is cut for the layout it decided, the board's own tiles
+    // or the play surface.
+    void cutChosenPicture();
+    // The end of a puzzle on the board: the finished picture in the play frame, the tiles hidden,
+    // the message line "done", the effect; for a completed puzzle the points (Scrambler), the
+    // congratulation, the message line, Save, and five seconds later the about panel.
+    void xPuzzDone(bool completed, int moveCount);
+    // The big layout: the board's widths and places are kept and it narrows to a strip at the
+    // screen's left edge; restoreLayout puts them back and centres the board (after a completed
+    // big-layout puzzle), forgetLayout only drops them (a cancelled one: End lays the board out).
+    void narrowForPlaySurface();
+    void restoreLayout();
+    void forgetLayout();
+    bool layoutSaved() const { return savedLayout_.has_value(); }
+    // The face of a face-down tile, and its name.
+    QString tileBackName() const { return QStringLiteral("BCKSLVR5"); }
+    const QImage& tileBack();
+    // The colours of the board's "Board Border" option: the congratulation's text and background.
+    QColor borderFore() const;
+    QColor borderBack() const;
     bool narrowed() const { return twWidth() <= 3500; }
 
     // Title strip
@@ -100,8 +143,11 @@ class FormPuzzBoard : public Form
     // The play frame and its 144 tiles
     Panel* FrameBoxes;
     Image* ImgPuzzPix;
-    QVector<Image*> ImgFlip; // ImgFlip[1..144]; element 0 unused
-
+    QVector<PuzzleTile*> ImgFlip; // ImgFlip[1..144]; element 0 unused
+    Shape* ShapePuzzBorder;       // the border round a board-size Mixer's picture, white inside
+    Label* Labelshowform2;        // the congratulation over the play frame, tagged "PuzzDone"
+    Label* LblSaver;              // Save: the finished built-in picture as a bitmap file
+    Image* ImgSaver;
     // Options panel
     Panel* FrameOptions;
     Label* LblPlayPuzz;
@@ -145,9 +191,20 @@ class FormPuzzBoard : public Form
     void cancelClicked();
     void refuseWhileRunning();
 
+    // The end of a puzzle (FormPuzzBoardEnd)
+    void congratulationTimeUp();
+    void saveClicked();
+    void resetPuzzleEnd();
+
     Game& game_;
     PuzzleProgram& program_;
     std::unique_ptr<Timer> timerSetupz_;
+    std::unique_ptr<Timer> timerComet_;
+    std::unique_ptr<TilePuzzle> tiles_;
+    struct SavedLayout {
+        int width, frameLeft, frameWidth, frameHeight, titleWidth, infoWidth;
+    };
+    std::optional<SavedLayout> savedLayout_;
     std::unique_ptr<NoticeLine> notice_;
     std::unique_ptr<CloseCountdown> countdown_;
     int setupTick_ = 0;
