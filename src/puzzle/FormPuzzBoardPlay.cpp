@@ -333,9 +333,7 @@ void FormPuzzBoard::LblJigQuit_Click()
     const bool jigsaw = program_.cutKind == CutKind::JigSaw;
     LblCongrats->setCaption(puzzleCancelMessage(lang, game_.random().draw(10), program_.PieceCount, jigsaw));
     LblPeriodTtl->setCaption(puzzleBoardTitle(program_.board.game, lang, false));
-    // A notice already blinking (the play surface's "Puzzle canceled ERROR") goes on as it is.
-    if (!notice_->running())
-        ShowNotice(NoticeScheme::Red, pick(lang, "Puzzle canceled", "Casse-Tête annuler"));
+    ShowNotice(NoticeScheme::Red, pick(lang, "Puzzle canceled", "Casse-Tête annuler"));
     program_.board.running = false;
     // The board's side of the puzzle goes: tiles, border, pieces.
     tiles_->clear();

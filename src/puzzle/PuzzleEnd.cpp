@@ -47,17 +47,18 @@ void abandonPuzzle(Game& game, bool cuttingFailed)
     auto* board = game.window<FormPuzzBoard>();
     if (!board)
         return;
-    const qint16 lang = game.state.LanguageFlag;
-    if (!board->notice().running())
-        board->ShowNotice(NoticeScheme::Red,
-                          cuttingFailed ? pick(lang, "Puzzle canceled ERROR", "Casse-Tête annuler ERREUR")
-                                        : pick(lang, "Puzzle canceled", "Casse-Tête annuler"));
     // The cancel lays the board out again; the widths kept for the big layout are not needed.
     board->forgetLayout();
     restoreSquareSize(board->program());
     board->setEnabled(true);
     if (board->puzzleRunning())
         board->LblJigQuit_Click();
+    // End says "Puzzle canceled"; a cut that gave up says so instead, on the same blinking line.
+    const qint16 lang = game.state.LanguageFlag;
+    if (cuttingFailed || !board->notice().running())
+        board->ShowNotice(NoticeScheme::Red,
+                          cuttingFailed ? pick(lang, "Puzzle canceled ERROR", "Casse-Tête annuler ERREUR")
+                                        : pick(lang, "Puzzle canceled", "Casse-Tête annuler"));
 }
 
 void playSurfaceClosed(Game& game, bool cuttingFailed)
