@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Language{true, "Orvanto  Jeu Casse-Tête Brouilleur 9 Pièces",
                                "89  Points Casse-Tête  89",
                                "Orvanto Casse-Tête Brouilleur - réorganizer votre choix d'image et de pièces",
-                               "Félicitations ! Casse-Tête Réussi. Click plus haut pour débuter un autre."}));
+                               "Félicitations ! Casse-Tête Réussi. Click plus haut pour débuter un autre."}),
+    [](const ::testing::TestParamInfo<Language>& info) { return info.param.french ? "French" : "English"; });
 
 } // namespace
 } // namespace tz
