@@ -71,6 +71,14 @@ ClosingCountdownPanel::ClosingCountdownPanel(Game& game, Form1& window)
     alsoOnMove(LblCancel, [this] { LblCancel->setBold(true); });
     for (Control* c : std::initializer_list<Control*>{ImgCancel, FrameQuit})
         alsoOnMove(c, [this] { LblCancel->setBold(false); });
+    closingCountdownSteps(
+        game_, window_, countdown_, LblCntDwnEnd,
+        [this] {
+            game_.state.QuitFlag = QStringLiteral("QuitAll");
+            game_.quitAllWindows();
+        },
+        // Centred on the dial.
+        [this] { LblCntDwnEnd->moveTw((FrameQuit->twWidth() - LblCntDwnEnd->twWidth()) / 2, 260); });
     values_.add(QStringLiteral("EndCountdown"),
                 [this]() -> std::optional<QString> { return QString::number(countdown_.count()); });
 }
@@ -107,27 +115,28 @@ void ClosingCountdownPanel::closeClicked()
     FrameQuit->moveTw(left, top);
     FrameQuit->show();
     FrameQuit->raise();
-    countdown_.onCount = [this](int count) { countdownStep(count); };
 }
 
-void ClosingCountdownPanel::countdownStep(int count)
+void closingCountdownSteps(Game& game, Form& window, CloseCountdown& countdown, Label* digit,
+                           std::function<void()> atZero, std::function<void()> eachTick)
 {
-    if (count >= 1 && count <= 6) {
-        LblCntDwnEnd->setCaption(QString::number(count));
-        if (count <= 5)
-            LblCntDwnEnd->show();
-    }
-    if (count == 0) {
-        window_.setEnabled(false);
-        game_.state.QuitFlag = QStringLiteral("QuitAll");
-        game_.quitAllWindows();
-        return;
-    }
-    if (count <= 5) {
-        // Centred on the dial.
-        LblCntDwnEnd->moveTw((FrameQuit->twWidth() - LblCntDwnEnd->twWidth()) / 2, 260);
-        window_.playEffect(QStringLiteral("ZelZoomCrd"));
-    }
+    countdown.onCount = [&game, &window, digit, atZero, eachTick](int count) {
+        if (count >= 1 && count <= 6) {
+            digit->setCaption(QString::number(count));
+            if (count <= 5)
+                digit->show();
+        }
+        if (count == 0) {
+            window.setEnabled(false);
+            atZero();
+            return;
+        }
+        if (count <= 5) {
+            if (eachTick)
+                eachTick();
+            game.sound().playEffect(QStringLiteral("ZelZoomCrd"));
+        }
+    };
 }
 
 void ClosingCountdownPanel::cancelClicked()

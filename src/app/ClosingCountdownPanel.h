@@ -1,19 +1,29 @@
 // Leaving the game from the main window: the close box starts a five-second count in a small
-// panel over the board (FrameQuit) with a Cancel button; at zero every window closes.
+// panel over the board (FrameQuit) with a Cancel button; at zero every window closes. The seconds
+// of the count are the same on both boards (closingCountdownSteps).
 #pragma once
 
 #include "app/WindowPanel.h"
 #include "app/core/CloseCountdown.h"
 #include "platform/ModelValues.h"
 
+#include <functional>
+
 namespace tz
 {
 
+class Form;
 class Form1;
 class Game;
 class Image;
 class Label;
 class Panel;
+
+// The seconds of a board's close countdown: the digit reads the count from 6 and shows from 5
+// on, each of 5..1 ticks ("ZelZoomCrd", after eachTick has run), and at zero the window takes no
+// more clicks and ends as that board does (atZero).
+void closingCountdownSteps(Game& game, Form& window, CloseCountdown& countdown, Label* digit,
+                           std::function<void()> atZero, std::function<void()> eachTick = {});
 
 class ClosingCountdownPanel : public WindowPanel
 {
@@ -34,7 +44,6 @@ class ClosingCountdownPanel : public WindowPanel
 
   private:
     void cancelClicked();
-    void countdownStep(int count);
 
     Game& game_;
     Form1& window_;

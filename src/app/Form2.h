@@ -8,8 +8,6 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
 
-#include <QPointer>
-#include <QRect>
 #include <memory>
 
 namespace tz
@@ -19,6 +17,7 @@ class Game;
 class Timer;
 class ScoreBoardPanel;
 class RulesPanel;
+class AboutPanel;
 
 class Form2 : public Form
 {
@@ -72,10 +71,6 @@ class Form2 : public Form
 
     // The about panel over the main board, from its About label; it hides itself after 5 s.
     void showFromMainBoard();
-    // The same panel over another board (the puzzle board, five seconds after a finished puzzle):
-    // centred over `area` (screen twips) where that is larger than the panel, the board disabled
-    // until the panel hides.
-    void showOverBoard(Form& board, const QRect& areaTwips, const QString& caption);
     // The score board (FrameHighScores) and the rules panel (FrameInstruct), from the main board.
     ScoreBoardPanel& ScoreBoard() { return *scoreBoard_; }
     RulesPanel& Rules() { return *rules_; }
@@ -93,15 +88,10 @@ class Form2 : public Form
     void applyFirstTimeLayout();
     void hidePanels();
     void setPanelColours(const QColor& back, const QColor& lines, int lineEndY);
-    void hookLink(Label* link);
-
-    void showForBoard(Form& board);
-    void placeOver(const QRect& areaTwips);
-    void startAboutTimer();
 
     Game& game_;
     std::unique_ptr<Timer> timerAbout_;
-    QPointer<Form> aboutOwner_; // the board the panel was opened over
+    std::unique_ptr<AboutPanel> about_;
     std::unique_ptr<ScoreBoardPanel> scoreBoard_;
     std::unique_ptr<RulesPanel> rules_;
 };

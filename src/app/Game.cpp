@@ -5,6 +5,7 @@
 #include "media/ItemStore.h"
 #include "media/SoundValues.h"
 #include "platform/DataFolder.h"
+#include "platform/Files.h"
 #include "platform/UserSettings.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Stage.h"
@@ -143,6 +144,15 @@ std::vector<const WindowKind*> Game::closingOrder() const
         return place(a) < place(b);
     });
     return order;
+}
+
+Files& Game::files()
+{
+    if (!files_) {
+        ownFiles_ = std::make_unique<SystemFiles>();
+        files_ = ownFiles_.get();
+    }
+    return *files_;
 }
 
 Network& Game::network()

@@ -34,6 +34,7 @@ namespace tz
 
 class Form;
 class Network;
+class Files;
 class Stage;
 
 // A kind of window the game can load.
@@ -115,6 +116,10 @@ class Game : public QObject
     // The network: the game's own on Qt Network unless another was set (tests, scenario scripts).
     Network& network();
     void setNetwork(Network* network) { network_ = network; }
+    // The player's own files (the picture chooser's file view): the real file system unless
+    // another was set (tests).
+    Files& files();
+    void setFiles(Files* files) { files_ = files; }
 
     // Closes every loaded window in the quit-all order and ends the program.
     void quitAllWindows();
@@ -159,6 +164,8 @@ class Game : public QObject
     SaveButton saveButton_;
     Network* network_ = nullptr;
     std::unique_ptr<Network> ownNetwork_;
+    Files* files_ = nullptr;
+    std::unique_ptr<Files> ownFiles_;
     bool running_ = false;
     int exitCode_ = 0;
 };

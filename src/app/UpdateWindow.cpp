@@ -14,25 +14,50 @@ namespace tz
 
 namespace
 {
-scenery::BoardLook boardLook(const Form1& b)
+// A board's control by name: the main board and the puzzle board are dressed alike, and either may
+// lack a part of the dressing.
+const Control* part(const Form& board, const char* name)
+{
+    return board.control(QString::fromLatin1(name));
+}
+
+QString pictureOf(const Form& board, const char* name)
+{
+    const Control* c = part(board, name);
+    return c ? c->pictureName() : QString();
+}
+
+scenery::BoardLook boardLook(const Form& b)
 {
     scenery::BoardLook look;
-    look.family = b.ImgBtnChoice->tag;
-    look.buttonPicture = b.ImgBtnChoice->pictureName();
-    look.barPicture = b.ImgBottom->pictureName();
-    look.titleColour = b.LblPeriodTtl->foreColor();
-    look.panelColour = b.FrameTazzle->backColor();
-    look.playFace = b.ImgBegin->pictureName();
-    look.playCaption = b.LblBegin->foreColor();
-    look.textColour = b.LblColorChoice->foreColor();
-    look.accentColour = b.LblColorChoice->backColor();
-    look.tubeName = b.PicTube1->tag;
-    look.tubesCrossTiled = b.ImgTube2->tag == QLatin1String("Xtiled");
+    auto tagOf = [&b](const char* name) {
+        const Control* c = part(b, name);
+        return c ? c->tag : QString();
+    };
+    auto fore = [&b](const char* name) {
+        const Control* c = part(b, name);
+        return c ? c->foreColor() : QColor();
+    };
+    auto back = [&b](const char* name) {
+        const Control* c = part(b, name);
+        return c ? c->backColor() : QColor();
+    };
+    look.family = tagOf("ImgBtnChoice");
+    look.buttonPicture = pictureOf(b, "ImgBtnChoice");
+    look.barPicture = pictureOf(b, "ImgBottom");
+    look.titleColour = fore("LblPeriodTtl");
+    look.panelColour = back("FrameTazzle");
+    look.playFace = pictureOf(b, "ImgBegin");
+    look.playCaption = fore("LblBegin");
+    look.textColour = fore("LblColorChoice");
+    look.accentColour = back("LblColorChoice");
+    look.tubeName = tagOf("PicTube1");
+    look.tubesCrossTiled = tagOf("ImgTube2") == QLatin1String("Xtiled");
     return look;
 }
 
 // The update window takes the look of the board it shows over.
-void dressUpdateFrom(Game& game, FrmUpdate& window, Form1& board)
+void dressUpdateFrom(Game& game, FrmUpdate& window, const Form& board)
 {
     scenery::SharedLook shared;
     const FrmPeriod* library = game.window<FrmPeriod>();
@@ -41,19 +66,59 @@ void dressUpdateFrom(Game& game, FrmUpdate& window, Form1& board)
     if (Form2* about = game.window<Form2>())
         shared.lastBack = about->Label34->tag;
     const scenery::UpdateLook look = scenery::dressUpdateWindow(boardLook(board), shared, game.random());
-    const Control* tubeTile = board.control(QStringLiteral("NPBtile"));
-    window.applyLook(look, board.PictureTile->picture(), tubeTile ? tubeTile->picture() : QImage());
+    const Control* boardTile = part(board, "PictureTile");
+    const Control* tubeTile = part(board, "NPBtile");
+    window.applyLook(look, boardTile ? boardTile->picture() : QImage(),
+                     tubeTile ? tubeTile->picture() : QImage());
+}
+
+std::optional<FrmUpdate::BoardArea> areaOf(const Form& board)
+{
+    const Control* boxes = part(board, "FrameBoxes");
+    if (!boxes)
+        return std::nullopt;
+    return FrmUpdate::BoardArea{board.twLeft(), board.twTop(),    boxes->twLeft(),
+                                boxes->twTop(), boxes->twWidth(), boxes->twHeight()};
+}
+
+// Over the puzzle board: centred over its play surface while that is on show (which waits, disabled,
+// until the update window closes), else over the board's play frame like the main board.
+void openOverPuzzleBoard(Game& game, FrmUpdate& w, Form& board)
+{
+    Form* surface = game.window(QStringLiteral("FormPuzzShapes"));
+    if (surface && surface->shown()) {
+        w.open(std::nullopt);
+        w.moveTw(surface->twLeft() + (surface->twWidth() - w.twWidth()) / 2,
+                 surface->twTop() + (surface->twHeight() - w.twHeight()) / 2);
+        surface->setEnabled(false);
+        w.surfaceDisabled = true;
+    } else if (!surface || board.twWidth() > 3600) {
+        w.open(areaOf(board));
+    } else {
+        w.open(std::nullopt);
+    }
 }
 
 // Closing the window gives the boards the mouse again, and the banner that pointed to it goes.
 void closeUpdateWindow(Game& game)
 {
+    const FrmUpdate* w = game.window<FrmUpdate>();
+    const bool surfaceDisabled = w && w->surfaceDisabled;
     game.unload(QString::fromLatin1(FrmUpdate::WindowName));
     if (game.state.QuitFlag == QLatin1String("QuitAll"))
         return;
     if (Form1* board = game.window<Form1>()) {
         board->setEnabled(true);
         board->Labelshowform2->hide();
+    }
+    if (surfaceDisabled) {
+        if (Form* surface = game.window(QStringLiteral("FormPuzzShapes")))
+            surface->setEnabled(true);
+    }
+    if (Form* puzzleBoard = game.window(QStringLiteral("FormPuzzBoard"))) {
+        puzzleBoard->setEnabled(true);
+        if (Control* banner = puzzleBoard->control(QStringLiteral("Labelshowform2")))
+            banner->hide();
     }
 }
 
@@ -103,24 +168,38 @@ void openUpdateWindow(Game& game)
     auto* w = qobject_cast<FrmUpdate*>(game.load(QString::fromLatin1(FrmUpdate::WindowName)));
     if (!w)
         return;
-    std::optional<FrmUpdate::BoardArea> over;
     Form1* board = game.window<Form1>();
-    if (board) {
-        const Control* boxes = board->FrameBoxes;
-        over = FrmUpdate::BoardArea{board->twLeft(), board->twTop(),   boxes->twLeft(),
-                                    boxes->twTop(),  boxes->twWidth(), boxes->twHeight()};
-    }
-    w->open(over);
+    Form* puzzleBoard = board ? nullptr : game.window(QStringLiteral("FormPuzzBoard"));
+    if (board)
+        w->open(areaOf(*board));
+    else if (puzzleBoard)
+        openOverPuzzleBoard(game, *w, *puzzleBoard);
+    else
+        w->open(std::nullopt);
     // The about panel and its window step aside.
     if (Form2* about = game.window<Form2>()) {
         about->FrameAbout->hide();
         about->hide();
+    }
+    if (Form* chooser = game.window(QStringLiteral("Frm2PuzzPix"))) {
+        Control* about = chooser->control(QStringLiteral("FrameAbout"));
+        if (about && about->shown()) {
+            about->hide();
+            chooser->hide();
+        }
     }
     if (game.soundOpen())
         game.sound().updateWindowTune(game.update.SiteVersion != game.state.VersionNow);
     // The window takes the look of the board it shows over.
     if (board)
         dressUpdateFrom(game, *w, *board);
+    if (puzzleBoard) {
+        dressUpdateFrom(game, *w, *puzzleBoard);
+        // The smiley takes the puzzle board's choice-button picture.
+        const QString face = pictureOf(*puzzleBoard, "ImgBtnChoice");
+        if (!face.isEmpty())
+            w->ImgSmily->setLibraryPicture(face);
+    }
     w->applyLanguage();
 }
 

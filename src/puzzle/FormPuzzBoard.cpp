@@ -129,6 +129,11 @@ void FormPuzzBoard::buildPlayFrame()
     ShapePuzzBorder->setBackColor(Qt::white);
     ShapePuzzBorder->setBorder(TitleBlue, 1);
     ShapePuzzBorder->hide();
+    ShapePzzChx = new Shape(this, QStringLiteral("ShapePzzChx"));
+    ShapePzzChx->setBorder(TitleBlue, 1);
+    ShapePzzChx->hide();
+    ImgPzzChx = image(this, QStringLiteral("ImgPzzChx"), 0, 0, 15, 15);
+    ImgPzzChx->hide();
     ImgFlip.resize(145);
     for (int k = 1; k <= 144; ++k) {
         ImgFlip[k] = new PuzzleTile(FrameBoxes, QStringLiteral("ImgFlip(%1)").arg(k));
@@ -153,6 +158,9 @@ void FormPuzzBoard::buildPanels()
     LblPlayPuzz->setAlign(Label::Align::Center);
     LblPlayPuzz->setCursor(Qt::PointingHandCursor);
     LblPlayPuzz->setCaption(QStringLiteral("Jouer  PUZZLE"));
+    LblAbout = label(FrameOptions, QStringLiteral("LblAbout"), 200, 1000, 2500, 300, 10, true);
+    LblAbout->setAlign(Label::Align::Center);
+    LblAbout->setCursor(Qt::PointingHandCursor);
 
     FrameQuit = panel(this, QStringLiteral("FrameQuit"), 380, 2340, 2180, 1320, Qt::white);
     FrameQuit->setBorder(TitleBlue, 1);
@@ -305,6 +313,7 @@ void FormPuzzBoard::ApplyLanguage()
     ImgCloseWndw->setToolTip(pick(lang, "Exit Game", "Quitter Jeu"));
     LblMusic->setCaption(pick(lang, "Music", "Musique"));
     LblShowOptions->setCaption(QStringLiteral("Options"));
+    LblAbout->setCaption(pick(lang, "About", "À-Propos"));
     LblTazzle->setCaption(puzzleGameTitle(lang));
     LblTazzle2->setCaption(puzzleGameSubtitle(program_.board.game, lang));
     LblDifficulty[0]->setBold(!program_.board.difficult);

@@ -148,9 +148,16 @@ class FormPuzzBoard : public Form
     Label* Labelshowform2;        // the congratulation over the play frame, tagged "PuzzDone"
     Label* LblSaver;              // Save: the finished built-in picture as a bitmap file
     Image* ImgSaver;
+
+    // The hint picture beside the play frame: the chosen picture, small; the shape's tag is
+    // "complete" once the puzzle was restored
+    Shape* ShapePzzChx;
+    Image* ImgPzzChx;
+
     // Options panel
     Panel* FrameOptions;
     Label* LblPlayPuzz;
+    Label* LblAbout;
     Image* ImgHideOptions;
 
     // The countdown frame, which is also the games panel
@@ -187,7 +194,6 @@ class FormPuzzBoard : public Form
     void beginClicked();
     void gameLayout();
     void closeClicked();
-    void countdownStep(int count);
     void cancelClicked();
     void refuseWhileRunning();
 

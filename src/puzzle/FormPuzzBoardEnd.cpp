@@ -4,7 +4,6 @@
 #include "puzzle/FormPuzzBoard.h"
 
 #include "app/Building.h"
-#include "app/Form2.h"
 #include "app/Game.h"
 #include "media/ItemStore.h"
 #include "media/PictureTitles.h"
@@ -12,6 +11,7 @@
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
 #include "platform/Twips.h"
+#include "puzzle/Frm2PuzzPix.h"
 #include "puzzle/core/PuzzleFinish.h"
 
 namespace tz
@@ -59,6 +59,7 @@ void FormPuzzBoard::resetPuzzleEnd()
     ShapePuzzBorder->hide();
     tiles_->clear();
     program_.complete = false;
+    ShapePzzChx->tag.clear();
     FrameBoxes->setBackColor(QColor(0xDD, 0xE3, 0xEE));
 }
 
@@ -109,8 +110,10 @@ void FormPuzzBoard::xPuzzDone(bool completed, int moveCount)
     program_.board.running = false;
     LblCongrats->tag = QStringLiteral("done");
     FrameBoxes->setBackColor(Qt::white);
-    if (completed)
+    if (completed) {
         program_.complete = true;
+        ShapePzzChx->tag = QStringLiteral("complete");
+    }
     game_.sound().playEffect(plan.sound);
     if (!plan.congratulation)
         return;
@@ -143,22 +146,13 @@ void FormPuzzBoard::congratulationTimeUp()
     Labelshowform2->hide();
     Labelshowform2->setCaption({});
     Labelshowform2->tag.clear();
-    const qint16 lang = game_.state.LanguageFlag;
     Form* surface = game_.window(QStringLiteral("FormPuzzShapes"));
     if (surface) {
         if (Control* finished = surface->control(QStringLiteral("LblPuzzComplete")))
             finished->hide();
     }
-    Form2* about = game_.window<Form2>();
-    if (!about)
-        return;
-    // Over the play surface when it is on show, else over the play frame.
-    const QRect area =
-        surface && surface->shown()
-            ? QRect(surface->twLeft(), surface->twTop(), surface->twWidth(), surface->twHeight())
-            : QRect(twLeft() + FrameBoxes->twLeft(), twTop() + FrameBoxes->twTop(), FrameBoxes->twWidth(),
-                    FrameBoxes->twHeight());
-    about->showOverBoard(*this, area, pick(lang, "About Jigsaw Mixer Game", "À-Propos Jigsaw Mélangeur"));
+    // The board's about panel, over the play surface when it is on show, else over the play frame.
+    showPuzzleBoardAbout(game_);
 }
 
 void FormPuzzBoard::saveClicked()

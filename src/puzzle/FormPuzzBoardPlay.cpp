@@ -3,6 +3,7 @@
 // its countdown.
 #include "puzzle/FormPuzzBoard.h"
 
+#include "app/ClosingCountdownPanel.h"
 #include "app/Form2.h"
 #include "app/Form3.h"
 #include "app/Game.h"
@@ -10,6 +11,7 @@
 #include "media/ItemStore.h"
 #include "platform/Colors.h"
 #include "platform/Texts.h"
+#include "puzzle/Frm2PuzzPix.h"
 #include "puzzle/core/PuzzleDeal.h"
 
 namespace tz
@@ -22,7 +24,11 @@ constexpr int IdleFrame = 5775;
 
 void FormPuzzBoard::wire()
 {
-    countdown_->onCount = [this](int count) { countdownStep(count); };
+    closingCountdownSteps(game_, *this, *countdown_, LblCntDwnEnd, [this] {
+        // The main board comes back: the board switch runs as this board closes.
+        game_.window<Form2>()->setSwitchMarker(QStringLiteral("TazzlePlaying"));
+        game_.unload(QString::fromLatin1(WindowName));
+    });
 
     LblNamePlyr->onClick = [this] { showGamesPanel(); };
     LabelPMG->onClick = [this] { gameClicked(PuzzleGame::Mixer); };
@@ -31,6 +37,7 @@ void FormPuzzBoard::wire()
     LblDifficulty[0]->onClick = [this] { difficultyClicked(0); };
     LblDifficulty[1]->onClick = [this] { difficultyClicked(1); };
     LblPlayPuzz->onClick = [this] { playPuzzClicked(); };
+    LblAbout->onClick = [this] { showPuzzleBoardAbout(game_); };
     LblShowOptions->onClick = [this] { showOptions(); };
     ImgHideOptions->onClick = [this] { hideOptions(); };
     LblBegin->onClick = [this] { beginClicked(); };
@@ -160,6 +167,8 @@ void FormPuzzBoard::idleLayout()
     ImgBottom->setTwGeometry(0, 6605, 10020, 75);
     FrameBoxes->setTwGeometry(3020, 420, IdleFrame, IdleFrame);
     Lblinfo->setTwGeometry(380, 6300, 9260, 240);
+    ShapePzzChx->hide();
+    ImgPzzChx->hide();
     tileBack();
     const int level = program_.board.level < 1 ? 1 : program_.board.level;
     const int size = boxSizeForLevel(SmallBox, level);
@@ -292,7 +301,8 @@ void FormPuzzBoard::beginClicked()
     LblCongrats->setCaption(puzzleWaitingMessage(lang, game_.random().draw(3), true));
     // The board back is painted, then the picture chooser opens over the play frame.
     game_.request(QStringLiteral("puzzle board: PuzzvaDessine"));
-    game_.load(QStringLiteral("Frm2PuzzPix"));
+    if (auto* chooser = qobject_cast<Frm2PuzzPix*>(game_.load(QString::fromLatin1(Frm2PuzzPix::WindowName))))
+        chooser->openChooser();
     LblJigQuit->setEnabled(true);
 }
 
@@ -312,6 +322,8 @@ void FormPuzzBoard::gameLayout()
     FrameBoxes->setTwGeometry(big ? 3140 : 2980, 420, frame, frame);
     ImgBottom->setTwGeometry(0, twHeight() - 75, width, 75);
     Lblinfo->setTwGeometry(380, twHeight() - 380, width - 760, 240);
+    // The hint picture stands under the left panel.
+    ShapePzzChx->setTwGeometry(FrameTazzle->twLeft(), 6440, FrameTazzle->twWidth(), twHeight() - 6440 - 480);
     LblGrade->tag = QStringLiteral("ready");
 }
 
@@ -368,24 +380,6 @@ void FormPuzzBoard::closeClicked()
     FrameQuit->moveTw(FrameTazzle->twLeft() + (FrameTazzle->twWidth() - FrameQuit->twWidth()) / 2, 2340);
     FrameQuit->show();
     FrameQuit->raise();
-}
-
-void FormPuzzBoard::countdownStep(int count)
-{
-    if (count >= 1 && count <= 6) {
-        LblCntDwnEnd->setCaption(QString::number(count));
-        if (count <= 5)
-            LblCntDwnEnd->show();
-    }
-    if (count == 0) {
-        // The main board comes back: the board switch runs as this board closes.
-        game_.window<Form2>()->setSwitchMarker(QStringLiteral("TazzlePlaying"));
-        setEnabled(false);
-        game_.unload(QString::fromLatin1(WindowName));
-        return;
-    }
-    if (count <= 5)
-        game_.sound().playEffect(QStringLiteral("ZelZoomCrd"));
 }
 
 void FormPuzzBoard::cancelClicked()

@@ -1,17 +1,25 @@
+// Building the chooser, opening it over the board, its library view (pages and thumbnails) and
+// BEGIN.
 #include "puzzle/Frm2PuzzPix.h"
 
+#include "app/AboutPanel.h"
 #include "app/Building.h"
 #include "app/Game.h"
 #include "media/ItemStore.h"
 #include "media/PictureTitles.h"
+#include "platform/Clock.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
 #include "platform/Twips.h"
 #include "puzzle/FormPuzzBoard.h"
+#include "puzzle/core/HintPicture.h"
+
+#include <array>
 
 namespace tz
 {
 
+using building::alsoOnMove;
 using building::image;
 using building::label;
 using building::panel;
@@ -30,9 +38,22 @@ QImage item(const QString& name)
 } // namespace
 
 Frm2PuzzPix::Frm2PuzzPix(Game& game, PuzzleProgram& program)
-    : Form(game.stage(), QString::fromLatin1(WindowName)), game_(game), program_(program)
+    : Form(game.stage(), QString::fromLatin1(WindowName)), game_(game), program_(program),
+      files_(game.files()),
+      timerAbout_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerAbout"), 5000))
 {
     setBackColor(Qt::white);
+    registerTimer(timerAbout_.get());
+    build();
+    buildFileView();
+    buildAbout();
+    wireFileView();
+}
+
+Frm2PuzzPix::~Frm2PuzzPix() = default;
+
+void Frm2PuzzPix::build()
+{
     FramePuzzleOps = panel(this, QStringLiteral("FramePuzzleOps"), 0, 0, 5910, 7960, Qt::white);
     LblChoixPuzPix = label(FramePuzzleOps, QStringLiteral("LblChoixPuzPix"), 120, 40, 5535, 200, 7.5, true);
     LblChoixPuzPix->setAlign(Label::Align::Center);
@@ -69,16 +90,39 @@ Frm2PuzzPix::Frm2PuzzPix(Game& game, PuzzleProgram& program)
     LblPagex[1]->onClick = [this] { pageClicked(1); };
     LblPagex[2]->onClick = [this] { pageClicked(2); };
     chkJigSaw = new OptionButton(FramePuzzleOps, QStringLiteral("chkJigSaw"), QStringLiteral("JigSaw"));
-    chkJigSaw->setTwGeometry(2020, 7560, 860, 300);
+    chkJigSaw->setTwGeometry(2520, 7560, 860, 300);
     // A box that a second click unticks (the option button ticks itself on every click).
     chkJigSaw->onClick = [this] {
         jigsawTicked_ = !jigsawTicked_;
         chkJigSaw->setValue(jigsawTicked_);
     };
+    LblJigsaw = label(FramePuzzleOps, QStringLiteral("LblJigsaw"), 4420, 3900, 700, 240, 8.25, false);
+    LblJigsaw->setCaption(QStringLiteral("JigSaw"));
+    LblJigsaw->hide();
+    LblPickFile =
+        building::button(FramePuzzleOps, QStringLiteral("LblPickFile"), QStringLiteral("ImgPickFile"),
+                         ImgPickFile, 1100, 7590, 1200, 270, 7.5, true);
+    LblPickFile->onClick = [this] { showFileView(); };
+    LblPuzzChoixpix =
+        building::button(FramePuzzleOps, QStringLiteral("LblPuzzChoixpix"), QStringLiteral("ImgPuzzChoixpix"),
+                         ImgPuzzChoixpix, 300, 3880, 1200, 270, 7.5, true);
+    LblPuzzChoixpix->onClick = [this] { showLibraryView(); };
     LblPickDone =
         building::button(FramePuzzleOps, QStringLiteral("LblPickDone"), QStringLiteral("ImgPickDone"),
                          ImgPickDone, 3600, 7590, 1200, 270, 7.5, true);
     LblPickDone->onClick = [this] { beginClicked(); };
+    // The button under the pointer reads bold; anywhere else on the panel they all read regular.
+    const std::array<Label*, 3> buttons{LblPickFile, LblPuzzChoixpix, LblPickDone};
+    for (Label* b : buttons)
+        alsoOnMove(b, [b, buttons] {
+            for (Label* o : buttons)
+                o->setBold(o == b);
+        });
+    for (Control* c : std::initializer_list<Control*>{FramePuzzleOps, FramePuzzPixChx})
+        alsoOnMove(c, [buttons] {
+            for (Label* o : buttons)
+                o->setBold(false);
+        });
     Image1 = image(this, QStringLiteral("Image1"), 0, 0, 15, 15);
     Image1->hide();
 
@@ -95,17 +139,39 @@ void Frm2PuzzPix::load()
     program_.ChosenResource.clear();
     program_.PictureNumber = 0;
     applyLanguage();
+    hide();
+}
+
+void Frm2PuzzPix::unload()
+{
+    timerAbout_->stop();
+}
+
+void Frm2PuzzPix::openChooser()
+{
+    applyLanguage();
+    timerAbout_->stop();
+    about_->FrameAbout->hide();
+    FramePuzzleOps->show();
+    LabelWidth->setCaption(pick(game_.state.LanguageFlag, "Width", "Largeur"));
+    LabelHeight->setCaption(pick(game_.state.LanguageFlag, "Height", "Hauteur"));
+    LabelISize->setCaption(pick(game_.state.LanguageFlag, "Size", "Taille"));
+    LabelISize->tag.clear();
     const bool scrambler = program_.board.game == PuzzleGame::Scrambler;
     // The Scrambler is never cut as a jigsaw.
-    jigsawTicked_ = false;
-    chkJigSaw->setValue(false);
-    chkJigSaw->setVisible(!scrambler);
-    resizeTw(5910, 7960);
+    if (scrambler) {
+        jigsawTicked_ = false;
+        chkJigSaw->setValue(false);
+    }
     ShapePuzzHilite->hide();
     Label2->hide();
+    LblPickDone->setEnabled(true);
+    LblPickFile->setEnabled(true);
+    fileView_ = false;
+    showLibraryView();
     PixTraduit();
-    placeOverBoard();
     show();
+    setEnabled(true);
     raise();
 }
 
@@ -114,7 +180,11 @@ void Frm2PuzzPix::applyLanguage()
     const qint16 lang = game_.state.LanguageFlag;
     LblPickDone->setCaption(pick(lang, "BEGIN", "VOILÀ"));
     LblPickDone->setToolTip(pick(lang, "start Puzzle now", "débuter le Casse-Tête"));
+    LblPickFile->setCaption(pick(lang, "Load Image", "Rechercher"));
+    LblPickFile->setToolTip(pick(lang, "search for image", "Rechercher une Image"));
+    LblPuzzChoixpix->setCaption(pick(lang, "Choices", "Images Choix"));
     ImgHidePuzz->setToolTip(pick(lang, "cancel", "annuler"));
+    Image2->setToolTip(pick(lang, "preview", "aperçu"));
     LblChoixPuzPix->setCaption(pick(lang, "You may select which Puzzle Image to use now",
                                     "Faites un choix d'Image pour le Casse-Tête maintenant"));
     LblPagex[1]->setCaption(QStringLiteral("Page 1"));
@@ -123,6 +193,8 @@ void Frm2PuzzPix::applyLanguage()
 
 void Frm2PuzzPix::placeOverBoard()
 {
+    // Centred over the board's play frame, 300 twips in from the board's edge, where the frame is
+    // larger than the window.
     centreOnScreen();
     auto* board = game_.window<FormPuzzBoard>();
     if (!board)
@@ -138,6 +210,55 @@ void Frm2PuzzPix::placeOverBoard()
         if (left > 0)
             setTwLeft(left);
     }
+}
+
+void Frm2PuzzPix::placeButtons(bool fileView)
+{
+    const bool scrambler = program_.board.game == PuzzleGame::Scrambler;
+    auto put = [](Label* caption, Image* face, int left, int top, int faceTop) {
+        caption->moveTw(left, top);
+        face->moveTw(left, faceTop);
+    };
+    if (fileView) {
+        put(LblPuzzChoixpix, ImgPuzzChoixpix, 300, 3880, 3840);
+        put(LblPickDone, ImgPickDone, 1800, 3890, 3840);
+        chkJigSaw->setTwGeometry(4200, 3900, 200, 300);
+        LblJigsaw->setVisible(!scrambler);
+    } else {
+        put(LblPickFile, ImgPickFile, scrambler ? 1300 : 1100, 7590, 7540);
+        put(LblPickDone, ImgPickDone, scrambler ? 3400 : 3600, 7590, 7540);
+        chkJigSaw->setTwGeometry(2520, 7560, 860, 300);
+        LblJigsaw->hide();
+    }
+    chkJigSaw->setVisible(!scrambler);
+    for (Control* c : std::initializer_list<Control*>{LblPuzzChoixpix, ImgPuzzChoixpix})
+        c->setVisible(fileView);
+    for (Control* c : std::initializer_list<Control*>{LblPickFile, ImgPickFile})
+        c->setVisible(!fileView);
+    LblPickDone->show();
+    ImgPickDone->show();
+}
+
+void Frm2PuzzPix::showLibraryView()
+{
+    // Back from the file view (the opening keeps the header of the language pass).
+    const bool back = fileView_;
+    fileView_ = false;
+    const qint16 lang = game_.state.LanguageFlag;
+    if (back) {
+        game_.sound().playEffect(QStringLiteral("ZelSPass2"));
+        LblChoixPuzPix->setCaption(pick(lang, "Choose one of these wonderful images for the Puzzle",
+                                        "Utiliser une de ces magnifique images pour le Casse-Tête"));
+    }
+    FramePuzzPixChx->show();
+    ImgVaImageBck->hide();
+    for (Control* c : std::initializer_list<Control*>{Dir1, File1, Drive1, Shape4, Image2, LabelWidth,
+                                                      LabelHeight, LabelISize})
+        c->hide();
+    placeButtons(false);
+    resizeTw(5910, 7960);
+    FramePuzzleOps->resizeTw(5910, 7960);
+    placeOverBoard();
 }
 
 void Frm2PuzzPix::PixTraduit()
@@ -175,6 +296,8 @@ void Frm2PuzzPix::pageClicked(int page)
 void Frm2PuzzPix::thumbnailClicked(int k)
 {
     const qint16 lang = game_.state.LanguageFlag;
+    noImageGood_ = false;
+    LblChoixPuzPix->tag.clear();
     Image* t = Imgsm1[k];
     ShapePuzzHilite->moveTw(t->twLeft() - 60, t->twTop() - 60);
     ShapePuzzHilite->show();
@@ -226,6 +349,31 @@ void Frm2PuzzPix::thumbnailClicked(int k)
     Label2->raise();
     if (currentPage_ == 1 && game_.state.largeScreen() && keptOnBoard(k, true))
         program_.ChosenResource = QStringLiteral("noBig");
+    showHint(picture, picture.size(), title);
+}
+
+void Frm2PuzzPix::showHint(const QImage& picture, QSize shownPx, const QString& title)
+{
+    auto* board = game_.window<FormPuzzBoard>();
+    if (!board || picture.isNull())
+        return;
+    const Control* frame = board->ShapePzzChx;
+    const QRect place = hintPlace(shownPx, QSize(frame->twWidth(), frame->twHeight()));
+    board->ImgPzzChx->setPicture(Image1->pictureName(), picture);
+    board->ImgPzzChx->setStretch(true);
+    board->ImgPzzChx->setToolTip(title);
+    board->ImgPzzChx->setTwGeometry(frame->twLeft() + place.left(), frame->twTop() + place.top(),
+                                    place.width(), place.height());
+    board->ShapePzzChx->show();
+    board->ImgPzzChx->show();
+    board->ImgPzzChx->raise();
+}
+
+void Frm2PuzzPix::refuse(const QString& header, int c)
+{
+    LblChoixPuzPix->setCaption(header);
+    game_.sound().playEffect(c <= 2 ? QStringLiteral("ZelPTYBox1") : QStringLiteral("ZelPTYBox2"));
+    LblPickDone->setEnabled(true);
 }
 
 void Frm2PuzzPix::beginClicked()
@@ -233,14 +381,43 @@ void Frm2PuzzPix::beginClicked()
     const qint16 lang = game_.state.LanguageFlag;
     LblPickDone->setEnabled(false);
     const int c = game_.random().draw(4);
-    if (program_.ChoiceSource.isEmpty()) {
-        LblChoixPuzPix->setCaption(pick(lang, "Choose an image for the Puzzle once again Please",
-                                        "Choisir une image pour le Casse-Tête encore une fois S.V.P."));
-        game_.sound().playEffect(c <= 2 ? QStringLiteral("ZelPTYBox1") : QStringLiteral("ZelPTYBox2"));
-        LblPickDone->setEnabled(true);
+    const QString onceAgainPlease = pick(lang, "Choose an image for the Puzzle once again Please",
+                                         "Choisir une image pour le Casse-Tête encore une fois S.V.P.");
+    if (program_.ChoiceSource.isEmpty() || noImageGood_) {
+        refuse(onceAgainPlease, c);
         return;
     }
-    const QSize picturePx = Image1->picture().size();
+    const bool ownFile = program_.ChoiceSource == QLatin1String("drive");
+    QString path;
+    QSize picturePx = Image1->picture().size();
+    auto* board = game_.window<FormPuzzBoard>();
+    if (ownFile) {
+        if (File1->text().isEmpty()) {
+            refuse(pick(lang, "Choose an image for the Puzzle once again",
+                        "Choisir une image pour le Casse-Tête encore une fois"),
+                   c);
+            return;
+        }
+        path = joinPath(files_.folder(), File1->text());
+        // A file gone since it was clicked, or one its decoder cannot read, is no picture.
+        picturePx = files_.decodedSize(path);
+        const PictureInfo sized{ImageType::Unknown, picturePx.width(), picturePx.height(), 0};
+        if (!picturePx.isValid() || picturePx.isEmpty() ||
+            checkPictureForPuzzle(sized, 1, 1) == PictureFit::TooLarge) {
+            refuse(onceAgainPlease, c);
+            return;
+        }
+        Image1->tag.clear();
+        Image1->setToolTip({});
+        program_.ChosenResource = path;
+        if (board) {
+            board->Lblinfo->setCaption(File1->text());
+            board->Lblinfo->setForeColor(Qt::black);
+            board->Lblinfo->show();
+            board->Lblinfo->tag = QStringLiteral("PuzzOn");
+        }
+        game_.sound().playEffect(c <= 2 ? QStringLiteral("ZelEndT1") : QStringLiteral("ZelFO2Crwd"));
+    }
     const bool scrambler = program_.board.game == PuzzleGame::Scrambler;
     if (program_.board.difficult && !scrambler) {
         const DifficultGrid d =
@@ -259,16 +436,44 @@ void Frm2PuzzPix::beginClicked()
     in.scrambler = scrambler;
     in.jigsawTicked = !scrambler && jigsawTicked_;
     in.picturePx = picturePx;
-    if (auto* board = game_.window<FormPuzzBoard>())
+    if (board)
         in.frameBoxesTwips = QSize(board->FrameBoxes->twWidth(), board->FrameBoxes->twHeight());
     const QSize screen = ScreenInfo::sizePx();
     in.screenTwips = QSize(screen.width() * TwipsPerPixel, screen.height() * TwipsPerPixel);
-    in.noBig = program_.ChosenResource == QLatin1String("noBig");
+    in.noBig = !ownFile && program_.ChosenResource == QLatin1String("noBig");
     const PlayChoice choice = choosePlay(in);
+    FittedPicture fitted = fitPicture(picturePx, choice.fitArea);
+    QImage picture = Image1->picture();
+    if (ownFile) {
+        // Decoded at the size it is played: a large photograph never costs its full size.
+        picture = files_.decode(path, fitted.sizePx);
+        if (picture.isNull()) {
+            refuse(onceAgainPlease, c);
+            return;
+        }
+        fitted.sizePx = picture.size();
+        Image1->setPicture(path, picture);
+    }
     program_.cutKind = choice.cutKind;
     program_.playArea = choice.playArea;
-    program_.chosenPicture = Image1->picture();
-    program_.fitted = fitPicture(picturePx, choice.fitArea);
+    program_.chosenPicture = picture;
+    program_.fitted = fitted;
+    if (board) {
+        if (!ownFile && choice.playArea == PlayArea::Board && !Image1->tag.isEmpty() && !scrambler) {
+            board->Lblinfo->setCaption(Image1->tag);
+            board->Lblinfo->setForeColor(Qt::black);
+            board->Lblinfo->show();
+        }
+        board->ShapePzzChx->tag.clear();
+        board->LblTazzle2->setCaption(pick(lang, "Play  On", "en Cours"));
+        board->Lblinfo->tag = QStringLiteral("PuzzOn");
+        board->LblTazzle->setCaption(choice.cutKind == CutKind::JigSaw ? QStringLiteral("JIGSAW")
+                                                                       : pick(lang, "PUZZLE", "CASSE-TÊTE"));
+        showHint(picture, fitted.sizePx, Image1->toolTip());
+    }
+    ShapePuzzHilite->hide();
+    Label2->hide();
+    LblPickDone->setBold(false);
     hide();
     LblPickDone->setEnabled(true);
     // The cutting takes the fitted picture from here.

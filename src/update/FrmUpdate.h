@@ -57,6 +57,9 @@ class FrmUpdate : public Form
     void unload() override;
 
     UpdateCheck& model() { return *model_; }
+    // The puzzle board's play surface was disabled when this window opened over it: closing gives
+    // it the mouse again.
+    bool surfaceDisabled = false;
 
     Panel* FrameUpdate;
     Image* ImgBack;

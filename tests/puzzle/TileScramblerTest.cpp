@@ -47,7 +47,7 @@ class TileScrambler : public ::testing::TestWithParam<Language>
         paint.fillRect(picture.rect(), QLinearGradient(0, 0, 450, 300));
         paint.end();
         p.chosenPicture = picture;
-        p.ChoiceSource = QStringLiteral("file");
+        p.ChoiceSource = QStringLiteral("drive");
         p.ChosenResource = QStringLiteral("/home/ann/Pictures/garden.png");
         p.cutKind = CutKind::Scrambler;
         p.playArea = PlayArea::Scrambler;

@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Inputs.h"
 #include "platform/ui/Stage.h"
+#include "puzzle/Frm2PuzzPix.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -376,17 +377,40 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             error = QStringLiteral("usage: choose NAME INDEX");
             return false;
         }
-        auto* list = qobject_cast<ComboBox*>(control(args[0], error));
-        if (!list) {
+        Control* c = control(args[0], error);
+        auto* list = qobject_cast<ComboBox*>(c);
+        auto* box = qobject_cast<ListBox*>(c);
+        if (!list && !box) {
             if (error.isEmpty())
-                error = QStringLiteral("%1 is not a drop-down list").arg(args[0]);
+                error = QStringLiteral("%1 is not a list").arg(args[0]);
             return false;
         }
-        if (index < 0 || index >= list->count()) {
-            error = QStringLiteral("%1 has %2 items; no item %3").arg(args[0]).arg(list->count()).arg(index);
+        const int count = list ? list->count() : box->count();
+        if (index < 0 || index >= count) {
+            error = QStringLiteral("%1 has %2 items; no item %3").arg(args[0]).arg(count).arg(index);
             return false;
         }
-        list->setListIndex(index);
+        if (list)
+            list->setListIndex(index);
+        else
+            box->setListIndex(index);
+        settle();
+        return true;
+    }
+    if (cmd == QLatin1String("file")) {
+        if (rest.isEmpty()) {
+            error = QStringLiteral("usage: file PATH");
+            return false;
+        }
+        if (!needGame(error))
+            return false;
+        auto* chooser = game_->window<Frm2PuzzPix>();
+        if (!chooser) {
+            error = QStringLiteral("Frm2PuzzPix is not loaded");
+            return false;
+        }
+        if (!chooser->pointAtFile(rest, error))
+            return false;
         settle();
         return true;
     }

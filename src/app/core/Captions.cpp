@@ -92,11 +92,6 @@ const std::vector<CaptionText>& fixedCaptions()
         {"Form1", "LblPix(0)", C, "About  Game", "Jeu À-Propos"},
         {"Form1", "LblPix(1)", C, "Smilies", "Smilies"},
         {"Form1", "LblPix(2)", C, "Nature", "Nature"},
-        // The about panel
-        {"Form2", "Label30", C, "About  Tazzlepack", "Tazzlepack"},
-        {"Form2", "Label33", C, "Orvanto", "Orvanto"},
-        {"Form2", "LabelGetVer", C, "Verify Recent Version", "Voir Version Récente"},
-        {"Form2", "LblWebsitehome", T, "more great software here", "encore plus de logiciels ici"},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -196,6 +197,91 @@ bool ComboBox::readProperty(const QString& prop, QString& out) const
     }
     if (prop == QLatin1String("count")) {
         out = QString::number(count());
+        return true;
+    }
+    return Control::readProperty(prop, out);
+}
+
+ListBox::ListBox(QWidget* parent, const QString& name) : Control(parent, name), list_(new QListWidget(this))
+{
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setFont(QFont(QStringLiteral("Arial"), 8));
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+        if (onClick) {
+            auto click = onClick;
+            click();
+        }
+    });
+}
+
+void ListBox::setItems(const QStringList& items)
+{
+    list_->clear();
+    list_->addItems(items);
+}
+
+QStringList ListBox::items() const
+{
+    QStringList out;
+    for (int i = 0; i < list_->count(); ++i)
+        out.push_back(list_->item(i)->text());
+    return out;
+}
+
+int ListBox::count() const
+{
+    return list_->count();
+}
+
+int ListBox::listIndex() const
+{
+    return list_->currentRow();
+}
+
+void ListBox::select(int index)
+{
+    list_->setCurrentRow(index);
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index < 0 || index >= list_->count())
+        return;
+    list_->setCurrentRow(index);
+    list_->scrollToItem(list_->item(index));
+    if (onClick) {
+        auto click = onClick;
+        click();
+    }
+}
+
+QString ListBox::text() const
+{
+    const QListWidgetItem* item = list_->currentItem();
+    return item ? item->text() : QString();
+}
+
+void ListBox::resizeEvent(QResizeEvent*)
+{
+    list_->setGeometry(rect());
+}
+
+bool ListBox::readProperty(const QString& prop, QString& out) const
+{
+    if (prop == QLatin1String("text")) {
+        out = text();
+        return true;
+    }
+    if (prop == QLatin1String("value")) {
+        out = QString::number(listIndex());
+        return true;
+    }
+    if (prop == QLatin1String("count")) {
+        out = QString::number(count());
+        return true;
+    }
+    if (prop == QLatin1String("items")) {
+        out = items().join(QLatin1Char('|'));
         return true;
     }
     return Control::readProperty(prop, out);

@@ -1,4 +1,5 @@
-// The few input controls of the game: option buttons, a one-line text box and a drop-down list.
+// The few input controls of the game: option buttons, a one-line text box, a drop-down list and
+// a list box.
 #pragma once
 
 #include "platform/ui/Control.h"
@@ -7,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 
 namespace tz
 {
@@ -78,6 +80,32 @@ class ComboBox : public Control
   private:
     QComboBox* box_;
     bool picking_ = false;
+};
+
+// A list of texts shown one a line, scrolled when longer than the box. A click on an item picks
+// it and runs onClick.
+class ListBox : public Control
+{
+    Q_OBJECT
+  public:
+    ListBox(QWidget* parent, const QString& name);
+    void setItems(const QStringList& items);
+    QStringList items() const;
+    int count() const;
+    int listIndex() const;
+    // Selects an item without running onClick (-1: none).
+    void select(int index);
+    // As a player's click on the item: it is selected and onClick runs.
+    void setListIndex(int index);
+    QString text() const; // the selected item's text, empty when none
+    QListWidget* list() const { return list_; }
+    bool readProperty(const QString& prop, QString& out) const override;
+
+  protected:
+    void resizeEvent(QResizeEvent*) override;
+
+  private:
+    QListWidget* list_;
 };
 
 } // namespace tz

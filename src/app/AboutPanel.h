@@ -1,0 +1,60 @@
+// The about panel: the program's name and version, the "Verify Recent Version" link to the update
+// window, the link to the maker's web site and the maker's name. The same panel shows as the
+// start-up splash and during the board switch (on Form2), and from each board's About label: the
+// main board's on Form2, the puzzle board's on the picture chooser's window.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tz
+{
+
+class Image;
+class Label;
+class Line;
+class Panel;
+
+class AboutPanel
+{
+  public:
+    // Builds FrameAbout and its contents into the window at (200, 200).
+    explicit AboutPanel(QWidget* window);
+
+    // The first showing moves the texts, links and pictures 160 twips right and down from their
+    // layout places, once per window; doneMark ("done" once applied) is where the window keeps that.
+    void applyFirstTimeLayout(QString& doneMark);
+    // The panel's back and its two lines, which end at lineEndY (3160 at start-up, 3120 over a
+    // board).
+    void setColours(const QColor& back, const QColor& lines, int lineEndY);
+    // The title bar over a board: the image library's white bar.
+    void showWhiteBar();
+    // Every text in the language, the version line with the program's version.
+    void applyLanguage(qint16 languageFlag, const QString& version);
+
+    // "Verify Recent Version" was clicked (its caption is grey again).
+    std::function<void()> onGetVersion;
+
+    Panel* FrameAbout;
+    Image* ImgFrameAboutBckpic;
+    Image* ImgAbtTop;
+    Label* Label30;
+    Label* LblVersionQ;
+    Image* ImgUpdater;
+    Label* LabelGetVer;
+    Image* ImgUpdater2;
+    Label* LblWebsitehome;
+    Label* Label33;
+    Label* LblOVXyear; // the year line
+    Image* ImgNow;
+    Line* Line1_1;
+    Line* Line1_2;
+
+  private:
+    void hookLink(Label* link);
+};
+
+} // namespace tz
