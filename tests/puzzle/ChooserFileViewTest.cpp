@@ -1,0 +1,160 @@
+// The chooser's file view as the player meets it, over a small tree of files: a drive that is not
+// ready asks whether to try again and goes back to the home folder on No, a file that cannot be
+// read asks too and is refused by BEGIN, and a picture too small for the pieces is refused.
+#include "app/Game.h"
+#include "platform/Files.h"
+#include "platform/ScreenInfo.h"
+#include "puzzle/FormPuzzBoard.h"
+#include "puzzle/Frm2PuzzPix.h"
+#include "puzzle/PuzzleParts.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace tz;
+
+namespace
+{
+
+// The questions asked, and the answers given in advance (No once they run out).
+class RecordingAsk final : public Ask
+{
+  public:
+    QStringList answers;
+    QStringList asked;
+    std::function<void()> onAsk; // what happens while the question is up
+    bool yesNo(const QString& title, const QString& question) override
+    {
+        asked << title + ": " + question;
+        if (onAsk)
+            onAsk();
+        return !answers.isEmpty() && answers.takeFirst() == QLatin1String("yes");
+    }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+QByteArray picture(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+struct ChooserFileView : ::testing::Test {
+    VirtualClock clock;
+    SeededRandom random{5};
+    RecordingAsk ask;
+    ScriptedFiles files;
+    Game game{clock, random, ask, [this] { return std::make_unique<SoundBoard>(random, clock); }, [](int) {}};
+    Frm2PuzzPix* chooser = nullptr;
+
+    ChooserFileView()
+    {
+        ScreenInfo::setOverride(QSize(1024, 768));
+        files.setHome("/home/zoe");
+        files.addFile("/home/zoe/lake.png", picture(480, 480));
+        files.addFile("/home/zoe/tiny.png", picture(60, 60));
+        files.addVolume("CARD", "/media/zoe/CARD", false);
+        game.setFiles(&files);
+        game.openSound();
+        installPuzzleBoard(game);
+        game.load("FormPuzzBoard");
+        // Nine pieces, as the board's list would set them.
+        game.setValue("PuzzleColumns", "3");
+        game.setValue("PuzzleRows", "3");
+        chooser = static_cast<Frm2PuzzPix*>(game.load("Frm2PuzzPix"));
+        chooser->openChooser();
+        chooser->showFileView();
+    }
+    ~ChooserFileView() override
+    {
+        game.unload("Frm2PuzzPix");
+        game.unload("FormPuzzBoard");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScreenInfo::setOverride({});
+    }
+    void clickFile(const QString& name)
+    {
+        chooser->File1->setListIndex(chooser->File1->items().indexOf(name));
+    }
+    int driveEntry(const QString& name)
+    {
+        for (int i = 0; i < chooser->Drive1->count(); ++i)
+            if (chooser->Drive1->itemText(i) == name)
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(ChooserFileView, ADriveNotReadyAsksAndNoGoesBackToTheHomeFolder)
+{
+    chooser->Dir1->setListIndex(0); // ".." up to /home
+    ASSERT_EQ(chooser->Dir1->toolTip(), "/home");
+    ask.answers = {"yes", "no"};
+    chooser->Drive1->setListIndex(driveEntry("CARD"));
+    EXPECT_EQ(ask.asked, QStringList(2, "Error: The drive CARD is not ready! Try again?"));
+    EXPECT_EQ(chooser->Dir1->toolTip(), "/home/zoe");
+    EXPECT_EQ(chooser->Drive1->text(), "/home/zoe");
+    EXPECT_EQ(chooser->File1->items(), (QStringList{"lake.png", "tiny.png"}));
+}
+
+TEST_F(ChooserFileView, ADriveMadeReadyWhileTheQuestionIsUpOpensOnYes)
+{
+    files.addFile("/media/zoe/CARD/dunes.png", picture(300, 300));
+    ask.answers = {"yes"};
+    ask.onAsk = [this] { files.setReady("/media/zoe/CARD", true); };
+    chooser->Drive1->setListIndex(driveEntry("CARD"));
+    EXPECT_EQ(ask.asked.size(), 1);
+    EXPECT_EQ(chooser->Dir1->toolTip(), "/media/zoe/CARD");
+    EXPECT_EQ(chooser->File1->items(), QStringList{"dunes.png"});
+}
+
+TEST_F(ChooserFileView, AFileThatCannotBeReadAsksAndBeginRefusesIt)
+{
+    files.setUnreadable("/home/zoe/lake.png");
+    ask.answers = {"no"};
+    clickFile("lake.png");
+    EXPECT_EQ(ask.asked, QStringList{"Error: That File is not ready! Try again?"});
+    EXPECT_EQ(chooser->LblChoixPuzPix->tag, "ImageNoGood");
+    EXPECT_TRUE(chooser->File1->isEnabled());
+    chooser->beginClicked();
+    EXPECT_EQ(chooser->LblChoixPuzPix->caption(), "Choose an image for the Puzzle once again Please");
+    EXPECT_FALSE(chooser->isHidden());
+    EXPECT_EQ(game.value("ChosenResource").value_or(""), "");
+}
+
+TEST_F(ChooserFileView, AFileGoneBeforeBeginIsRefusedAndTheChooserStays)
+{
+    clickFile("lake.png");
+    ASSERT_EQ(chooser->LblChoixPuzPix->tag, "");
+    files.remove("/home/zoe/lake.png");
+    chooser->beginClicked();
+    EXPECT_EQ(chooser->LblChoixPuzPix->caption(), "Choose an image for the Puzzle once again Please");
+    EXPECT_FALSE(chooser->isHidden());
+    EXPECT_TRUE(chooser->LblPickDone->isEnabled());
+}
+
+TEST_F(ChooserFileView, APictureTooSmallForThePiecesIsRefused)
+{
+    // 60 pixels over 3 columns make pieces of 20, under 24.
+    clickFile("tiny.png");
+    EXPECT_EQ(chooser->LblChoixPuzPix->caption(), "This image is too small for a Puzzle with 9 pieces");
+    chooser->beginClicked();
+    EXPECT_EQ(chooser->LblChoixPuzPix->caption(), "Choose an image for the Puzzle once again Please");
+    // A picture that fits is taken at the size it is played, and shown as the board's hint.
+    clickFile("lake.png");
+    chooser->beginClicked();
+    EXPECT_TRUE(chooser->isHidden());
+    EXPECT_EQ(game.value("ChosenResource").value_or(""), "/home/zoe/lake.png");
+    const auto* board = game.window<FormPuzzBoard>();
+    EXPECT_FALSE(board->ImgPzzChx->isHidden());
+    EXPECT_EQ(board->Lblinfo->caption(), "lake.png");
+}
+
+} // namespace
