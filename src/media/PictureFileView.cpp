@@ -69,16 +69,30 @@ bool PictureFileView::openFolderEntry(int index)
 {
     if (index < 0 || index >= folderEntries_.size())
         return false;
-    const QString& entry = folderEntries_[index];
-    return openFolder(entry == QLatin1String("..") ? parentFolder(folder_) : joinPath(folder_, entry));
+    return openFolder(folderEntries_[index].path);
+}
+
+QStringList PictureFileView::folderLines() const
+{
+    QStringList lines;
+    for (const FolderEntry& e : folderEntries_)
+        lines << QString(2 * e.depth, QLatin1Char(' ')) + e.name;
+    return lines;
 }
 
 void PictureFileView::list()
 {
     folderEntries_.clear();
-    if (folder_ != QLatin1String("/"))
-        folderEntries_.push_back(QStringLiteral(".."));
-    folderEntries_ += files_.subfolders(folder_);
+    QStringList above;
+    for (QString p = folder_; p != QLatin1String("/"); p = parentFolder(p))
+        above.prepend(p);
+    folderEntries_.push_back({QStringLiteral("/"), QStringLiteral("/"), 0});
+    for (const QString& p : above)
+        folderEntries_.push_back({p.mid(p.lastIndexOf(QLatin1Char('/')) + 1), p, int(folderEntries_.size())});
+    folderIndex_ = int(folderEntries_.size()) - 1;
+    const int depth = folderIndex_ + 1;
+    for (const QString& name : files_.subfolders(folder_))
+        folderEntries_.push_back({name, joinPath(folder_, name), depth});
     pictureFiles_.clear();
     for (const QString& name : files_.files(folder_)) {
         if (isPictureName(name))

@@ -28,10 +28,21 @@ class PictureFileView
     // The home folder, where the view starts and where "not ready" answered No goes back to.
     void openHome();
 
-    // The folder shown and its folder list: ".." (the folder above, except at the root) and the
-    // subfolders.
+    // The folder shown and its folder list: the folders above it from the root down, the folder
+    // itself, then its subfolders, each indented by its depth, so the list shows where the player
+    // is and any folder above is one click away.
+    struct FolderEntry {
+        QString name;
+        QString path;
+        int depth = 0;
+        bool operator==(const FolderEntry&) const = default;
+    };
     const QString& folder() const { return folder_; }
-    const QStringList& folderEntries() const { return folderEntries_; }
+    const QList<FolderEntry>& folderEntries() const { return folderEntries_; }
+    // The entries as the list shows them, two blanks of indent a level.
+    QStringList folderLines() const;
+    // The entry of the folder shown.
+    int folderIndex() const { return folderIndex_; }
     // Opens a folder by path; false when it cannot be listed (the folder shown stays).
     bool openFolder(const QString& path);
     bool openFolderEntry(int index);
@@ -63,7 +74,8 @@ class PictureFileView
     const Files& files_;
     QList<Volume> volumes_;
     QString folder_;
-    QStringList folderEntries_;
+    QList<FolderEntry> folderEntries_;
+    int folderIndex_ = 0;
     QStringList pictureFiles_;
 };
 

@@ -119,14 +119,19 @@ void Frm2PuzzPix::build()
                 o->setBold(o == b);
         });
     for (Control* c : std::initializer_list<Control*>{FramePuzzleOps, FramePuzzPixChx})
-        alsoOnMove(c, [buttons] {
+        alsoOnMove(c, [this, buttons] {
             for (Label* o : buttons)
                 o->setBold(false);
+            ImgHidePuzz->setLibraryPicture(QStringLiteral("ImgXoutA"));
         });
+    // The cancel box lights up under the pointer.
+    alsoOnMove(ImgHidePuzz, [this] { ImgHidePuzz->setLibraryPicture(QStringLiteral("ImgXoutB")); });
     Image1 = image(this, QStringLiteral("Image1"), 0, 0, 15, 15);
     Image1->hide();
 
     ImgHidePuzz->onClick = [this] {
+        game_.sound().playEffect(QStringLiteral("ZelZoomCrd"));
+        ImgHidePuzz->setLibraryPicture(QStringLiteral("ImgXoutA"));
         if (auto* board = game_.window<FormPuzzBoard>())
             board->LblJigQuit_Click();
     };

@@ -87,7 +87,8 @@ void Frm2PuzzPix::fillDriveList()
 
 void Frm2PuzzPix::fillFolderLists()
 {
-    Dir1->setItems(files_.folderEntries());
+    Dir1->setItems(files_.folderLines());
+    Dir1->select(files_.folderIndex());
     File1->setItems(files_.pictureFiles());
     // The file chosen stays selected while its folder is shown.
     if (parentFolder(ownFilePath_) == files_.folder())

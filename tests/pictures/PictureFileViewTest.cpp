@@ -100,19 +100,21 @@ TEST_F(FileViewTree, AVolumeThatIsNotReadyKeepsTheFolderShownUntilItIs)
     EXPECT_EQ(view.pictureFiles(), QStringList{"beach.png"});
 }
 
-TEST_F(FileViewTree, TheFolderListClimbsUpAndDown)
+TEST_F(FileViewTree, TheFolderListShowsTheFoldersAboveAndBelow)
 {
     PictureFileView view(files);
     view.openFolder("/home/ann/Pictures");
-    EXPECT_EQ(view.folderEntries(), (QStringList{"..", "2025"}));
-    ASSERT_TRUE(view.openFolderEntry(1));
+    EXPECT_EQ(view.folderLines(), (QStringList{"/", "  home", "    ann", "      Pictures", "        2025"}));
+    EXPECT_EQ(view.folderIndex(), 3);
+    // Down into a subfolder, then straight up to a folder two levels above.
+    ASSERT_TRUE(view.openFolderEntry(4));
     EXPECT_EQ(view.folder(), "/home/ann/Pictures/2025");
-    ASSERT_TRUE(view.openFolderEntry(0));
-    ASSERT_TRUE(view.openFolderEntry(0));
+    ASSERT_TRUE(view.openFolderEntry(2));
     EXPECT_EQ(view.folder(), "/home/ann");
+    EXPECT_EQ(view.folderEntries()[3], (PictureFileView::FolderEntry{"Pictures", "/home/ann/Pictures", 3}));
     view.openFolder("/");
-    // The root has nothing above it.
-    EXPECT_FALSE(view.folderEntries().contains(".."));
+    EXPECT_EQ(view.folderLines(), (QStringList{"/", "  home", "  media"}));
+    EXPECT_EQ(view.folderIndex(), 0);
     EXPECT_FALSE(view.openFolder("/no/such/folder"));
     EXPECT_EQ(view.folder(), "/");
 }

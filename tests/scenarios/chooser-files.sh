@@ -1,7 +1,7 @@
 #!/bin/sh
-# Plays chooser-files.scn.in over picture files made for the run in the home folder of a fresh
-# account (run-isolated.sh): a photograph, one too small for the pieces, a damaged one, one in
-# capitals, and notes that are no picture.
+# Plays a chooser-files script (the template, with @PICTURES@ filled in) over picture files made
+# for the run in the home folder of a fresh account (run-isolated.sh): a photograph, one too small
+# for the pieces, a damaged one, one in capitals, and notes that are no picture.
 set -eu
 runner="$1"
 template="$2"

@@ -372,9 +372,9 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
         return true;
     }
     if (cmd == QLatin1String("choose")) {
-        int index;
-        if (args.size() != 2 || !toInt(args[1], index)) {
-            error = QStringLiteral("usage: choose NAME INDEX");
+        int index = -1;
+        if (args.size() < 2) {
+            error = QStringLiteral("usage: choose NAME INDEX|TEXT");
             return false;
         }
         Control* c = control(args[0], error);
@@ -384,6 +384,21 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             if (error.isEmpty())
                 error = QStringLiteral("%1 is not a list").arg(args[0]);
             return false;
+        }
+        if (args.size() != 2 || !toInt(args[1], index)) {
+            // An item by its text, as the list shows it (the folder list's indent aside).
+            const QString text = rest.mid(rest.indexOf(QLatin1Char(' ')) + 1).trimmed();
+            const int n = list ? list->count() : box->count();
+            index = -1;
+            for (int i = 0; i < n && index < 0; ++i) {
+                const QString item = list ? list->itemText(i) : box->items().at(i);
+                if (item.trimmed() == text)
+                    index = i;
+            }
+            if (index < 0) {
+                error = QStringLiteral("%1 has no item '%2'").arg(args[0], text);
+                return false;
+            }
         }
         const int count = list ? list->count() : box->count();
         if (index < 0 || index >= count) {

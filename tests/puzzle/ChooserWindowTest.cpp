@@ -1,7 +1,10 @@
-// The chooser's file view as the player meets it, over a small tree of files: a drive that is not
-// ready asks whether to try again and goes back to the home folder on No, a file that cannot be
-// read asks too and is refused by BEGIN, and a picture too small for the pieces is refused.
+// The chooser's window as the player meets it. Its file view, over a small tree of files: a drive
+// that is not ready asks whether to try again and goes back to the home folder on No, a file that
+// cannot be read asks too and is refused by BEGIN, and a picture too small for the pieces is
+// refused. The puzzle board's about panel on the same window: five seconds from its first showing,
+// and the chooser back as it was when the panel came up over it.
 #include "app/Game.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/ScreenInfo.h"
 #include "puzzle/FormPuzzBoard.h"
@@ -47,7 +50,7 @@ QByteArray picture(int w, int h)
     return bytes;
 }
 
-struct ChooserFileView : ::testing::Test {
+struct ChooserWindow : ::testing::Test {
     VirtualClock clock;
     SeededRandom random{5};
     RecordingAsk ask;
@@ -55,7 +58,7 @@ struct ChooserFileView : ::testing::Test {
     Game game{clock, random, ask, [this] { return std::make_unique<SoundBoard>(random, clock); }, [](int) {}};
     Frm2PuzzPix* chooser = nullptr;
 
-    ChooserFileView()
+    ChooserWindow()
     {
         ScreenInfo::setOverride(QSize(1024, 768));
         files.setHome("/home/zoe");
@@ -73,7 +76,7 @@ struct ChooserFileView : ::testing::Test {
         chooser->openChooser();
         chooser->showFileView();
     }
-    ~ChooserFileView() override
+    ~ChooserWindow() override
     {
         game.unload("Frm2PuzzPix");
         game.unload("FormPuzzBoard");
@@ -93,9 +96,9 @@ struct ChooserFileView : ::testing::Test {
     }
 };
 
-TEST_F(ChooserFileView, ADriveNotReadyAsksAndNoGoesBackToTheHomeFolder)
+TEST_F(ChooserWindow, ADriveNotReadyAsksAndNoGoesBackToTheHomeFolder)
 {
-    chooser->Dir1->setListIndex(0); // ".." up to /home
+    chooser->Dir1->setListIndex(1); // up to /home
     ASSERT_EQ(chooser->Dir1->toolTip(), "/home");
     ask.answers = {"yes", "no"};
     chooser->Drive1->setListIndex(driveEntry("CARD"));
@@ -103,9 +106,10 @@ TEST_F(ChooserFileView, ADriveNotReadyAsksAndNoGoesBackToTheHomeFolder)
     EXPECT_EQ(chooser->Dir1->toolTip(), "/home/zoe");
     EXPECT_EQ(chooser->Drive1->text(), "/home/zoe");
     EXPECT_EQ(chooser->File1->items(), (QStringList{"lake.png", "tiny.png"}));
+    EXPECT_EQ(chooser->Dir1->text(), "    zoe");
 }
 
-TEST_F(ChooserFileView, ADriveMadeReadyWhileTheQuestionIsUpOpensOnYes)
+TEST_F(ChooserWindow, ADriveMadeReadyWhileTheQuestionIsUpOpensOnYes)
 {
     files.addFile("/media/zoe/CARD/dunes.png", picture(300, 300));
     ask.answers = {"yes"};
@@ -116,7 +120,7 @@ TEST_F(ChooserFileView, ADriveMadeReadyWhileTheQuestionIsUpOpensOnYes)
     EXPECT_EQ(chooser->File1->items(), QStringList{"dunes.png"});
 }
 
-TEST_F(ChooserFileView, AFileThatCannotBeReadAsksAndBeginRefusesIt)
+TEST_F(ChooserWindow, AFileThatCannotBeReadAsksAndBeginRefusesIt)
 {
     files.setUnreadable("/home/zoe/lake.png");
     ask.answers = {"no"};
@@ -130,7 +134,7 @@ TEST_F(ChooserFileView, AFileThatCannotBeReadAsksAndBeginRefusesIt)
     EXPECT_EQ(game.value("ChosenResource").value_or(""), "");
 }
 
-TEST_F(ChooserFileView, AFileGoneBeforeBeginIsRefusedAndTheChooserStays)
+TEST_F(ChooserWindow, AFileGoneBeforeBeginIsRefusedAndTheChooserStays)
 {
     clickFile("lake.png");
     ASSERT_EQ(chooser->LblChoixPuzPix->tag, "");
@@ -141,7 +145,7 @@ TEST_F(ChooserFileView, AFileGoneBeforeBeginIsRefusedAndTheChooserStays)
     EXPECT_TRUE(chooser->LblPickDone->isEnabled());
 }
 
-TEST_F(ChooserFileView, APictureTooSmallForThePiecesIsRefused)
+TEST_F(ChooserWindow, APictureTooSmallForThePiecesIsRefused)
 {
     // 60 pixels over 3 columns make pieces of 20, under 24.
     clickFile("tiny.png");
@@ -156,6 +160,41 @@ TEST_F(ChooserFileView, APictureTooSmallForThePiecesIsRefused)
     const auto* board = game.window<FormPuzzBoard>();
     EXPECT_FALSE(board->ImgPzzChx->isHidden());
     EXPECT_EQ(board->Lblinfo->caption(), "lake.png");
+}
+
+TEST_F(ChooserWindow, TheAboutPanelHidesFiveSecondsAfterItFirstShowed)
+{
+    chooser->hide();
+    chooser->showAbout();
+    const Control* frame = chooser->control("FrameAbout");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_FALSE(game.window<FormPuzzBoard>()->isEnabled());
+    clock.advance(3000);
+    // Shown again meanwhile (a finished puzzle's, say): the five seconds still count from the first.
+    chooser->showAbout();
+    clock.advance(1999);
+    EXPECT_FALSE(frame->isHidden());
+    clock.advance(1);
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_TRUE(chooser->isHidden());
+    EXPECT_TRUE(game.window<FormPuzzBoard>()->isEnabled());
+}
+
+TEST_F(ChooserWindow, TheChooserComesBackAsItWasAfterTheAboutPanel)
+{
+    clickFile("lake.png");
+    chooser->showAbout();
+    EXPECT_TRUE(chooser->FramePuzzleOps->isHidden());
+    EXPECT_EQ(chooser->twWidth(), 3360);
+    clock.advance(5000);
+    EXPECT_FALSE(chooser->isHidden());
+    EXPECT_FALSE(chooser->FramePuzzleOps->isHidden());
+    EXPECT_TRUE(chooser->control("FrameAbout")->isHidden());
+    // The file view, its choice and its size.
+    EXPECT_EQ(chooser->twHeight(), 4300);
+    EXPECT_EQ(chooser->File1->text(), "lake.png");
+    EXPECT_EQ(game.value("ChoiceSource").value_or(""), "drive");
 }
 
 } // namespace
