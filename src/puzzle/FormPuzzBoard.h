@@ -53,13 +53,9 @@ struct PuzzleProgram {
     // the puzzle ends.
     bool complete = false;
     std::optional<int> savedSquareSize;
-    // The running puzzle's pieces as scripts read them (PieceRecord(k)), served by whichever
-    // surface plays it; empty while none does.
-    struct PieceRecordView {
-        int homeX = 0, homeY = 0, width = 0, height = 0;
-        bool frozen = false;
-    };
-    std::function<std::optional<PieceRecordView>(int k)> pieceRecord;
+    // The pieces of the puzzle being played as scripts read them ("PieceRecord(k)": "homex=0
+    // homey=0 width=52 height=61 frozen=false"); set by the surface that plays the puzzle.
+    std::function<std::optional<QString>(int k)> pieceRecord;
 
     bool builtInPicture() const { return ChoiceSource == QLatin1String("game"); }
 };
@@ -92,13 +88,6 @@ class FormPuzzBoard : public Form
     // the message line "done", the effect; for a completed puzzle the points (Scrambler), the
     // congratulation, the message line, Save, and five seconds later the about panel.
     void xPuzzDone(bool completed, int moveCount);
-    // The big layout: the board's widths and places are kept and it narrows to a strip at the
-    // screen's left edge; restoreLayout puts them back and centres the board (after a completed
-    // big-layout puzzle), forgetLayout only drops them (a cancelled one: End lays the board out).
-    void narrowForPlaySurface();
-    void restoreLayout();
-    void forgetLayout();
-    bool layoutSaved() const { return savedLayout_.has_value(); }
     // The face of a face-down tile, and its name.
     QString tileBackName() const { return QStringLiteral("BCKSLVR5"); }
     const QImage& tileBack();
@@ -207,10 +196,6 @@ class FormPuzzBoard : public Form
     std::unique_ptr<Timer> timerSetupz_;
     std::unique_ptr<Timer> timerComet_;
     std::unique_ptr<TilePuzzle> tiles_;
-    struct SavedLayout {
-        int width, frameLeft, frameWidth, frameHeight, titleWidth, infoWidth;
-    };
-    std::optional<SavedLayout> savedLayout_;
     std::unique_ptr<NoticeLine> notice_;
     std::unique_ptr<CloseCountdown> countdown_;
     int setupTick_ = 0;

@@ -1,6 +1,6 @@
 // The puzzle board's side of playing and finishing a puzzle: cutting the chosen picture for its
 // layout, the finished picture, the points and the congratulation, the about panel five seconds
-// later, Save, and the board's widths kept while the play surface has the screen.
+// later, and Save.
 #include "puzzle/FormPuzzBoard.h"
 
 #include "app/Building.h"
@@ -8,7 +8,6 @@
 #include "media/ItemStore.h"
 #include "media/PictureTitles.h"
 #include "platform/DataFolder.h"
-#include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
 #include "platform/Twips.h"
 #include "puzzle/Frm2PuzzPix.h"
@@ -170,54 +169,6 @@ void FormPuzzBoard::saveClicked()
     const SaveOutcome outcome = savePuzzlePicture(program_.chosenPicture, game_.ask().saveFile(request));
     if (const auto message = saveFailureMessage(lang, outcome))
         game_.ask().tellError(message->title, message->text);
-}
-
-void FormPuzzBoard::narrowForPlaySurface()
-{
-    const bool large = game_.state.largeScreen();
-    savedLayout_ = SavedLayout{twWidth(),
-                               FrameBoxes->twLeft(),
-                               FrameBoxes->twWidth(),
-                               FrameBoxes->twHeight(),
-                               LblPeriodTtl->twWidth(),
-                               Lblinfo->twWidth()};
-    const int width = large ? 3400 : 3390;
-    resizeTw(width, twHeight());
-    moveTw(0, twTop());
-    PicTopBrdr->setTwWidth(width);
-    ImgTop->setTwWidth(width);
-    ImgBottom->setTwWidth(width);
-    ImgCloseWndw->setTwLeft(large ? 3180 : 3160);
-    LblPeriodTtl->setTwWidth(large ? 2660 : 2650);
-    Lblinfo->setTwWidth(large ? 2660 : 2650);
-    FrameBoxes->hide();
-    FrameOptions->hide();
-}
-
-void FormPuzzBoard::restoreLayout()
-{
-    if (!savedLayout_)
-        return;
-    const SavedLayout l = *savedLayout_;
-    savedLayout_.reset();
-    resizeTw(l.width, twHeight());
-    PicTopBrdr->setTwWidth(l.width);
-    ImgTop->setTwWidth(l.width);
-    ImgBottom->setTwWidth(l.width);
-    ImgCloseWndw->setTwLeft(l.width - 240);
-    LblPeriodTtl->setTwWidth(l.titleWidth);
-    Lblinfo->setTwWidth(l.infoWidth);
-    FrameBoxes->setTwGeometry(l.frameLeft, FrameBoxes->twTop(), l.frameWidth, l.frameHeight);
-    FrameBoxes->show();
-    // Centred across the screen again.
-    const int screen = ScreenInfo::sizePx().width() * TwipsPerPixel;
-    moveTw(roundEven((screen - l.width) / 2.0), twTop());
-}
-
-void FormPuzzBoard::forgetLayout()
-{
-    savedLayout_.reset();
-    FrameBoxes->show();
 }
 
 } // namespace tz

@@ -47,8 +47,6 @@ void abandonPuzzle(Game& game, bool cuttingFailed)
     auto* board = game.window<FormPuzzBoard>();
     if (!board)
         return;
-    // The cancel lays the board out again; the widths kept for the big layout are not needed.
-    board->forgetLayout();
     restoreSquareSize(board->program());
     board->setEnabled(true);
     if (board->puzzleRunning())
@@ -71,7 +69,6 @@ void playSurfaceClosed(Game& game, bool cuttingFailed)
         abandonPuzzle(game, cuttingFailed);
         return;
     }
-    board->restoreLayout();
     restoreSquareSize(program);
     board->setEnabled(true);
 }

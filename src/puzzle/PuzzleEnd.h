@@ -7,8 +7,8 @@
 //     returns over its finished picture (big layout);
 //   - playSurfaceClosed(game, cuttingFailed) from its unload handler, unless the whole program is
 //     quitting or the board asked for a silent unload: a puzzle not complete is abandoned (the
-//     notice "Puzzle canceled", the board's End), a completed big-layout puzzle gives the board its
-//     width back.
+//     notice "Puzzle canceled", the board's End); the surface itself gives the board its widths
+//     back after a completed big-layout puzzle.
 #pragma once
 
 #include "puzzle/core/PuzzleCompletion.h"
@@ -34,8 +34,7 @@ std::optional<Congratulation> finishPuzzle(Game& game, int moveCount = 0);
 void abandonPuzzle(Game& game, bool cuttingFailed = false);
 
 // The play surface closed (not while the program quits, not on a silent unload asked by the board).
-// Not complete: abandonPuzzle. Complete after the big layout: the board takes back its widths and
-// places and is centred again. In every case a saved square grid size comes back and the board is
+// Not complete: abandonPuzzle. In every case a saved square grid size comes back and the board is
 // enabled.
 void playSurfaceClosed(Game& game, bool cuttingFailed = false);
 

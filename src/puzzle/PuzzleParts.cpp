@@ -45,20 +45,9 @@ void installPuzzleBoard(Game& game)
     number("PieceCount", &PuzzleProgram::PieceCount);
     number("MoveCount", &PuzzleProgram::MoveCount);
     number("PictureNumber", &PuzzleProgram::PictureNumber);
-    // The running puzzle's pieces, from whichever surface plays it: "homex=0 homey=0 width=630
-    // height=630 frozen=false", each field a property for scripts (PieceRecord(3).homex).
+    // The pieces of the puzzle being played, from whichever surface plays it.
     values.addIndexed(QStringLiteral("PieceRecord"), 1, 144, [program](int k) -> std::optional<QString> {
-        if (!program->pieceRecord)
-            return std::nullopt;
-        const auto r = program->pieceRecord(k);
-        if (!r)
-            return std::nullopt;
-        return QStringLiteral("homex=%1 homey=%2 width=%3 height=%4 frozen=%5")
-            .arg(r->homeX)
-            .arg(r->homeY)
-            .arg(r->width)
-            .arg(r->height)
-            .arg(r->frozen ? QStringLiteral("true") : QStringLiteral("false"));
+        return program->pieceRecord ? program->pieceRecord(k) : std::nullopt;
     });
     values.add(QStringLiteral("PuzzleComplete"),
                [program]() -> std::optional<QString> { return program->complete ? "-1" : "0"; });

@@ -81,12 +81,16 @@ void TilePuzzle::start()
     const QSize displayTw = program_.fitted.sizePx * TwipsPerPixel;
     cut_ = cutSquares(displayTw, program_.chosenPicture.size(), grid);
     cutPieces(QSize(twipsToPx(cut_.cellTwips.width()), twipsToPx(cut_.cellTwips.height())));
-    program_.pieceRecord = [this](int k) -> std::optional<PuzzleProgram::PieceRecordView> {
+    program_.pieceRecord = [this](int k) -> std::optional<QString> {
         if (k < 1 || k > int(cut_.pieces.size()))
             return std::nullopt;
         const SquarePiece& p = cut_.pieces[size_t(k - 1)];
-        return PuzzleProgram::PieceRecordView{p.homeTwips.x(), p.homeTwips.y(), cut_.cellTwips.width(),
-                                              cut_.cellTwips.height(), placed(k)};
+        return QStringLiteral("homex=%1 homey=%2 width=%3 height=%4 frozen=%5")
+            .arg(p.homeTwips.x())
+            .arg(p.homeTwips.y())
+            .arg(cut_.cellTwips.width())
+            .arg(cut_.cellTwips.height())
+            .arg(placed(k) ? QStringLiteral("true") : QStringLiteral("false"));
     };
     if (program_.cutKind == CutKind::Scrambler)
         startScrambler();
