@@ -4,8 +4,9 @@
 set -euo pipefail
 
 PACKAGES=(
-  # toolchain and tests (clang-format: the style check)
-  g++ cmake ninja-build pkg-config git clang-format
+  # toolchain and tests (clang-format: the style check; ccache: the build goes through it when it
+  # is there; time: bench/build-times.sh)
+  g++ cmake ninja-build pkg-config git clang-format ccache time
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # Qt 6: Core, Gui, Widgets, Network, Test (xcb and offscreen platform plugins come with libqt6gui6)
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
@@ -17,8 +18,8 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick sox fluidsynth x11-utils
   # the fuzzing of the picture-information reader (scripts/fuzz-picture-info.sh)
   clang libclang-rt-14-dev
-  # the whole-program checks
-  hostname coreutils
+  # the whole-program checks; openssl makes the certificate of the update tests' local HTTPS server
+  hostname coreutils openssl
   # installing: validators of the desktop entry and the AppStream data, the manual page viewer,
   # and what CPack needs to make the Debian package (dpkg-shlibdeps, file)
   desktop-file-utils appstream man-db dpkg-dev file

@@ -61,7 +61,7 @@ TEST(EffectQuality, PluckedStringsPlayInTune)
                  {11025, 91}, {22050, 45}, {22050, 100}, {8000, 60}};
     for (const auto& c : cases) {
         const double hz = 440.0 * std::pow(2.0, (c.key - 69) / 12.0);
-        tzgen::synth::Rng rng(7);
+        auto rng = tzgen::Rng::fromState(7);
         const tzgen::synth::Signal s = tzgen::synth::pluck(c.rate, 0.5, hz, 0.997, rng);
         const double cents = 1200 * std::log2(strongestNear(s, c.rate, hz) / hz);
         EXPECT_LT(std::abs(cents), 5.0) << "key " << c.key << " at " << c.rate << " Hz";

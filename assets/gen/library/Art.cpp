@@ -10,14 +10,6 @@
 namespace tzgen::art
 {
 
-std::uint64_t Rng::next()
-{
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 std::uint64_t seedOf(const char* text, int number)
 {
     std::uint64_t h = 1469598103934665603ull; // FNV-1a

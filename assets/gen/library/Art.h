@@ -1,6 +1,8 @@
-// Painting helpers shared by the scenery and library pictures: a seeded random source, colour
+// Painting helpers shared by the scenery and library pictures: seeds from names, colour
 // arithmetic, tileable noise, supersampled canvases and the glossy and metal fills the skins use.
 #pragma once
+
+#include "../Random.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -15,20 +17,7 @@
 namespace tzgen::art
 {
 
-// A small deterministic generator (SplitMix64): the same seed gives the same pictures on every machine,
-// which the standard distributions do not promise.
-class Rng
-{
-  public:
-    explicit Rng(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-    std::uint64_t next();
-    double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); } // [0, 1)
-    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-    int below(int n) { return int(uniform() * n); }
-
-  private:
-    std::uint64_t state_;
-};
+inline constexpr double kPi = 3.14159265358979323846;
 
 std::uint64_t seedOf(const char* text, int number = 0);
 

@@ -18,7 +18,6 @@ using namespace art;
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kSide = 70;
 
 enum class Field { Lattice, Burst, Squares, Dots, Chrome, Brushed, Quilt, Hearts, Checker, Waves };

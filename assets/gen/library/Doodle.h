@@ -13,7 +13,7 @@
 namespace tzgen::doodle
 {
 
-constexpr double kPi = 3.14159265358979323846;
+using art::kPi;
 
 // Overlapping pieces made into one outline.
 inline QPainterPath united(QPainterPath path)

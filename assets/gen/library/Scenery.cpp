@@ -18,7 +18,6 @@ using namespace art;
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kBackW = 30, kBackH = 18;
 
 enum class Weave { Diamonds, Waves, Basket, Bricks, Dots, Stripes, Marble, Brushed, Quilt, Scales };

@@ -17,7 +17,6 @@ namespace
 
 constexpr int kSize = 64;
 constexpr int kCount = 37;
-constexpr double kPi = 3.14159265358979323846;
 
 const QColor kFaceColours[8] = {
     QColor(255, 214, 40),  QColor(255, 150, 50),  QColor(150, 214, 60), QColor(90, 180, 250),

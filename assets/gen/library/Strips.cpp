@@ -18,8 +18,6 @@ using namespace art;
 namespace
 {
 
-constexpr double kPi = 3.14159265358979323846;
-
 enum class Trim { Plain, Grooves, Rivets };
 
 struct BarLook {

@@ -52,6 +52,15 @@ inline QColor toQColor(Rgb c, float alpha = 1.f)
     return QColor::fromRgbF(clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(alpha));
 }
 
+// A picture to paint on. Every pixel starts black, the mark of "nothing painted here yet" that
+// some painters look for; never the leftovers of memory, which would differ from run to run.
+inline QImage blank(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(qRgb(0, 0, 0));
+    return img;
+}
+
 // A colour ramp over 0..1, looked up from a table.
 class Ramp
 {

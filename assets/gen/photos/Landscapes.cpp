@@ -11,11 +11,6 @@ namespace tzgen
 namespace
 {
 
-QImage blank(int w, int h)
-{
-    return QImage(w, h, QImage::Format_RGB32);
-}
-
 const Ramp& sandstone()
 {
     static const Ramp r{{0.f, hex(0xb5502e)},   {0.18f, hex(0xd9894f)}, {0.32f, hex(0xe8c49a)},

@@ -1,7 +1,9 @@
-// Deterministic randomness for painting the puzzle photographs: a small random source for placing
-// things and smooth gradient noise (plain, fractal and ridged) for terrain, clouds, gas and water.
-// Both give the same numbers on every machine, so the pictures never change between builds.
+// Deterministic randomness for painting the puzzle photographs: smooth gradient noise (plain, fractal and
+// ridged) for terrain, clouds, gas and water. Both give the same numbers on every machine, so the pictures
+// never change between builds.
 #pragma once
+
+#include "../Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,31 +12,6 @@
 
 namespace tzgen
 {
-
-class Rng
-{
-  public:
-    explicit Rng(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-    uint64_t next()
-    {
-        uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
-    double range(double a, double b) { return a + (b - a) * uniform(); }
-    int below(int n) { return int(uniform() * n); }
-    bool chance(double p) { return uniform() < p; }
-    double gauss()
-    {
-        const double u = std::max(uniform(), 1e-12), v = uniform();
-        return std::sqrt(-2.0 * std::log(u)) * std::cos(6.283185307179586 * v);
-    }
-
-  private:
-    uint64_t s_;
-};
 
 class Noise
 {

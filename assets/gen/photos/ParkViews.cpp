@@ -12,11 +12,6 @@ namespace tzgen
 namespace
 {
 
-QImage blank(int w, int h)
-{
-    return QImage(w, h, QImage::Format_RGB32);
-}
-
 const Ramp& yellowRock()
 {
     static const Ramp r{{0.f, hex(0xe8c878)},   {0.2f, hex(0xf4e4b8)}, {0.4f, hex(0xd89a50)},
@@ -319,8 +314,8 @@ QImage paintParkForest(int w, int h, uint64_t seed, int variant)
                  1.f, 5.f, rng);
         return img;
     }
-    // frost-covered trees in the steam of a winter basin
-    paintSky(img, int(H * 0.4f),
+    // frost-covered trees in the steam of a winter basin; the sky reaches down to the basin
+    paintSky(img, int(H * 0.55f),
              {.zenith = hex(0x9ab0c8),
               .horizon = hex(0xeef2f6),
               .cover = 0.6f,

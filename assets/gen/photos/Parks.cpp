@@ -11,11 +11,6 @@ namespace tzgen
 namespace
 {
 
-QImage blank(int w, int h)
-{
-    return QImage(w, h, QImage::Format_RGB32);
-}
-
 // A geyser: a mound of sinter, a bright jet, spray, and the steam cloud above it.
 void geyser(QImage& img, float x, float ground, float height, float width, Rgb lit, Rgb shade, float drift,
             uint64_t seed)

@@ -3,6 +3,7 @@
 // lands in the range the game's pictures have, and shrunk to a 60 x 60 thumbnail.
 #include "../Catalogue.h"
 #include "../Generators.h"
+#include "../Parallel.h"
 #include "PhotoTable.h"
 
 #include <QBuffer>
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-#include <vector>
 
 namespace tzgen
 {
@@ -83,24 +83,18 @@ bool makeOne(Catalogue& cat, int number)
 
 } // namespace
 
-void makePhotos(Catalogue& cat)
+void makePhotos(Catalogue& cat, Workers workers)
 {
     QElapsedTimer clock;
     clock.start();
-    std::atomic<int> next{1};
     std::atomic<bool> ok{true};
-    auto work = [&] {
-        for (int k = next++; k <= kPhotoCount; k = next++)
-            if (!makeOne(cat, k))
-                ok = false;
-    };
-    const unsigned helpers = std::max(1u, std::min(8u, std::thread::hardware_concurrency())) - 1;
-    std::vector<std::thread> threads;
-    for (unsigned i = 0; i < helpers; ++i)
-        threads.emplace_back(work);
-    work();
-    for (auto& t : threads)
-        t.join();
+    const int threads = workers.count > 0
+                            ? workers.count
+                            : int(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+    runJobs(threads, kPhotoCount, [&](std::size_t i) {
+        if (!makeOne(cat, int(i) + 1))
+            ok = false;
+    });
     if (!ok)
         std::exit(1); // a picture out of its size range would break the game's catalogue
     std::printf("tz_assetgen: %d puzzle pictures in %lld ms\n", kPhotoCount,

@@ -1,6 +1,8 @@
 // Sky, ridges, water, trees, grass, rock and steam for the landscape and park photographs.
 #include "Terrain.h"
 
+#include <cstring>
+
 #include <QPainter>
 #include <algorithm>
 #include <optional>
@@ -53,6 +55,11 @@ void paintSky(QImage& img, int horizonY, const SkyStyle& s, uint64_t seed)
         }
         return c;
     });
+    // The sky goes on behind whatever stands on the horizon: a hill whose crest dips below the
+    // horizon line blends into sky, never into an empty seam.
+    const int last = std::min(horizonY + 1, img.height() - 1);
+    for (int y = last + 1; y < img.height(); ++y)
+        std::memcpy(img.scanLine(y), img.constScanLine(last), size_t(img.bytesPerLine()));
     if (s.stars > 0) {
         Rng rng(seed ^ 0x57A55ull);
         for (int i = 0; i < s.stars; ++i) {

@@ -6,10 +6,10 @@
 namespace tzgen
 {
 
-void makePictures(Catalogue& cat)
+void makePictures(Catalogue& cat, Workers workers)
 {
-    makePhotos(cat);
-    makeLibrary(cat);
+    makePhotos(cat, workers);
+    makeLibrary(cat, workers);
 }
 
 } // namespace tzgen

@@ -73,7 +73,7 @@ namespace
 // levels, a gritty buzz that follows the sound. So the sound gets a faint triangular noise of one
 // step (dither: the rounding error becomes an even hiss), and from where it last reaches three
 // steps it fades out over 40 ms to true silence, hiss and all.
-void prepareForEightBits(std::vector<float>& samples, int channels, int rate, synth::Rng& rng)
+void prepareForEightBits(std::vector<float>& samples, int channels, int rate, Rng& rng)
 {
     constexpr double kStep = 1.0 / 127;
     const size_t frames = samples.size() / size_t(channels);
@@ -102,7 +102,7 @@ void makeEffects(Catalogue& cat)
     std::uint64_t seed = 0x5EED0001;
     for (const Effect& e : kEffects) {
         synth::Stereo buffer(e.rate, e.seconds);
-        synth::Rng rng(seed++);
+        Rng rng = Rng::fromState(seed++);
         e.recipe(buffer, rng);
         if (e.channels == 1) { // fold to one channel before levelling, so the peak is the mono one
             for (int i = 0; i < buffer.frames(); ++i)

@@ -10,7 +10,6 @@ class Catalogue;
 
 namespace fx
 {
-using synth::Rng;
 using synth::Stereo;
 
 // Each recipe draws into a buffer already sized to the effect's length and rate.

@@ -7,14 +7,6 @@
 namespace tzgen::synth
 {
 
-std::uint64_t Rng::next()
-{
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
 Stereo::Stereo(int sampleRate, double seconds)
     : rate(sampleRate), left(size_t(std::lround(seconds * sampleRate))), right(left.size())
 {

@@ -1,7 +1,9 @@
-// A small synthesizer for the effects: a seeded random source, oscillators and envelopes, filters,
-// and a stereo buffer to mix voices into. Everything is plain arithmetic, so the same code gives
-// the same bytes on every machine.
+// A small synthesizer for the effects: oscillators and envelopes, filters, noise drawn from the
+// generator's random source, and a stereo buffer to mix voices into. Everything is plain arithmetic, so the
+// same code gives the same bytes on every machine.
 #pragma once
+
+#include "../Random.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,20 +13,6 @@ namespace tzgen::synth
 {
 
 constexpr double kTwoPi = 6.283185307179586;
-
-// SplitMix64: fixed seeds give fixed effects (std distributions differ between libraries).
-class Rng
-{
-  public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next();
-    double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); } // 0..1
-    double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-    double bipolar() { return 2.0 * uniform() - 1.0; }
-
-  private:
-    std::uint64_t state_;
-};
 
 using Signal = std::vector<float>;
 
