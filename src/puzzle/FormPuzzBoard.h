@@ -88,8 +88,8 @@ class FormPuzzBoard : public Form
     // the message line "done", the effect; for a completed puzzle the points (Scrambler), the
     // congratulation, the message line, Save, and five seconds later the about panel.
     void xPuzzDone(bool completed, int moveCount);
-    // The face of a face-down tile, and its name.
-    QString tileBackName() const { return QStringLiteral("BCKSLVR5"); }
+    // The face of a face-down tile, and its name: tile 0's, the scenery's face, once it has one.
+    QString tileBackName() const;
     const QImage& tileBack();
     // The colours of the board's "Board Border" option: the congratulation's text and background.
     QColor borderFore() const;

@@ -16,10 +16,18 @@
 namespace tz
 {
 
+QString FormPuzzBoard::tileBackName() const
+{
+    const Control* tile0 = control(QStringLiteral("ImgFlip(0)"));
+    return tile0 && !tile0->picture().isNull() ? tile0->pictureName() : QStringLiteral("BCKSLVR5");
+}
+
 const QImage& FormPuzzBoard::tileBack()
 {
+    if (const Control* tile0 = control(QStringLiteral("ImgFlip(0)")); tile0 && !tile0->picture().isNull())
+        return tile0->picture();
     if (tileBack_.isNull()) {
-        if (const auto bytes = ItemStore::load(tileBackName()))
+        if (const auto bytes = ItemStore::load(QStringLiteral("BCKSLVR5")))
             tileBack_ = QImage::fromData(*bytes);
     }
     return tileBack_;

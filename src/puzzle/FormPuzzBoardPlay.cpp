@@ -183,8 +183,8 @@ void FormPuzzBoard::idleLayout()
         tile->setTwGeometry(place.left, place.top, place.size, place.size);
         tile->setStretch(true);
         // Tiles that showed a puzzle's pieces take the face-down face again.
-        if (tile->pictureName() != tileBackName() && !tileBack_.isNull())
-            tile->setPicture(tileBackName(), tileBack_);
+        if (tile->pictureName().isEmpty() || tile->pictureName().startsWith(QLatin1String("Piece")))
+            tile->setPicture(tileBackName(), tileBack());
         tile->tag.clear();
         tile->setCursor(Qt::ArrowCursor);
         tile->show();

@@ -292,8 +292,14 @@ void TilePuzzle::mixerUp(int k)
         tile->setCursor(Qt::ArrowCursor);
         tile->lower();
         canvas_->lower(k - 1);
-        board_.ShapePuzzBorder->lower();
-        board_.ImgPuzzPix->lower();
+        // What lies under the tiles (the board's picture, the border's white fill) stays under them,
+        // in its own order.
+        const QObjectList children = board_.FrameBoxes->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            auto* w = qobject_cast<QWidget*>(*it);
+            if (w && !qobject_cast<PuzzleTile*>(w))
+                w->lower();
+        }
     }
     if (drop.completed) {
         mode_ = Mode::None;

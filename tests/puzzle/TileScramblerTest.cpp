@@ -78,27 +78,29 @@ TEST_P(TileScrambler, RevealsSwapsAndScores)
     // Cells 1, 2 and 3 hold pieces 2, 3 and 1; the others their own.
     ASSERT_NO_FATAL_FAILURE(beginWithOwnPicture({2, 3, 1, 4, 5, 6, 7, 8, 9}));
     const QString title = QString::fromUtf8(lang.playingTitle);
-    ASSERT_NO_FATAL_FAILURE(play(
-        {"expect FormPuzzBoard.LblPeriodTtl.caption = " + title,
-         "expect FormPuzzBoard.ImgFlip(1).picture = BCKSLVR5",
-         "expect FormPuzzBoard.ImgFlip(9).visible = true", "expect FormPuzzBoard.ImgFlip(10).visible = false",
-         // The cells are laid from the picture's place centred in the frame, 40 twips to the right;
-         // the picture is 6750 x 4500 twips in the 8075-twip frame.
-         "expect FormPuzzBoard.ImgFlip(1).left = 702", "expect FormPuzzBoard.ImgFlip(1).top = 1788",
-         "expect FormPuzzBoard.ImgFlip(2).top = 3288", "expect FormPuzzBoard.ImgFlip(4).left = 2952",
-         "expect PieceRecord(2).homey = 1500", "expect PieceRecord(2).width = 2250",
-         "expect MoveCount.value = 0",
-         // A cell holding its own piece shows it at once, uncounted.
-         "click FormPuzzBoard.ImgFlip(4)", "expect FormPuzzBoard.ImgFlip(4).picture = Piece4",
-         "expect FormPuzzBoard.ImgFlip(4).tag = good", "expect MoveCount.value = 0",
-         // A reveal counts and selects; the selected cell again changes nothing.
-         "click FormPuzzBoard.ImgFlip(1)", "expect FormPuzzBoard.ImgFlip(1).picture = Piece2",
-         "expect FormPuzzBoard.ImgFlip(1).tag = switch", "expect MoveCount.value = 1",
-         "click FormPuzzBoard.ImgFlip(1)", "expect MoveCount.value = 1",
-         // The swap sends piece 2 home (its move given back) and piece 3 to cell 1, face down.
-         "click FormPuzzBoard.ImgFlip(2)", "expect FormPuzzBoard.ImgFlip(2).picture = Piece2",
-         "expect FormPuzzBoard.ImgFlip(2).tag = good", "expect FormPuzzBoard.ImgFlip(1).picture = BCKSLVR5",
-         "expect MoveCount.value = 1"}));
+    // Face down, a cell shows tile 0's face: the scenery's.
+    const QString faceDown = "picture = " + runner_.game()->window<FormPuzzBoard>()->tileBackName();
+    ASSERT_NO_FATAL_FAILURE(
+        play({"expect FormPuzzBoard.LblPeriodTtl.caption = " + title,
+              "expect FormPuzzBoard.ImgFlip(1)." + faceDown, "expect FormPuzzBoard.ImgFlip(9).visible = true",
+              "expect FormPuzzBoard.ImgFlip(10).visible = false",
+              // The cells are laid from the picture's place centred in the frame, 40 twips to the right;
+              // the picture is 6750 x 4500 twips in the 8075-twip frame.
+              "expect FormPuzzBoard.ImgFlip(1).left = 702", "expect FormPuzzBoard.ImgFlip(1).top = 1788",
+              "expect FormPuzzBoard.ImgFlip(2).top = 3288", "expect FormPuzzBoard.ImgFlip(4).left = 2952",
+              "expect PieceRecord(2).homey = 1500", "expect PieceRecord(2).width = 2250",
+              "expect MoveCount.value = 0",
+              // A cell holding its own piece shows it at once, uncounted.
+              "click FormPuzzBoard.ImgFlip(4)", "expect FormPuzzBoard.ImgFlip(4).picture = Piece4",
+              "expect FormPuzzBoard.ImgFlip(4).tag = good", "expect MoveCount.value = 0",
+              // A reveal counts and selects; the selected cell again changes nothing.
+              "click FormPuzzBoard.ImgFlip(1)", "expect FormPuzzBoard.ImgFlip(1).picture = Piece2",
+              "expect FormPuzzBoard.ImgFlip(1).tag = switch", "expect MoveCount.value = 1",
+              "click FormPuzzBoard.ImgFlip(1)", "expect MoveCount.value = 1",
+              // The swap sends piece 2 home (its move given back) and piece 3 to cell 1, face down.
+              "click FormPuzzBoard.ImgFlip(2)", "expect FormPuzzBoard.ImgFlip(2).picture = Piece2",
+              "expect FormPuzzBoard.ImgFlip(2).tag = good", "expect FormPuzzBoard.ImgFlip(1)." + faceDown,
+              "expect MoveCount.value = 1"}));
     for (int k = 5; k <= 9; ++k)
         ASSERT_NO_FATAL_FAILURE(play({QStringLiteral("click FormPuzzBoard.ImgFlip(%1)").arg(k)}));
     ASSERT_NO_FATAL_FAILURE(play(
