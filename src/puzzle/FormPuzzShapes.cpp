@@ -9,6 +9,7 @@
 #include "platform/Texts.h"
 #include "platform/Twips.h"
 #include "puzzle/FormPuzzBoard.h"
+#include "puzzle/PuzzleEnd.h"
 #include "puzzle/core/PuzzleCompletion.h"
 #include "puzzle/core/PuzzleTexts.h"
 
@@ -522,14 +523,10 @@ void FormPuzzShapes::completed(std::optional<int> points)
 
 void FormPuzzShapes::handOverCompletion(std::optional<int> points)
 {
-    // The board's end of a puzzle (congratulation, points, the board reset) answers this.
-    program_.board.running = false;
-    if (FormPuzzBoard* board = game_.window<FormPuzzBoard>()) {
-        board->LblCongrats->tag = QStringLiteral("done");
-        board->setEnabled(true);
-    }
-    game_.request(points ? QStringLiteral("puzzle end: finished %1 points").arg(*points)
-                         : QStringLiteral("puzzle end: finished"));
+    // The board's end of the puzzle: its finished picture, points, congratulation and about panel.
+    const int moves = points ? program_.PieceCount * 10 - *points : 0;
+    if (const std::optional<Congratulation> c = finishPuzzle(game_, moves))
+        LblPuzzComplete->setCaption(c->text);
 }
 
 void FormPuzzShapes::closeClicked()

@@ -429,6 +429,8 @@ void Frm2PuzzPix::beginClicked()
         const DifficultGrid d =
             difficultGrid(picturePx.width(), picturePx.height(), program_.PieceCount, game_.random());
         if (d.grid) {
+            // The square size comes back when the puzzle ends.
+            program_.savedSquareSize = program_.PuzzleColumns;
             program_.PuzzleColumns = d.grid->columns;
             program_.PuzzleRows = d.grid->rows;
             program_.PieceCount = d.grid->pieceCount();
@@ -481,14 +483,8 @@ void Frm2PuzzPix::beginClicked()
     hide();
     LblPickDone->setEnabled(true);
     // The cutting takes the fitted picture from here.
-    game_.request(QStringLiteral("puzzle board: cut %1 %2")
-                      .arg(cutKindText(choice.cutKind), playAreaText(choice.playArea)));
-    // The big layout is played on the play surface beside the board.
-    if (choice.playArea == PlayArea::BigPuzz) {
-        if (auto* surface =
-                qobject_cast<FormPuzzShapes*>(game_.load(QString::fromLatin1(FormPuzzShapes::WindowName))))
-            surface->startPuzzle();
-    }
+    if (auto* board = game_.window<FormPuzzBoard>())
+        board->cutChosenPicture();
 }
 
 } // namespace tz

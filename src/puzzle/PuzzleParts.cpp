@@ -52,6 +52,8 @@ void installPuzzleBoard(Game& game)
     values.addIndexed(QStringLiteral("PieceRecord"), 1, 144, [program](int k) -> std::optional<QString> {
         return program->pieceRecord ? program->pieceRecord(k) : std::nullopt;
     });
+    values.add(QStringLiteral("PuzzleComplete"),
+               [program]() -> std::optional<QString> { return program->complete ? "-1" : "0"; });
     values.add(QStringLiteral("ChosenResource"),
                [program]() -> std::optional<QString> { return program->ChosenResource; });
     values.add(QStringLiteral("ChoiceSource"),
