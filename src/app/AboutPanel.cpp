@@ -1,5 +1,6 @@
 #include "app/AboutPanel.h"
 
+#include "app/Building.h"
 #include "platform/Colors.h"
 #include "platform/Shell.h"
 #include "platform/Texts.h"
@@ -13,11 +14,13 @@
 namespace tz
 {
 
+using building::TitleBlue;
+
 namespace
 {
-const QColor LinkGrey = fromBgr(0x808080);
-const QColor LinkBlue = fromBgr(0xFF0000);
-const QColor TitleBlue = fromBgr(0x7B4E35);
+// The links' captions: grey, blue under the pointer.
+const QColor AboutLinkGrey = fromBgr(0x808080);
+const QColor AboutLinkBlue = fromBgr(0xFF0000);
 } // namespace
 
 AboutPanel::AboutPanel(QWidget* window)
@@ -77,7 +80,7 @@ AboutPanel::AboutPanel(QWidget* window)
 
     for (Label* link : {LabelGetVer, LblWebsitehome}) {
         link->setFontSpec(QStringLiteral("Arial"), 8.25, true);
-        link->setForeColor(LinkGrey);
+        link->setForeColor(AboutLinkGrey);
         hookLink(link);
     }
     // Anywhere else on the panel the links turn grey again.
@@ -85,17 +88,17 @@ AboutPanel::AboutPanel(QWidget* window)
          std::initializer_list<Control*>{FrameAbout, ImgFrameAboutBckpic, ImgNow, ImgAbtTop, Label30,
                                          LblVersionQ, Label33, LblOVXyear, ImgUpdater, ImgUpdater2}) {
         c->onMouseMove = [this](const MouseInfo&) {
-            LabelGetVer->setForeColor(LinkGrey);
-            LblWebsitehome->setForeColor(LinkGrey);
+            LabelGetVer->setForeColor(AboutLinkGrey);
+            LblWebsitehome->setForeColor(AboutLinkGrey);
         };
     }
     LabelGetVer->onClick = [this] {
-        LabelGetVer->setForeColor(LinkGrey);
+        LabelGetVer->setForeColor(AboutLinkGrey);
         if (onGetVersion)
             onGetVersion();
     };
     LblWebsitehome->onClick = [this] {
-        LblWebsitehome->setForeColor(LinkGrey);
+        LblWebsitehome->setForeColor(AboutLinkGrey);
         openWebPage(UpdateSite::built().makerPage);
     };
 
@@ -108,8 +111,8 @@ AboutPanel::AboutPanel(QWidget* window)
 void AboutPanel::hookLink(Label* link)
 {
     link->onMouseMove = [this, link](const MouseInfo&) {
-        LabelGetVer->setForeColor(link == LabelGetVer ? LinkBlue : LinkGrey);
-        LblWebsitehome->setForeColor(link == LblWebsitehome ? LinkBlue : LinkGrey);
+        LabelGetVer->setForeColor(link == LabelGetVer ? AboutLinkBlue : AboutLinkGrey);
+        LblWebsitehome->setForeColor(link == LblWebsitehome ? AboutLinkBlue : AboutLinkGrey);
     };
 }
 
