@@ -50,6 +50,7 @@ inline Label* button(QWidget* parent, const QString& name, const QString& faceNa
     c->setWordWrap(false);
     c->setForeColor(TitleBlue);
     c->setCursor(Qt::PointingHandCursor);
+    c->setFace(face);
     return c;
 }
 
@@ -78,6 +79,17 @@ inline void alsoOnMove(Control* c, std::function<void()> f)
     c->onMouseMove = [prev, f](const MouseInfo& m) {
         if (prev)
             prev(m);
+        f();
+    };
+}
+
+// Adds f to a control's leave handler, after what it did already.
+inline void alsoOnLeave(Control* c, std::function<void()> f)
+{
+    auto prev = c->onMouseLeave;
+    c->onMouseLeave = [prev, f] {
+        if (prev)
+            prev();
         f();
     };
 }

@@ -11,6 +11,11 @@ namespace tz
 
 namespace
 {
+// Where the dial and the farewell line stand on the start window (twips): the dial over the
+// description, the line under it on a band of its own across the window, above the copyright line.
+constexpr int StartWindowDialTop = 880;
+const QRect StartWindowLine(0, 1960, 4800, 440);
+
 // The three farewell lines, English and French, by the draw 1..6.
 QString farewellLine(int r, qint16 lang)
 {
@@ -66,9 +71,11 @@ ClosingCountdownPanel::ClosingCountdownPanel(Game& game, Form1& window)
     LblCancel->setAlign(Label::Align::Center);
     LblCancel->setForeColor(TitleBlue);
     LblCancel->setCursor(Qt::PointingHandCursor);
+    LblCancel->setFace(ImgCancel);
 
-    LblCancel->onClick = [this] { cancelClicked(); };
+    LblCancel->onClick = [this] { cancel(); };
     alsoOnMove(LblCancel, [this] { LblCancel->setBold(true); });
+    alsoOnLeave(LblCancel, [this] { LblCancel->setBold(false); });
     for (Control* c : std::initializer_list<Control*>{ImgCancel, FrameQuit})
         alsoOnMove(c, [this] { LblCancel->setBold(false); });
     closingCountdownSteps(
@@ -94,27 +101,66 @@ void ClosingCountdownPanel::closeClicked()
     window_.playEffect(QStringLiteral("ZelDNZ"));
     if (countdown_.running())
         return;
-    // The farewell line is seen: on the game window it stands under the board.
-    window_.Lblinfo->setCaption(farewellLine(game_.random().draw(6), game_.state.LanguageFlag));
-    if (window_.PictureTazzle->shown())
-        window_.Lblinfo->show();
+    farewellDraw_ = game_.random().draw(6);
     countdown_.begin();
     LblCntDwnEnd->setCaption(QStringLiteral("5"));
     // The digit shows from five on, so each digit stands for one second.
     LblCntDwnEnd->hide();
-    // On the game window the panel is centred on the board; before PLAY, on the start window,
-    // where the player sees it and can cancel.
-    Control* host = window_.PictureTazzle->shown() ? static_cast<Control*>(window_.FrameBoxes)
-                                                   : static_cast<Control*>(&window_);
+    // On the game window the panel is centred on the board; before PLAY it stands on the start
+    // window, where the player sees it and can cancel, above its farewell line.
+    const bool onBoard = window_.PictureTazzle->shown();
+    Control* host = onBoard ? static_cast<Control*>(window_.FrameBoxes) : static_cast<Control*>(&window_);
     if (FrameQuit->parentWidget() != host)
         FrameQuit->setParent(host);
-    const int top = (host->twHeight() - FrameQuit->twHeight()) / 2;
+    const int top = onBoard ? (host->twHeight() - FrameQuit->twHeight()) / 2 : StartWindowDialTop;
     int left = FrameQuit->twLeft();
     if (host->twWidth() > FrameQuit->twWidth())
         left = (host->twWidth() - FrameQuit->twWidth()) / 2;
     FrameQuit->moveTw(left, top);
     FrameQuit->show();
     FrameQuit->raise();
+    showFarewell();
+}
+
+void ClosingCountdownPanel::showFarewell()
+{
+    Label* line = window_.Lblinfo;
+    line->setCaption(farewellLine(farewellDraw_, game_.state.LanguageFlag));
+    if (window_.PictureTazzle->shown()) {
+        line->show();
+        return;
+    }
+    farewellOnStartWindow_ = true;
+    gameWindowLine_ = QRect(line->twLeft(), line->twTop(), line->twWidth(), line->twHeight());
+    line->setTwGeometry(StartWindowLine.left(), StartWindowLine.top(), StartWindowLine.width(),
+                        StartWindowLine.height());
+    line->setWordWrap(true);
+    line->setVCenter(true);
+    line->setTransparent(false);
+    line->setBackColor(Qt::white);
+    line->show();
+    line->raise();
+}
+
+void ClosingCountdownPanel::putFarewellBack()
+{
+    Label* line = window_.Lblinfo;
+    if (farewellOnStartWindow_) {
+        line->setTwGeometry(gameWindowLine_.left(), gameWindowLine_.top(), gameWindowLine_.width(),
+                            gameWindowLine_.height());
+        line->setWordWrap(false);
+        line->setVCenter(false);
+        line->setTransparent(true);
+        farewellOnStartWindow_ = false;
+    }
+    if (!window_.notice().running())
+        line->hide();
+}
+
+void ClosingCountdownPanel::applyLanguage(qint16 languageFlag)
+{
+    if (countdown_.running())
+        window_.Lblinfo->setCaption(farewellLine(farewellDraw_, languageFlag));
 }
 
 void closingCountdownSteps(Game& game, Form& window, CloseCountdown& countdown, Label* digit,
@@ -139,14 +185,13 @@ void closingCountdownSteps(Game& game, Form& window, CloseCountdown& countdown, 
     };
 }
 
-void ClosingCountdownPanel::cancelClicked()
+void ClosingCountdownPanel::cancel()
 {
     countdown_.cancel();
     FrameQuit->hide();
     FrameQuit->setTwTop(6000);
     LblCancel->setBold(false);
-    if (!window_.notice().running())
-        window_.Lblinfo->hide();
+    putFarewellBack();
 }
 
 } // namespace tz

@@ -7,6 +7,7 @@
 #include "app/core/CloseCountdown.h"
 #include "platform/ModelValues.h"
 
+#include <QRect>
 #include <functional>
 
 namespace tz
@@ -32,8 +33,12 @@ class ClosingCountdownPanel : public WindowPanel
 
     // The close box was clicked.
     void closeClicked();
+    // The player changed their mind (Cancel, or PLAY pressed while the count ran on the start
+    // window): the count stops and the panel and its farewell line go.
+    void cancel();
     bool running() const { return countdown_.running(); }
     int count() const { return countdown_.count(); }
+    void applyLanguage(qint16 languageFlag) override;
     void windowUnloading() override;
 
     Panel* FrameQuit;
@@ -43,11 +48,17 @@ class ClosingCountdownPanel : public WindowPanel
     Label* LblCancel;
 
   private:
-    void cancelClicked();
+    // The farewell line (the window's long notice line): under the board on the game window, under
+    // the dial on the start window; put back under the board when the count ends.
+    void showFarewell();
+    void putFarewellBack();
 
     Game& game_;
     Form1& window_;
     CloseCountdown countdown_;
+    int farewellDraw_ = 1;
+    bool farewellOnStartWindow_ = false;
+    QRect gameWindowLine_;
     ModelValues::Group values_;
 };
 

@@ -151,8 +151,11 @@ class Form1 : public Form
     Label* LabelBckColor2;
     Shape* ShapeRight;
     Image* ImgHideOptions;
+    Image* ImgPlayTazzle;
     Label* LblPlayTazzle;
+    Image* ImgPlayPairs;
     Label* LblPlayPairs;
+    Image* ImgPlayPuzz;
     Label* LblPlayPuzz;
     Panel* FrameChxLevel;
     QVector<Label*> LblDifficulty;

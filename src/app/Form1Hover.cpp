@@ -1,5 +1,7 @@
 // Pointer feedback on the main window: a button caption under the pointer turns bold and its
-// neighbours plain; backgrounds make captions plain again; the close boxes light up.
+// neighbours plain; backgrounds make captions plain again; the close boxes light up. Whatever the
+// pointer lights up it puts out again when it leaves, however fast it moves: a quick pointer may
+// never cross the background that would have made the caption plain.
 #include "app/Form1.h"
 
 #include "app/Building.h"
@@ -13,6 +15,7 @@ namespace tz
 namespace
 {
 const auto onMove = building::alsoOnMove;
+const auto onLeave = building::alsoOnLeave;
 } // namespace
 
 void Form1::plainLeftButtons(std::initializer_list<Label*> except)
@@ -49,6 +52,10 @@ void Form1::wireHover()
     }
     for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblTranslate})
         onMove(b, [b] { b->setBold(true); });
+    for (Label* b :
+         {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions, LblPlayTazzle,
+          LblPlayPairs, LblPlayPuzz, LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblTranslate})
+        onLeave(b, [b] { b->setBold(false); });
     for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, ImgLeft, Lblinfo,
                                                       PictureTile, ImgBottom})
         onMove(c, [this] { plainLeftButtons(); });
@@ -76,6 +83,8 @@ void Form1::wireHover()
     };
     onMove(ImgCloseWndw, [this, libraryPicture] { libraryPicture(ImgCloseWndw, true); });
     onMove(ImgHideOptions, [this, libraryPicture] { libraryPicture(ImgHideOptions, true); });
+    onLeave(ImgCloseWndw, [this, libraryPicture] { libraryPicture(ImgCloseWndw, false); });
+    onLeave(ImgHideOptions, [this, libraryPicture] { libraryPicture(ImgHideOptions, false); });
     for (Control* c : std::initializer_list<Control*>{ImgTop, ImgRight, LblPeriodTtl, FrameOptions,
                                                       PictureTazzle, PictureTile}) {
         onMove(c, [this, libraryPicture] {
@@ -88,6 +97,9 @@ void Form1::wireHover()
     onMove(LblBegin, [startAnimation] { startAnimation(QStringLiteral("TazzleNow")); });
     onMove(LblLtsPlay, [startAnimation] { startAnimation(QStringLiteral("OpenNow")); });
     onMove(LblCongrats, [this] { stopButtonAnimation(); });
+    // Moving away from Begin or PLAY stops the faces and puts the resting one back.
+    for (Label* b : {LblBegin, LblLtsPlay})
+        onLeave(b, [this] { stopButtonAnimation(); });
 
     auto optionsPlain = [this] {
         Option1Agree->setItalic(false);
@@ -113,6 +125,8 @@ void Form1::wireHover()
         Option2Disagree->setForeColor(fromBgr(0x0040C0));
         Option1Agree->setForeColor(LblColorChoice->backColor());
     });
+    for (OptionButton* o : {Option1Agree, Option2Disagree})
+        onLeave(o, [o] { o->setItalic(false); });
     onMove(Image2, [this, optionsPlain] {
         if (!termsShowing_)
             return;

@@ -29,9 +29,12 @@ void Form1::ApplyLanguage()
     const GameTitle title = gameTitle(ActiveGameTag(), lang);
     LblTazzle->setCaption(title.title);
     LblTazzle2->setCaption(title.subtitle);
-    Option1Agree->setTwGeometry(french ? 240 : 160, Option1Agree->twTop(), french ? 4500 : 4600,
+    // The two terms options start at the same left edge (their captions painted from there too);
+    // each keeps the right end its language gives it.
+    const int optionsLeft = french ? 120 : 60;
+    Option1Agree->setTwGeometry(optionsLeft, Option1Agree->twTop(), french ? 4620 : 4700,
                                 Option1Agree->twHeight());
-    Option2Disagree->setTwGeometry(french ? 120 : 60, Option2Disagree->twTop(), french ? 4460 : 4680,
+    Option2Disagree->setTwGeometry(optionsLeft, Option2Disagree->twTop(), french ? 4460 : 4680,
                                    Option2Disagree->twHeight());
     Lbl2Left->setCaption(legalWarning(lang));
     LblCopyright->setCaption(legalNotice(lang));

@@ -67,7 +67,7 @@ void Form1::buildStartWindow()
     Frame1->hide();
     Image2 = image(Frame1, QStringLiteral("Image2"), 0, 0, 4800, 1000, QStringLiteral("Form1.Image2"));
     Option1Agree = new OptionButton(Frame1, QStringLiteral("Option1Agree"));
-    Option1Agree->setTwGeometry(160, 90, 4600, 285);
+    Option1Agree->setTwGeometry(60, 90, 4700, 285);
     Option2Disagree = new OptionButton(Frame1, QStringLiteral("Option2Disagree"));
     Option2Disagree->setTwGeometry(60, 400, 4680, 285);
     for (OptionButton* o : {Option1Agree, Option2Disagree})
@@ -86,6 +86,7 @@ void Form1::buildStartWindow()
     LblLtsPlay->setVCenter(true);
     LblLtsPlay->setForeColor(Qt::white);
     LblLtsPlay->setCursor(Qt::PointingHandCursor);
+    LblLtsPlay->setFace(ImgLtsPlay);
     LblLtsPlay->hide();
     ImgPzzChx = image(this, QStringLiteral("ImgPzzChx"), 0, 0, 600, 600);
     ImgPzzChx->hide();
@@ -194,10 +195,14 @@ void Form1::buildOptionsPanel()
     ImgHideOptions =
         image(p, QStringLiteral("ImgHideOptions"), 1900, 40, 195, 195, QStringLiteral("ImgXoutA"));
 
-    LblPlayTazzle = label(p, QStringLiteral("LblPlayTazzle"), 250, 330, 1700, 280, 10, true);
+    // The game buttons stand on faces of their own, which the scenery dresses with the others.
+    LblPlayTazzle = building::button(p, QStringLiteral("LblPlayTazzle"), QStringLiteral("ImgPlayTazzle"),
+                                     ImgPlayTazzle, 250, 330, 1700, 280, 10, true);
     LblPlayTazzle->tag = QStringLiteral("Tazzle");
-    LblPlayPairs = label(p, QStringLiteral("LblPlayPairs"), 250, 650, 1700, 280, 10, true);
-    LblPlayPuzz = label(p, QStringLiteral("LblPlayPuzz"), 250, 970, 1700, 280, 10, true);
+    LblPlayPairs = building::button(p, QStringLiteral("LblPlayPairs"), QStringLiteral("ImgPlayPairs"),
+                                    ImgPlayPairs, 250, 650, 1700, 280, 10, true);
+    LblPlayPuzz = building::button(p, QStringLiteral("LblPlayPuzz"), QStringLiteral("ImgPlayPuzz"),
+                                   ImgPlayPuzz, 250, 970, 1700, 280, 10, true);
     FrameChxLevel = panel(p, QStringLiteral("FrameChxLevel"), 200, 1320, 1800, 320, Qt::white);
     FrameChxLevel->setTransparent(true);
     FrameChxLevel->tag = QStringLiteral("EASY");
@@ -228,14 +233,15 @@ void Form1::buildOptionsPanel()
     }
     LblPlayTazzle->setUnderline(true);
 
-    LblSetColor = button(p, QStringLiteral("LblSetColor"), QStringLiteral("ImgSetColor"), ImgSetColor, 150,
-                         4000, 900, 330);
+    // The four scenery buttons take the panel's whole width: their captions are the longest.
+    LblSetColor = button(p, QStringLiteral("LblSetColor"), QStringLiteral("ImgSetColor"), ImgSetColor, 120,
+                         4000, 970, 330);
     LblBoardColor = button(p, QStringLiteral("LblBoardColor"), QStringLiteral("ImgBoardColor"), ImgBoardColor,
-                           1120, 4000, 900, 330);
-    LblImageBacks = button(p, QStringLiteral("LblImageBacks"), QStringLiteral("ImgBckbtn"), ImgBckbtn, 150,
-                           4440, 900, 330);
+                           1110, 4000, 970, 330);
+    LblImageBacks = button(p, QStringLiteral("LblImageBacks"), QStringLiteral("ImgBckbtn"), ImgBckbtn, 120,
+                           4440, 970, 330);
     LblBoardBorder = button(p, QStringLiteral("LblBoardBorder"), QStringLiteral("ImgBoardBorder"),
-                            ImgBoardBorder, 1120, 4440, 900, 330);
+                            ImgBoardBorder, 1110, 4440, 970, 330);
     LblPix = {
         button(p, QStringLiteral("LblPix(0)"), QStringLiteral("ImgAboutPix"), ImgAboutPix, 500, 5370, 1200,
                330),

@@ -1,4 +1,5 @@
 // The main window's start: its load handler, the stage timer, the terms panel and PLAY.
+#include "app/ClosingCountdownPanel.h"
 #include "app/Form1.h"
 
 #include "app/Form2.h"
@@ -233,6 +234,9 @@ void Form1::play()
     const bool big = game_.state.largeScreen();
     Form2* about = game_.window<Form2>();
 
+    // PLAY says the player changed their mind about leaving: a count begun on the start window stops.
+    if (closing_->running())
+        closing_->cancel();
     game_.sound().startButtonTune(MusicContext::Tazzle);
     // The switch tells the truth: music the player switched off stays off, and the switch says so.
     state().music = game_.sound().MusicSwitchedOff.isEmpty() ? MusicSwitch::On : MusicSwitch::Off;

@@ -216,12 +216,25 @@ Control* ScenarioRunner::pointed(const QStringList& args, const QString& command
     return reach(c, pos, error);
 }
 
+void ScenarioRunner::pointerTo(Control* c)
+{
+    QPointer<QWidget> left = pointer_.data();
+    pointer_ = c;
+    // The control left and each of its containers that does not also hold the new one.
+    while (left && left != c && !left->isAncestorOf(c) && qobject_cast<Control*>(left.data())) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(left, &leave);
+        left = left ? left->parentWidget() : nullptr;
+    }
+}
+
 bool ScenarioRunner::cmdClick(const QStringList& args, QString& error)
 {
     QPoint pos;
     Control* c = pointed(args, QStringLiteral("click"), pos, error);
     if (!c)
         return false;
+    pointerTo(c);
     QPointer<Control> target(c);
     sendMouse(c, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
     if (target)
@@ -238,6 +251,7 @@ bool ScenarioRunner::cmdHover(const QStringList& args, QString& error)
     Control* c = pointed(args, QStringLiteral("hover"), pos, error);
     if (!c)
         return false;
+    pointerTo(c);
     sendMouse(c, QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
     settle();
     return true;
@@ -257,6 +271,7 @@ bool ScenarioRunner::cmdDrag(const QStringList& args, QString& error)
     c = reach(c, start, error);
     if (!c)
         return false;
+    pointerTo(c);
     // The control pressed keeps the pointer until the release, as the mouse grab does.
     QPointer<Control> target(c);
     sendMouse(c, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
@@ -451,6 +466,25 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             return false;
         if (!actual.contains(wanted)) {
             error = QStringLiteral("%1 is '%2', which does not hold '%3'").arg(target, actual, wanted);
+            return false;
+        }
+        return true;
+    }
+    if (cmd == QLatin1String("expect") && rawLine.contains(QLatin1String(" >= ")) &&
+        !rawLine.contains(QLatin1String(" = "))) {
+        // "expect NAME.PROP >= N": a whole number at least N (a caption's room, say).
+        const int at = rawLine.indexOf(QLatin1String(" >= "));
+        int least = 0, actualNumber = 0;
+        if (!toInt(rawLine.mid(at + 4).trimmed(), least)) {
+            error = QStringLiteral("usage: expect NAME.PROP >= NUMBER");
+            return false;
+        }
+        const QString target = rawLine.left(at).trimmed().mid(int(qstrlen("expect"))).trimmed();
+        QString actual;
+        if (!read(target, actual, error))
+            return false;
+        if (!toInt(actual, actualNumber) || actualNumber < least) {
+            error = QStringLiteral("%1 is '%2', expected at least %3").arg(target, actual).arg(least);
             return false;
         }
         return true;

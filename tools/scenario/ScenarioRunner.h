@@ -8,6 +8,7 @@
 #include "platform/ui/Ask.h"
 #include "update/core/ScriptedNetwork.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -46,6 +47,8 @@ class ScenarioRunner
     bool cmdClick(const QStringList& args, QString& error);
     bool cmdHover(const QStringList& args, QString& error);
     bool cmdDrag(const QStringList& args, QString& error);
+    // The pointer moves onto c: the controls it leaves hear it, as a real pointer's would.
+    void pointerTo(Control* c);
 
     QTextStream& out_;
     VirtualClock clock_;
@@ -54,6 +57,7 @@ class ScenarioRunner
     ScriptedAsk ask_;
     ScriptedNetwork network_{clock_};
     std::unique_ptr<Game> game_;
+    QPointer<Control> pointer_;
     bool ended_ = false;
     int exitCode_ = 0;
 };

@@ -246,6 +246,15 @@ void Control::mouseMoveEvent(QMouseEvent* e)
     e->accept();
 }
 
+void Control::leaveEvent(QEvent* e)
+{
+    if (onMouseLeave) {
+        auto leave = onMouseLeave;
+        leave();
+    }
+    QWidget::leaveEvent(e);
+}
+
 bool Control::readProperty(const QString& prop, QString& out) const
 {
     if (prop == QLatin1String("caption"))

@@ -92,6 +92,8 @@ class Control : public QWidget
     std::function<void(const MouseInfo&)> onMouseMove;
     std::function<void(const MouseInfo&)> onMouseDown;
     std::function<void(const MouseInfo&)> onMouseUp;
+    // The pointer left the control (however fast it moved, and also when it left the window).
+    std::function<void()> onMouseLeave;
 
     // A property by the name the scenario scripts use (caption, visible, left, picture ...); empty
     // optional text when the control has no such property.
@@ -105,6 +107,7 @@ class Control : public QWidget
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     MouseInfo mouseInfo(const QMouseEvent* e) const;
 
     // Shared painting: background, picture, then what the kind adds.

@@ -1,6 +1,7 @@
 #include "platform/ui/Inputs.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -42,7 +43,7 @@ void OptionButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     paintBackground(p);
-    const int d = std::min(13, height() - 2);
+    const int d = dotSize();
     const QRectF dot(1.5, (height() - d) / 2.0, d, d);
     p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
     p.setBrush(Qt::white);
@@ -54,13 +55,31 @@ void OptionButton::paintEvent(QPaintEvent*)
     }
     p.setPen(textColor());
     p.setFont(font());
-    p.drawText(QRect(d + 6, 0, width() - d - 6, height()), Qt::AlignVCenter | Qt::AlignLeft, caption());
+    // A caption written with a leading space still starts next to its dot, level with its neighbours'.
+    const QString text = caption().trimmed();
+    p.drawText(captionBox(), Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+int OptionButton::dotSize() const
+{
+    return std::min(13, height() - 2);
+}
+
+QRect OptionButton::captionBox() const
+{
+    return QRect(dotSize() + 6, 0, width() - dotSize() - 6, height());
 }
 
 bool OptionButton::readProperty(const QString& prop, QString& out) const
 {
     if (prop == QLatin1String("value")) {
         out = value_ ? QStringLiteral("true") : QStringLiteral("false");
+        return true;
+    }
+    if (prop == QLatin1String("room")) {
+        // The pixels left after the caption's end, as painted (negative when it is cut).
+        const QRect box = captionBox();
+        out = QString::number(box.width() - QFontMetrics(font()).horizontalAdvance(caption().trimmed()));
         return true;
     }
     return Control::readProperty(prop, out);

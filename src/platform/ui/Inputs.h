@@ -22,6 +22,7 @@ class OptionButton : public Control
     OptionButton(QWidget* parent, const QString& name, const QString& caption = {});
     bool value() const { return value_; }
     void setValue(bool on);
+    // Besides the control's properties, `room`: the pixels after the caption's end.
     bool readProperty(const QString& prop, QString& out) const override;
 
   protected:
@@ -29,6 +30,9 @@ class OptionButton : public Control
     void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
+    int dotSize() const;
+    QRect captionBox() const;
+
     bool value_ = false;
 };
 
