@@ -79,11 +79,28 @@ Image* FrmPeriod::animationTarget(const QString& target) const
         return f1->ImgBegin;
     if (target == QLatin1String("OpenNow") && f1)
         return f1->ImgLtsPlay;
+    // The puzzle board's Begin and the update window's button, while their windows are loaded.
+    const auto button = [this](const char* window, const char* name) -> Image* {
+        const Form* w = game_.window(QString::fromLatin1(window));
+        return w ? qobject_cast<Image*>(w->control(QString::fromLatin1(name))) : nullptr;
+    };
+    if (target == QLatin1String("JiggyNow"))
+        return button("FormPuzzBoard", "ImgBegin");
+    if (target == QLatin1String("Update"))
+        return button("frmUpdate", "ImgUpdater");
     return nullptr;
 }
 
 void FrmPeriod::startAnimation(const QString& window, const QString& target)
 {
+    // An animation whose button went with its window (the main board closing for the puzzle board)
+    // or is no longer seen (the start window's PLAY once the game window is open) no longer holds
+    // the timer.
+    const Image* playing = animation.running() ? animationTarget(animation.target()) : nullptr;
+    if (animation.running() && (!playing || !playing->isVisible())) {
+        animation.stop();
+        timerButonAnim_->stop();
+    }
     if (animation.start(faces.value(window).animation, target))
         timerButonAnim_->start();
 }

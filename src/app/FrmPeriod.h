@@ -43,6 +43,10 @@ class FrmPeriod : public Form
     bool tubesPrepared() const;
     // "getpic" until the main window's side bars have a turned bar.
     Panel* Frame1;
+    // The last scenery's saved draws and family: both boards' sceneries keep them here, and the
+    // update window's dressing reads them.
+    scenery::Variants savedDraws;
+    QString savedFamily;
 
     // The button-face animation: one button at a time, a frame every 80 ms.
     scenery::ButtonAnimation animation;

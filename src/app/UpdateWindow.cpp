@@ -60,11 +60,20 @@ scenery::BoardLook boardLook(const Form& b)
 void dressUpdateFrom(Game& game, FrmUpdate& window, const Form& board)
 {
     scenery::SharedLook shared;
-    const FrmPeriod* library = game.window<FrmPeriod>();
-    const Control* tubeMark = library ? library->control(QStringLiteral("ImgTubeBlu1")) : nullptr;
-    shared.tubesPrepared = tubeMark && tubeMark->tag == QLatin1String("alldone");
-    if (Form2* about = game.window<Form2>())
-        shared.lastBack = about->Label34->tag;
+    // The scenery keeps the last draws and the tubes' mark in the image library, where both boards'
+    // sceneries write them; the window's button rests and plays with the board's faces.
+    if (FrmPeriod* library = game.window<FrmPeriod>()) {
+        shared.tubesPrepared = library->tubesPrepared();
+        shared.buttonVariant = library->savedDraws.button;
+        shared.tubeVariant = library->savedDraws.tube;
+        library->faces[QString::fromLatin1(FrmUpdate::WindowName)] = library->faces.value(board.name());
+    }
+    // The last back a scenery chose: the main board's on the about panel, the puzzle board's on its
+    // picture chooser while that is loaded.
+    const Form* chooser = board.name() == QLatin1String("Form1") ? game.window(QStringLiteral("Form2"))
+                                                                 : game.window(QStringLiteral("Frm2PuzzPix"));
+    if (const Control* back = chooser ? part(*chooser, "Label34") : nullptr)
+        shared.lastBack = back->tag;
     const scenery::UpdateLook look = scenery::dressUpdateWindow(boardLook(board), shared, game.random());
     const Control* boardTile = part(board, "PictureTile");
     const Control* tubeTile = part(board, "NPBtile");
@@ -134,8 +143,13 @@ FrmUpdate* makeUpdateWindow(Game& game)
                     [&game] { return game.state.PlayerName; },
                     [](const QString& url) { openWebPage(url); },
                     [&game](bool overButton) {
-                        game.request(overButton ? QStringLiteral("button animation: start Update")
-                                                : QStringLiteral("button animation: stop"));
+                        // The "Update" button's face plays as the board's Begin face does.
+                        FrmPeriod* library = game.window<FrmPeriod>();
+                        const QString self = QString::fromLatin1(FrmUpdate::WindowName);
+                        if (library && overButton)
+                            library->startAnimation(self, QStringLiteral("Update"));
+                        else if (library)
+                            library->stopAnimation(self);
                     },
                     [&game] { closeUpdateWindow(game); }};
     return new FrmUpdate(game.stage(), std::move(host));

@@ -211,7 +211,7 @@ void FormPuzzBoard::setupTick()
     }
     switch (setupTick_) {
     case 3:
-        game_.request(QStringLiteral("puzzle board: scenery"));
+        game_.parts().puzzleBoardDressing().dressBoard();
         break;
     case 5:
         game_.load(QStringLiteral("Form3"));

@@ -292,7 +292,7 @@ void FormPuzzBoard::beginClicked()
     gameLayout();
     LblCongrats->setCaption(puzzleWaitingMessage(lang, game_.random().draw(3), true));
     // The board back is painted, then the picture chooser opens over the play frame.
-    game_.request(QStringLiteral("puzzle board: PuzzvaDessine"));
+    game_.parts().puzzleBoardDressing().prepareForPicture();
     if (auto* chooser = qobject_cast<Frm2PuzzPix*>(game_.load(QString::fromLatin1(Frm2PuzzPix::WindowName))))
         chooser->openChooser();
     LblJigQuit->setEnabled(true);

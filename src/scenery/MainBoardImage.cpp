@@ -27,7 +27,7 @@ struct Layout {
     BoxArea area;
 };
 
-Layout layoutOf(Game& game, Form1& f)
+Layout layoutOf(Game& game, Form& f)
 {
     Layout l;
     const auto number = [&game](const char* name, int fallback) {
@@ -44,7 +44,8 @@ Layout layoutOf(Game& game, Form1& f)
     l.area.boxHeight = number("BoxHeight", l.boxSize);
     l.area.gap = number("BoxGap", 0);
     l.area.separated = number("TouchingOff", 0) == -1;
-    l.area.frame = QSize(f.FrameBoxes->twWidth(), f.FrameBoxes->twHeight());
+    if (const Control* boxes = f.control(QStringLiteral("FrameBoxes")))
+        l.area.frame = QSize(boxes->twWidth(), boxes->twHeight());
     if (Control* first = f.control(QStringLiteral("ImgFlip(1)")); first && first->shown()) {
         l.area.firstBox = QRect(first->twLeft(), first->twTop(), first->twWidth(), first->twHeight());
         l.laidOut = first->twLeft() > 0;
@@ -77,19 +78,19 @@ void setRect(Control* c, const QRect& r)
 
 void MainScenery::boardImageCommand()
 {
-    Form1* f = form1();
-    FrmPeriod* lib = game_.window<FrmPeriod>();
+    Form* f = window();
+    FrmPeriod* lib = library();
     if (!f || !lib)
         return;
     Random& r = game_.random();
     const Layout l = layoutOf(game_, *f);
-    f->LblBoardColor->setEnabled(false);
+    ctl("LblBoardColor").setEnabled(false);
 
     const ImageSource source =
-        chooseImageSource(r, lib->tubesPrepared(), f->ImgTube2->tag == QLatin1String("Xtiled"));
+        chooseImageSource(r, lib->tubesPrepared(), ctl("ImgTube2").tag == QLatin1String("Xtiled"));
     const bool photo = source == ImageSource::Photo;
     if (source == ImageSource::Back) {
-        board_.ImgBckPic->setPicture(QStringLiteral("PictureTile"), f->PictureTile->pixels());
+        board_.ImgBckPic->setPicture(QStringLiteral("PictureTile"), board_.PictureTile->pixels());
         backgroundChoice = QStringLiteral("Back");
         lib->ImgBarGrn->tag.clear();
     } else if (source == ImageSource::Tubes) {
@@ -98,7 +99,7 @@ void MainScenery::boardImageCommand()
         lib->ImgBarGrn->tag.clear();
     }
     const ImageMode mode = chooseImageMode(r, photo, l.boxSize, l.level);
-    f->LblBoardColor->tag = modeName(mode);
+    ctl("LblBoardColor").tag = modeName(mode);
     if (photo) {
         const QString name = QStringLiteral("XPUZZ%1").arg(choosePhoto(r));
         const QImage pic = itemPicture(name, ExtractionPurpose::Xpuzz34);
@@ -111,44 +112,44 @@ void MainScenery::boardImageCommand()
     setRect(board_.ImgBckPic, imageRect(mode, l.area, margin));
     if (mode == ImageMode::Three) {
         board_.ShapeCenter->hide();
-        f->LblBoardBorder->tag = QStringLiteral("No");
+        ctl("LblBoardBorder").tag = QStringLiteral("No");
     }
-    const bool round = f->ImgBoardColor->tag == QLatin1String("round");
+    const bool round = ctl("ImgBoardColor").tag == QLatin1String("round");
     board_.ImgBckPic->setVisible(mode != ImageMode::None &&
                                  !(round && (mode == ImageMode::One || mode == ImageMode::Two)));
 
     if (!round)
-        f->FrameBoxes->setBackColor(r.draw(5) % 2 ? dress.textColour : f->PictureTazzle->backColor());
+        ctl("FrameBoxes").setBackColor(r.draw(5) % 2 ? dress.textColour : ctl("PictureTazzle").backColor());
     else
-        f->FrameBoxes->setBackColor(dress.accentColour);
+        ctl("FrameBoxes").setBackColor(dress.accentColour);
 
-    if (f->TimerSetupz().tag != QLatin1String("JemePrepare")) {
-        if (timer4Tiling_->tag.isEmpty()) {
+    if (!firstGameChain()) {
+        if (retryTimer_->tag.isEmpty()) {
             f->setEnabled(false);
-            timer4Tiling_->tag = QStringLiteral("tileback");
+            retryTimer_->tag = QStringLiteral("tileback");
         }
-        f->LblBoardColor->setEnabled(true);
+        ctl("LblBoardColor").setEnabled(true);
     }
     boardFrameCommand();
 }
 
 void MainScenery::boardFrameCommand()
 {
-    Form1* f = form1();
+    Form* f = window();
     if (!f)
         return;
     Random& r = game_.random();
     const Layout l = layoutOf(game_, *f);
     Image* frame = board_.ImgTubex;
     Shape* plate = board_.ShapeCenter;
-    f->LblBoardBorder->setEnabled(false);
+    ctl("LblBoardBorder").setEnabled(false);
     frame->tag.clear();
     plate->tag.clear();
     frame->hide();
     plate->hide();
 
-    const ImageMode mode = modeOf(f->LblBoardColor->tag);
-    const bool round = f->ImgBoardColor->tag == QLatin1String("round");
+    const ImageMode mode = modeOf(ctl("LblBoardColor").tag);
+    const bool round = ctl("ImgBoardColor").tag == QLatin1String("round");
     bool wanted = false;
     if (mode != ImageMode::None) {
         const int d = r.draw(9);
@@ -166,7 +167,7 @@ void MainScenery::boardFrameCommand()
     int t = 0;
     if (wanted) {
         t = frameThickness(image.width());
-        f->LblBoardBorder->tag = QStringLiteral("Yes");
+        ctl("LblBoardBorder").tag = QStringLiteral("Yes");
     }
     const int b = t + 160;
     const auto grown = [&](const QRect& rc) {
@@ -205,7 +206,7 @@ void MainScenery::boardFrameCommand()
         const QRect boxes = boxesRect(l.area, false);
         setRect(plate,
                 QRect(boxes.left() - m / 2, boxes.top() - m / 2, boxes.width() + m, boxes.height() + m));
-        f->FrameBoxes->setBackColor(dress.textColour);
+        ctl("FrameBoxes").setBackColor(dress.textColour);
         const QRect around =
             grown(QRect(plate->twLeft(), plate->twTop(), plate->twWidth(), plate->twHeight()));
         setRect(frame, around.translated(10, 10));
@@ -214,7 +215,7 @@ void MainScenery::boardFrameCommand()
         if (round) {
             plate->setBackColor(Qt::white);
             plate->setBorder(Qt::white, 1);
-            f->FrameBoxes->setBackColor(Qt::white);
+            ctl("FrameBoxes").setBackColor(Qt::white);
         }
     }
     if (wanted && mode != ImageMode::None) {
@@ -225,11 +226,11 @@ void MainScenery::boardFrameCommand()
         frame->hide();
         plate->hide();
         frame->tag.clear();
-        f->LblBoardBorder->tag = QStringLiteral("No");
+        ctl("LblBoardBorder").tag = QStringLiteral("No");
     }
     if (l.area.separated && ((l.boxSize == 720 && l.level > 4) || (l.boxSize == 480 && l.level > 7))) {
         frame->hide();
-        f->LblBoardBorder->tag = QStringLiteral("No");
+        ctl("LblBoardBorder").tag = QStringLiteral("No");
     }
     if (!frame->shown() && !round) {
         if (plate->backColor() == dress.accentColour)
@@ -244,36 +245,37 @@ void MainScenery::boardFrameCommand()
 
     // The level announcement after a board change.
     const QString tazzle = QStringLiteral("Tazzle"), pairs = QStringLiteral("Paires");
-    const bool firstGame = f->TimerSetupz().tag == QLatin1String("JemePrepare");
-    if (f->LblBegin->tag == QLatin1String("initiated") && firstGame) {
+    const bool firstGame = firstGameChain();
+    if (ctl("LblBegin").tag == QLatin1String("initiated") && firstGame) {
         const auto needed = game_.value(QStringLiteral("NeededPoints"));
-        f->LblCongrats->setCaption(levelAnnouncement(f->ActiveGameTag() != pairs, l.level,
-                                                     needed ? needed->toInt() : 0,
-                                                     game_.state.LanguageFlag == French));
-        if (f->ActiveGameTag() == tazzle || f->ActiveGameTag() == pairs) {
-            f->LblCongrats->show();
-            f->LblBegin->tag.clear();
+        ctl("LblCongrats")
+            .setCaption(levelAnnouncement(game_.state.mainWindow.activeGameTag() != pairs, l.level,
+                                          needed ? needed->toInt() : 0, game_.state.LanguageFlag == French));
+        if (game_.state.mainWindow.activeGameTag() == tazzle ||
+            game_.state.mainWindow.activeGameTag() == pairs) {
+            ctl("LblCongrats").show();
+            ctl("LblBegin").tag.clear();
         }
     }
 
     // The end of the chain.
     if (firstGame) {
-        f->LblSetColor->setEnabled(true);
-        f->LblBoardColor->setEnabled(true);
-        f->LblBoardBorder->setEnabled(true);
-        f->TimerSetupz().tag.clear();
-        f->playEffect(QStringLiteral("ZelSPass2"));
+        ctl("LblSetColor").setEnabled(true);
+        ctl("LblBoardColor").setEnabled(true);
+        ctl("LblBoardBorder").setEnabled(true);
+        f->timer(QStringLiteral("TimerSetupz"))->tag.clear();
+        game_.sound().playEffect(QStringLiteral("ZelSPass2"));
     } else if (changeSetColor) {
-        f->LblSetColor->setEnabled(true);
+        ctl("LblSetColor").setEnabled(true);
         changeSetColor = false;
     }
-    if (!timer4Tiling_->tag.isEmpty()) {
+    if (!retryTimer_->tag.isEmpty()) {
         f->setEnabled(false);
         jobs_->post(DrawingJobs::Slot::Refresh);
-        timer4Tiling_->tag.clear();
+        retryTimer_->tag.clear();
         runJobs();
     }
-    f->LblBoardBorder->setEnabled(true);
+    ctl("LblBoardBorder").setEnabled(true);
 }
 
 } // namespace tz

@@ -6,6 +6,7 @@
 #include "app/WindowPanel.h"
 #include "scenery/FrmRotate.h"
 #include "scenery/MainScenery.h"
+#include "scenery/PuzzleBoardScenery.h"
 
 namespace tz
 {
@@ -66,6 +67,7 @@ void installScenery(Game& game)
     game.registerWindow({QString::fromLatin1(FrmRotate::WindowName), QString(), 10,
                          [](Game& g) -> Form* { return new FrmRotate(g); }});
     game.parts().install(std::unique_ptr<SceneryRequests>(std::make_unique<MainScenery>(game)));
+    game.parts().install(std::unique_ptr<PuzzleBoardDressing>(std::make_unique<PuzzleBoardScenery>(game)));
     game.parts().install(std::unique_ptr<TubeRotation>(std::make_unique<Rotation>(game)));
     game.parts().install(std::unique_ptr<ButtonFaceAnimation>(std::make_unique<FaceAnimation>(game)));
     game.registerPanel(QString::fromLatin1(Form1::WindowName),

@@ -14,6 +14,7 @@ namespace
 struct Board : tz::scenery::JobBoard {
     QStringList log;
     bool chooserLoaded = true, ready = false, startup = false, backdrop = true, chain = false, puzzle = false;
+    bool surface = false;
 
     bool retryWindowLoaded() const override { return chooserLoaded; }
     bool puzzleReady() const override { return ready; }
@@ -31,6 +32,8 @@ struct Board : tz::scenery::JobBoard {
     bool puzzleActive() const override { return puzzle; }
     void openPictureChooser() override { log << QStringLiteral("chooser"); }
     void tileTube() override { log << QStringLiteral("tile tube"); }
+    bool playSurfaceLoaded() const override { return surface; }
+    void tilePlaySurface() override { log << QStringLiteral("play surface"); }
 };
 
 } // namespace
@@ -139,4 +142,26 @@ TEST(DrawingJobs, NoRetryWithoutTheChooserWindow)
     DrawingJobs jobs(b);
     jobs.post(Slot::PuzzlePreparation);
     EXPECT_FALSE(jobs.run());
+}
+
+TEST(DrawingJobs, ThePlaySurfaceWaitsForItsWindowThenIsServedBeforeEveryOtherRequest)
+{
+    Board b;
+    DrawingJobs jobs(b);
+    EXPECT_FALSE(jobs.post(Slot::PlaySurface)); // the surface names its own request
+    ASSERT_TRUE(jobs.post(Slot::PlaySurface, QStringLiteral("ImgSqGrn")));
+    jobs.post(Slot::SceneryRetile);
+    // Without its window the surface's request stays, and only it calls for the retry.
+    EXPECT_TRUE(jobs.run());
+    EXPECT_EQ(b.log, (QStringList{"tile back", "backdrop"}));
+    EXPECT_EQ(jobs.slot(Slot::PlaySurface), QLatin1String("ImgSqGrn"));
+
+    b.log.clear();
+    b.surface = true;
+    jobs.post(Slot::TubeBack1);
+    jobs.post(Slot::Refresh);
+    EXPECT_FALSE(jobs.run());
+    EXPECT_EQ(b.log, (QStringList{"play surface", "backdrop", "enable", "tile tube"}));
+    EXPECT_FALSE(jobs.anyPosted());
+    EXPECT_EQ(jobs.pendingCount(), 0);
 }

@@ -52,12 +52,28 @@ class RecordedButtonAnimation : public ButtonFaceAnimation
     RequestLog& log_;
 };
 
+class RecordedPuzzleBoardDressing : public PuzzleBoardDressing
+{
+  public:
+    explicit RecordedPuzzleBoardDressing(RequestLog& log) : log_(log) {}
+    void dressBoard() override { log_.record(QStringLiteral("puzzle board: scenery")); }
+    void prepareForPicture() override { log_.record(QStringLiteral("puzzle board: PuzzvaDessine")); }
+    void paintPlaySurface(QSize, std::function<void(const QImage&)>) override
+    {
+        log_.record(QStringLiteral("puzzle board: play surface back"));
+    }
+
+  private:
+    RequestLog& log_;
+};
+
 } // namespace
 
 PartRequests::PartRequests(RequestLog& log)
     : rotation_(std::make_unique<RecordedRotation>(log)), scenery_(std::make_unique<RecordedScenery>(log)),
       board_(std::make_unique<RecordedBoardSetup>(log)),
-      buttonAnimation_(std::make_unique<RecordedButtonAnimation>(log))
+      buttonAnimation_(std::make_unique<RecordedButtonAnimation>(log)),
+      puzzleBoardDressing_(std::make_unique<RecordedPuzzleBoardDressing>(log))
 {
 }
 

@@ -6,8 +6,10 @@
 // every caller.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace tz
@@ -62,6 +64,21 @@ class ButtonFaceAnimation
     virtual void stop() = 0;
 };
 
+// The puzzle board's scenery: its dress when it opens, its back painted before the picture chooser
+// opens, and the back of the play surface.
+class PuzzleBoardDressing
+{
+  public:
+    virtual ~PuzzleBoardDressing() = default;
+    // The board's scenery (its third set-up tick).
+    virtual void dressBoard() = 0;
+    // Begin: the board's back is painted, then the picture chooser opens.
+    virtual void prepareForPicture() = 0;
+    // The play surface wants its back: `take` gets the board's back tiled over that many pixels
+    // as soon as it can be drawn (at once when the play surface's window is loaded).
+    virtual void paintPlaySurface(QSize pixels, std::function<void(const QImage&)> take) = 0;
+};
+
 // The parts the shell calls, each a recording stand-in until its part installs itself.
 class PartRequests
 {
@@ -73,17 +90,20 @@ class PartRequests
     SceneryRequests& scenery() { return *scenery_; }
     BoardSetup& board() { return *board_; }
     ButtonFaceAnimation& buttonAnimation() { return *buttonAnimation_; }
+    PuzzleBoardDressing& puzzleBoardDressing() { return *puzzleBoardDressing_; }
 
     void install(std::unique_ptr<TubeRotation> p) { rotation_ = std::move(p); }
     void install(std::unique_ptr<SceneryRequests> p) { scenery_ = std::move(p); }
     void install(std::unique_ptr<BoardSetup> p) { board_ = std::move(p); }
     void install(std::unique_ptr<ButtonFaceAnimation> p) { buttonAnimation_ = std::move(p); }
+    void install(std::unique_ptr<PuzzleBoardDressing> p) { puzzleBoardDressing_ = std::move(p); }
 
   private:
     std::unique_ptr<TubeRotation> rotation_;
     std::unique_ptr<SceneryRequests> scenery_;
     std::unique_ptr<BoardSetup> board_;
     std::unique_ptr<ButtonFaceAnimation> buttonAnimation_;
+    std::unique_ptr<PuzzleBoardDressing> puzzleBoardDressing_;
 };
 
 } // namespace tz

@@ -38,7 +38,8 @@ bool DrawingJobs::post(Slot s)
     case Slot::TubeBack3:
         return post(s, TubeBack);
     case Slot::BackResource:
-        return false; // needs a back's name
+    case Slot::PlaySurface:
+        return false; // needs a back's name, or the surface's own request
     }
     return false;
 }
@@ -62,8 +63,8 @@ void DrawingJobs::tiled()
 bool DrawingJobs::run()
 {
     // One request at a time, in the fixed order, as long as one can run.
-    while (serveOne()) {
-    }
+    while (serveOne())
+        ++served_;
     if (!board_.retryWindowLoaded() || !anyPosted())
         return false;
     return true;
@@ -85,6 +86,16 @@ bool DrawingJobs::serveOne()
     if (!anyPosted() && current_.isEmpty())
         return false;
     enum { Idle = 0, Backdrop = 44, Back = 55, Tube = 77 } step = Idle;
+
+    // The play surface's back comes first, once its window is there.
+    if (!at(Slot::PlaySurface).isEmpty() && current_.isEmpty() && board_.playSurfaceLoaded()) {
+        current_ = at(Slot::PlaySurface);
+        board_.tilePlaySurface();
+        tiled();
+        at(Slot::PlaySurface).clear();
+        current_.clear();
+        return true;
+    }
 
     // Refresh of the backdrop.
     if (!at(Slot::Refresh).isEmpty() && current_.isEmpty()) {

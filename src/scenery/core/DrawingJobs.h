@@ -41,6 +41,10 @@ class JobBoard
     virtual void openPictureChooser() = 0;
     // Loads the scenery's tube picture and tiles it over the boxes frame as the board picture.
     virtual void tileTube() = 0;
+    // The puzzle board's play surface: whether its window is there, and tiling the board's back (or
+    // its tube tile) over it, after which it draws its pieces again. The main board has none.
+    virtual bool playSurfaceLoaded() const { return false; }
+    virtual void tilePlaySurface() {}
 };
 
 class DrawingJobs
@@ -55,8 +59,9 @@ class DrawingJobs
         TubeBack1,         // "DessineBGDos" from the tube rotation
         TubeBack2,         // "DessineBGDos" from a scenery change
         TubeBack3,
+        PlaySurface, // the puzzle board's play surface wants its back
     };
-    static constexpr int SlotCount = 8;
+    static constexpr int SlotCount = 9;
     static constexpr int MaxIdleTicks = 60;
 
     explicit DrawingJobs(JobBoard& board) : board_(board) {}
@@ -78,6 +83,8 @@ class DrawingJobs
     // A retry tick: false once 60 idle ticks have passed (the polling stops until the next post).
     bool retryTick();
     int idleTicks() const { return idleTicks_; }
+    // Steps served since the board began: one run of the literal engine each, one retry tick apart.
+    int stepsServed() const { return served_; }
 
     // Called by every tiling: frees a tube-back current job and counts a pending job done.
     void tiled();
@@ -91,6 +98,7 @@ class DrawingJobs
     QString current_;
     quint8 pending_ = 0;
     int idleTicks_ = 0;
+    int served_ = 0;
 };
 
 } // namespace tz::scenery
