@@ -63,9 +63,12 @@ void BoardScenery::chooseBackdrop()
         b->picSource->setBackColor(dress.panelColour);
     } else if (c.holder == HolderSource::Picture) {
         QImage pic;
-        if (c.holderPicture == QLatin1String("OPBsource"))
-            pic = board_.OPBsource->pixels();
-        else if (c.holderPicture == QLatin1String("ImgTube1"))
+        if (c.holderPicture == QLatin1String("OPBsource")) {
+            // The scenery's own turned tube: the board's tube tile is drawn only after the backdrop,
+            // and would still show the scenery before.
+            const Image* turned = lib->tube(tubeTileName(ctl("PicTube1").tag));
+            pic = turned && !turned->picture().isNull() ? turned->picture() : board_.OPBsource->pixels();
+        } else if (c.holderPicture == QLatin1String("ImgTube1"))
             pic = ctl("ImgTube1").picture();
         else if (c.holderPicture.startsWith(QLatin1String("ImgChxBack(")))
             pic = b->ImgChxBack[c.holderPicture.mid(11, 1).toInt()]->picture();

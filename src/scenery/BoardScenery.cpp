@@ -119,11 +119,9 @@ void BoardScenery::tileBack()
     tile->update();
 }
 
-namespace
+QString BoardScenery::tubeTileName(const QString& tube)
 {
-// TUBEBLU1 -> ImgTubeBlu1: the library's turned tube of that colour.
-QString tubeTileName(const QString& tube)
-{
+    // TUBEBLU1 -> ImgTubeBlu1: the library's turned tube of that colour.
     if (!tube.startsWith(QLatin1String("TUBE")))
         return tube;
     const QString rest = tube.mid(4);
@@ -135,7 +133,6 @@ QString tubeTileName(const QString& tube)
     }
     return tube;
 }
-} // namespace
 
 void BoardScenery::tileTube()
 {
@@ -252,11 +249,11 @@ void BoardScenery::dressSideBars()
     }
 }
 
-void BoardScenery::refaceUnturnedBoxes()
+void BoardScenery::refaceUnturnedBoxes(int count)
 {
     if (!board_.window || !board_.ImgFlip0)
         return;
-    for (int i = 1; i <= 144; ++i) {
+    for (int i = 1; i <= count; ++i) {
         Control* box = board_.window->control(QStringLiteral("ImgFlip(%1)").arg(i));
         if (!box)
             break;

@@ -103,13 +103,15 @@ class BoardScenery : public scenery::JobBoard
     void layTubes(int top, int height);
     // The side bars: the scenery's own turned bar once it exists, the white one until then.
     void dressSideBars();
-    // Boxes not yet found take the current face.
-    void refaceUnturnedBoxes();
+    // Boxes 1 to count not yet found take the current face.
+    void refaceUnturnedBoxes(int count = 144);
     // The text, accent and panel colours of the board's outlines and panels.
     void dressPanels();
     // The accent colour on the board's texts, the button picture on its buttons, the text colour
     // on their captions (both boards' names: a board dresses those it has).
     void dressColours();
+    // TUBEBLU1 -> ImgTubeBlu1: the library's turned tube of a tube item.
+    static QString tubeTileName(const QString& tube);
     // Whether the tiled tube becomes the board picture now, and what follows a tube's tiling.
     virtual bool tubeTakesBoardPicture() const { return true; }
     virtual void tubeTiled() {}

@@ -46,6 +46,15 @@ Form1* MainScenery::form1() const
     return game_.window<Form1>();
 }
 
+int MainScenery::boxCount() const
+{
+    // The match board's count; every box while it has none.
+    const auto count = game_.value(QStringLiteral("BoxCount"));
+    bool ok = false;
+    const int n = count ? count->toInt(&ok) : 0;
+    return ok && n >= 1 && n <= 144 ? n : 144;
+}
+
 bool MainScenery::firstGameChain() const
 {
     Form* f = window();
@@ -193,7 +202,7 @@ void MainScenery::applyScenery()
     layTubes(0, 6300);
 
     dressColours();
-    refaceUnturnedBoxes();
+    refaceUnturnedBoxes(boxCount());
 
     if (!startWindowLeft) {
         if (Control* year = aboutControl(game_, "LblOVXyear"))
@@ -362,6 +371,15 @@ void MainScenery::imageBacksClicked()
         ctl("LblImageBacks").setEnabled(true);
         return;
     }
+    // Boxes beyond the board's count that no level uses go out of sight, their pictures cleared.
+    for (int i = boxCount() + 1; i <= 144; ++i) {
+        Control* box = f->control(QStringLiteral("ImgFlip(%1)").arg(i));
+        if (box && box->tag.isEmpty()) {
+            box->hide();
+            box->setTwTop(6800);
+            box->clearPicture();
+        }
+    }
     ctl("ImgBoardColor").tag.clear();
     const BoxFace face = boxFaceFor(family, r.draw(boxFaceCount(family)));
     FrmPeriod* lib = library();
@@ -405,7 +423,7 @@ void MainScenery::imageBacksClicked()
         boxes.setBackColor(dress.accentColour);
         board_.ShapeCenter->show();
     }
-    refaceUnturnedBoxes();
+    refaceUnturnedBoxes(boxCount());
     ctl("LblImageBacks").setEnabled(true);
     if (face.round && modeOne)
         boardFrameCommand();

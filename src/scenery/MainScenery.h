@@ -77,6 +77,7 @@ class MainScenery : public SceneryRequests, public BoardScenery
   private:
     Form1* form1() const;
     bool firstGameChain() const;
+    int boxCount() const;
     // The family drawn at start-up, until the first game's dressing takes it.
     void setStartupMarker(const QString& family);
     QString startupMarker_;
