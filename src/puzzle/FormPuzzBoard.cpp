@@ -25,13 +25,17 @@ using building::TitleBlue;
 FormPuzzBoard::FormPuzzBoard(Game& game, PuzzleProgram& program)
     : Form(game.stage(), QString::fromLatin1(WindowName)), game_(game), program_(program),
       timerSetupz_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSetupz"), 1500)),
+      timerComet_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet"), 5000)),
       countdown_(std::make_unique<CloseCountdown>(game.clock())), values_(game.values())
 {
     setBackColor(Qt::white);
     registerTimer(timerSetupz_.get());
     registerTimer(&countdown_->timer());
     timerSetupz_->onTick = [this] { setupTick(); };
+    registerTimer(timerComet_.get());
+    timerComet_->onTick = [this] { congratulationTimeUp(); };
     build();
+    tiles_ = std::make_unique<TilePuzzle>(game, *this, program);
     notice_ = std::make_unique<NoticeLine>(game, *this, LblNoAllow, Lblinfo, [&game](const QString& effect) {
         game.sound().playEffect(effect);
     });
@@ -101,10 +105,12 @@ void FormPuzzBoard::buildLeftPanel()
     LblNoAllow->setAlign(Label::Align::Center);
     LblNoAllow->setForeColor(building::NoticeBlue);
     LblNoAllow->hide();
-    LblCongrats = label(FrameTazzle, QStringLiteral("LblCongrats"), 140, 4120, 2360, 1080, 8.25, false);
+    LblCongrats = label(FrameTazzle, QStringLiteral("LblCongrats"), 140, 4120, 2360, 860, 8.25, false);
     LblCongrats->setWordWrap(true);
     LblCongrats->setAlign(Label::Align::Center);
     LblCongrats->setForeColor(TitleBlue);
+    LblSaver = building::button(FrameTazzle, QStringLiteral("LblSaver"), QStringLiteral("ImgSaver"), ImgSaver,
+                                920, 4990, 800, 300, 7.5, true);
     LblMusic = building::button(FrameTazzle, QStringLiteral("LblMusic"), QStringLiteral("ImgMusic"), ImgMusic,
                                 120, 5340, 1160, 380, 7.5, true);
     LblShowOptions =
@@ -118,6 +124,11 @@ void FormPuzzBoard::buildPlayFrame()
     FrameBoxes->hide();
     ImgPuzzPix = image(FrameBoxes, QStringLiteral("ImgPuzzPix"), 0, 0, 5775, 5775);
     ImgPuzzPix->hide();
+    ShapePuzzBorder = new Shape(FrameBoxes, QStringLiteral("ShapePuzzBorder"), Shape::Kind::Rectangle);
+    ShapePuzzBorder->setTransparent(false);
+    ShapePuzzBorder->setBackColor(Qt::white);
+    ShapePuzzBorder->setBorder(TitleBlue, 1);
+    ShapePuzzBorder->hide();
     ShapePzzChx = new Shape(this, QStringLiteral("ShapePzzChx"));
     ShapePzzChx->setBorder(TitleBlue, 1);
     ShapePzzChx->hide();
@@ -125,9 +136,14 @@ void FormPuzzBoard::buildPlayFrame()
     ImgPzzChx->hide();
     ImgFlip.resize(145);
     for (int k = 1; k <= 144; ++k) {
-        ImgFlip[k] = image(FrameBoxes, QStringLiteral("ImgFlip(%1)").arg(k), 0, 0, 480, 480);
+        ImgFlip[k] = new PuzzleTile(FrameBoxes, QStringLiteral("ImgFlip(%1)").arg(k));
+        ImgFlip[k]->setTwGeometry(0, 0, 480, 480);
         ImgFlip[k]->hide();
     }
+    Labelshowform2 = label(this, QStringLiteral("Labelshowform2"), 0, 0, 3880, 1080, 9.75, true);
+    Labelshowform2->setAlign(Label::Align::Center);
+    Labelshowform2->setWordWrap(true);
+    Labelshowform2->hide();
 }
 
 void FormPuzzBoard::buildPanels()
@@ -258,6 +274,8 @@ void FormPuzzBoard::play()
 void FormPuzzBoard::unload()
 {
     timerSetupz_->stop();
+    timerComet_->stop();
+    tiles_->clear();
     notice_->windowUnloading();
     countdown_->timer().stop();
     values_.clear();
@@ -291,6 +309,7 @@ void FormPuzzBoard::ApplyLanguage()
     LblBegin->setCaption(pick(lang, "BEGIN", "Débuter"));
     LblJigQuit->setCaption(pick(lang, "End", "FIN"));
     LblJigQuit->setToolTip(pick(lang, "Quit Puzzle", "casse-tête"));
+    LblSaver->setCaption(pick(lang, "Save", "Sauver"));
     ImgCloseWndw->setToolTip(pick(lang, "Exit Game", "Quitter Jeu"));
     LblMusic->setCaption(pick(lang, "Music", "Musique"));
     LblShowOptions->setCaption(QStringLiteral("Options"));

@@ -14,11 +14,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
+#include "puzzle/TilePuzzle.h"
 #include "puzzle/core/PuzzleBoardRules.h"
 
 #include <QImage>
 #include <QVector>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tz
 {
@@ -35,6 +38,8 @@ struct PuzzleProgram {
     CutKind cutKind = CutKind::SquarePuzz;
     PlayArea playArea = PlayArea::Board;
     int MoveCount = 0;
+    // The Scrambler's cells as Begin drew them: cell h holds piece scramblerCells[h - 1].
+    std::vector<int> scramblerCells;
     // The chooser's choice, handed to the cutting: the library picture (1..84), "XPUZZ" + its
     // number or "noBig", "game" once chosen; the picture and its fit to the play area.
     int PictureNumber = 0;
@@ -42,6 +47,17 @@ struct PuzzleProgram {
     QString ChoiceSource;
     QImage chosenPicture;
     FittedPicture fitted;
+
+    // The end of a puzzle: the completion mark (set when the picture was restored, cleared by
+    // Begin), and the square grid size in force before a difficult grid, which comes back when
+    // the puzzle ends.
+    bool complete = false;
+    std::optional<int> savedSquareSize;
+    // The pieces of the puzzle being played as scripts read them ("PieceRecord(k)": "homex=0
+    // homey=0 width=52 height=61 frozen=false"); set by the surface that plays the puzzle.
+    std::function<std::optional<QString>(int k)> pieceRecord;
+
+    bool builtInPicture() const { return ChoiceSource == QLatin1String("game"); }
 };
 
 class FormPuzzBoard : public Form
@@ -62,6 +78,22 @@ class FormPuzzBoard : public Form
     NoticeLine& notice() { return *notice_; }
     CloseCountdown& countdown() { return *countdown_; }
     bool puzzleRunning() const { return program_.board.running; }
+    PuzzleProgram& program() { return program_; }
+    TilePuzzle& tiles() { return *tiles_; }
+
+    // The chooser's BEGIN: the picture is cut for the layout it decided, the board's own tiles
+    // or the play surface.
+    void cutChosenPicture();
+    // The end of a puzzle on the board: the finished picture in the play frame, the tiles hidden,
+    // the message line "done", the effect; for a completed puzzle the points (Scrambler), the
+    // congratulation, the message line, Save, and five seconds later the about panel.
+    void xPuzzDone(bool completed, int moveCount);
+    // The face of a face-down tile, and its name: tile 0's, the scenery's face, once it has one.
+    QString tileBackName() const;
+    const QImage& tileBack();
+    // The colours of the board's "Board Border" option: the congratulation's text and background.
+    QColor borderFore() const;
+    QColor borderBack() const;
     bool narrowed() const { return twWidth() <= 3500; }
 
     // Title strip
@@ -100,9 +132,14 @@ class FormPuzzBoard : public Form
     // The play frame and its 144 tiles
     Panel* FrameBoxes;
     Image* ImgPuzzPix;
-    QVector<Image*> ImgFlip; // ImgFlip[1..144]; element 0 unused
+    QVector<PuzzleTile*> ImgFlip; // ImgFlip[1..144]; element 0 unused
+    Shape* ShapePuzzBorder;       // the border round a board-size Mixer's picture, white inside
+    Label* Labelshowform2;        // the congratulation over the play frame, tagged "PuzzDone"
+    Label* LblSaver;              // Save: the finished built-in picture as a bitmap file
+    Image* ImgSaver;
 
-    // The hint picture beside the play frame: the chosen picture, small
+    // The hint picture beside the play frame: the chosen picture, small; the shape's tag is
+    // "complete" once the puzzle was restored
     Shape* ShapePzzChx;
     Image* ImgPzzChx;
 
@@ -149,9 +186,16 @@ class FormPuzzBoard : public Form
     void cancelClicked();
     void refuseWhileRunning();
 
+    // The end of a puzzle (FormPuzzBoardEnd)
+    void congratulationTimeUp();
+    void saveClicked();
+    void resetPuzzleEnd();
+
     Game& game_;
     PuzzleProgram& program_;
     std::unique_ptr<Timer> timerSetupz_;
+    std::unique_ptr<Timer> timerComet_;
+    std::unique_ptr<TilePuzzle> tiles_;
     std::unique_ptr<NoticeLine> notice_;
     std::unique_ptr<CloseCountdown> countdown_;
     int setupTick_ = 0;

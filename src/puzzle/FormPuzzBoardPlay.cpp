@@ -12,6 +12,7 @@
 #include "platform/Colors.h"
 #include "platform/Texts.h"
 #include "puzzle/Frm2PuzzPix.h"
+#include "puzzle/core/PuzzleDeal.h"
 
 namespace tz
 {
@@ -41,6 +42,7 @@ void FormPuzzBoard::wire()
     ImgHideOptions->onClick = [this] { hideOptions(); };
     LblBegin->onClick = [this] { beginClicked(); };
     LblJigQuit->onClick = [this] { LblJigQuit_Click(); };
+    LblSaver->onClick = [this] { saveClicked(); };
     ImgCloseWndw->onClick = [this] { closeClicked(); };
     LblCancel->onClick = [this] { cancelClicked(); };
     LblMusic->onClick = [this] {
@@ -167,10 +169,7 @@ void FormPuzzBoard::idleLayout()
     Lblinfo->setTwGeometry(380, 6300, 9260, 240);
     ShapePzzChx->hide();
     ImgPzzChx->hide();
-    if (tileBack_.isNull()) {
-        if (const auto bytes = ItemStore::load(QStringLiteral("BCKSLVR5")))
-            tileBack_ = QImage::fromData(*bytes);
-    }
+    tileBack();
     const int level = program_.board.level < 1 ? 1 : program_.board.level;
     const int size = boxSizeForLevel(SmallBox, level);
     const int side = level + 2;
@@ -183,8 +182,11 @@ void FormPuzzBoard::idleLayout()
         const BoxPlace place = boxPlace(size, level, true, k);
         tile->setTwGeometry(place.left, place.top, place.size, place.size);
         tile->setStretch(true);
-        if (tile->pictureName().isEmpty() && !tileBack_.isNull())
-            tile->setPicture(QStringLiteral("BCKSLVR5"), tileBack_);
+        // Tiles that showed a puzzle's pieces take the face-down face again.
+        if (tile->pictureName().isEmpty() || tile->pictureName().startsWith(QLatin1String("Piece")))
+            tile->setPicture(tileBackName(), tileBack());
+        tile->tag.clear();
+        tile->setCursor(Qt::ArrowCursor);
         tile->show();
     }
     program_.board.difficult = false;
@@ -272,6 +274,8 @@ void FormPuzzBoard::beginClicked()
     program_.MoveCount = 0;
     program_.board.running = true;
     LblCongrats->tag.clear();
+    resetPuzzleEnd();
+    LblNoAllow->hide();
 
     const PuzzleGrid grid = program_.board.grid();
     program_.PuzzleColumns = grid.columns;
@@ -289,6 +293,10 @@ void FormPuzzBoard::beginClicked()
         tile->setToolTip({});
         tile->setEnabled(true);
     }
+    // The Scrambler's cells are drawn now; the tiles show them once the picture is chosen.
+    program_.scramblerCells.clear();
+    if (program_.board.game == PuzzleGame::Scrambler)
+        program_.scramblerCells = scramblerArrangement(grid.pieceCount(), game_.random());
     gameLayout();
     LblCongrats->setCaption(puzzleWaitingMessage(lang, game_.random().draw(3), true));
     // The board back is painted, then the picture chooser opens over the play frame.
@@ -339,6 +347,10 @@ void FormPuzzBoard::LblJigQuit_Click()
     LblPeriodTtl->setCaption(puzzleBoardTitle(program_.board.game, lang, false));
     ShowNotice(NoticeScheme::Red, pick(lang, "Puzzle canceled", "Casse-Tête annuler"));
     program_.board.running = false;
+    // The board's side of the puzzle goes: tiles, border, pieces.
+    tiles_->clear();
+    ShapePuzzBorder->hide();
+    Lblinfo->tag.clear();
     LblCongrats->tag = QStringLiteral("done");
     LblGrade->tag.clear();
     game_.unload(QStringLiteral("Frm2PuzzPix"));

@@ -428,6 +428,8 @@ void Frm2PuzzPix::beginClicked()
         const DifficultGrid d =
             difficultGrid(picturePx.width(), picturePx.height(), program_.PieceCount, game_.random());
         if (d.grid) {
+            // The square size comes back when the puzzle ends.
+            program_.savedSquareSize = program_.PuzzleColumns;
             program_.PuzzleColumns = d.grid->columns;
             program_.PuzzleRows = d.grid->rows;
             program_.PieceCount = d.grid->pieceCount();
@@ -480,8 +482,8 @@ void Frm2PuzzPix::beginClicked()
     hide();
     LblPickDone->setEnabled(true);
     // The cutting takes the fitted picture from here.
-    game_.request(QStringLiteral("puzzle board: cut %1 %2")
-                      .arg(cutKindText(choice.cutKind), playAreaText(choice.playArea)));
+    if (auto* board = game_.window<FormPuzzBoard>())
+        board->cutChosenPicture();
 }
 
 } // namespace tz

@@ -45,6 +45,12 @@ void installPuzzleBoard(Game& game)
     number("PieceCount", &PuzzleProgram::PieceCount);
     number("MoveCount", &PuzzleProgram::MoveCount);
     number("PictureNumber", &PuzzleProgram::PictureNumber);
+    // The pieces of the puzzle being played, from whichever surface plays it.
+    values.addIndexed(QStringLiteral("PieceRecord"), 1, 144, [program](int k) -> std::optional<QString> {
+        return program->pieceRecord ? program->pieceRecord(k) : std::nullopt;
+    });
+    values.add(QStringLiteral("PuzzleComplete"),
+               [program]() -> std::optional<QString> { return program->complete ? "-1" : "0"; });
     values.add(QStringLiteral("ChosenResource"),
                [program]() -> std::optional<QString> { return program->ChosenResource; });
     values.add(QStringLiteral("ChoiceSource"),

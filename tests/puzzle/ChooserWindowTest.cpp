@@ -35,7 +35,8 @@ class RecordingAsk final : public Ask
             onAsk();
         return !answers.isEmpty() && answers.takeFirst() == QLatin1String("yes");
     }
-    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFile(const SaveFileRequest&) override { return {}; }
+    void tellError(const QString&, const QString&) override {}
 };
 
 QByteArray picture(int w, int h)

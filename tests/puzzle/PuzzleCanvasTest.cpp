@@ -117,6 +117,18 @@ TEST(PuzzleCanvas, SnappedMixerPiecesFreezeAndJigsawPiecesCanBeTakenAgain)
     EXPECT_EQ(jigsaw.piece(j).position, QPoint(130, 0));
 }
 
+TEST(PuzzleCanvas, ALoweredPieceLetsThePressReachThePiecesOverIt)
+{
+    // Two rectangles over each other: the later one is on top until it goes to the bottom.
+    PuzzleCanvas canvas(DragRules::Mixer);
+    const int under = canvas.add({0, 0}, {100, 100}, {500, 500});
+    const int over = canvas.add({50, 50}, {100, 100}, {0, 0});
+    EXPECT_EQ(canvas.pieceAt({75, 75}), over);
+    canvas.lower(over);
+    EXPECT_EQ(canvas.stacking(), (std::vector<int>{over, under}));
+    EXPECT_EQ(canvas.press({75, 75}), under);
+}
+
 TEST(PuzzleCanvas, CompleteOnlyWhenEveryPieceStandsExactlyAtItsTarget)
 {
     PuzzleCanvas canvas(DragRules::JigSaw);

@@ -50,6 +50,7 @@ TEST(Scrambler, SwapsCountAndOnlyAPieceSentHomeGivesItsMoveBack)
     const ScramblerBoard::Click done = board.click(3); // swap both home: 3, 2, 1
     EXPECT_TRUE(done.completed);
     EXPECT_EQ(done.points, 3 * 10 - 1);
+    EXPECT_EQ(done.moves, 1) << "the count the points came from";
     EXPECT_EQ(board.moveCount(), 0) << "the count returns to 0 at the end";
 }
 

@@ -1,6 +1,7 @@
 #include "ScenarioRunner.h"
 
 #include "media/SoundBoard.h"
+#include "platform/DataFolder.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Twips.h"
 #include "platform/ui/Form.h"
@@ -140,6 +141,23 @@ bool ScenarioRunner::read(const QString& target, QString& out, QString& error) c
         out = *v;
         return true;
     }
+    // A model value made of fields ("homex=0 homey=630 ..." of PieceRecord(k)) answers each field
+    // as a property.
+    if (!name.contains(QLatin1Char('.')) && !game_->window(name) && game_->values().contains(name)) {
+        const auto v = game_->value(name);
+        if (!v) {
+            error = QStringLiteral("no model value %1 now").arg(name);
+            return false;
+        }
+        for (const QString& field : v->split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (field.startsWith(prop + QLatin1Char('='))) {
+                out = field.mid(prop.size() + 1);
+                return true;
+            }
+        }
+        error = QStringLiteral("%1 has no field %2 ('%3')").arg(name, prop, *v);
+        return false;
+    }
     // A window's loaded state can be read whether or not it is loaded.
     if (!name.contains(QLatin1Char('.')) && prop == QLatin1String("loaded")) {
         out = boolText(game_->window(name) != nullptr);
@@ -259,30 +277,35 @@ bool ScenarioRunner::cmdHover(const QStringList& args, QString& error)
 
 bool ScenarioRunner::cmdDrag(const QStringList& args, QString& error)
 {
-    int dx, dy;
-    if (args.size() != 3 || !toInt(args[1], dx) || !toInt(args[2], dy)) {
-        error = QStringLiteral("usage: drag NAME DX DY");
+    int dx, dy, x = 0, y = 0;
+    const bool at = args.size() == 5;
+    if ((args.size() != 3 && !at) || !toInt(args[args.size() - 2], dx) || !toInt(args[args.size() - 1], dy) ||
+        (at && (!toInt(args[1], x) || !toInt(args[2], y)))) {
+        error = QStringLiteral("usage: drag NAME [X Y] DX DY");
         return false;
     }
     Control* c = shownControl(args[0], error);
     if (!c)
         return false;
-    QPoint start = c->rect().center();
+    QPoint start = at ? QPoint(twipsToPx(x), twipsToPx(y)) : c->rect().center();
     c = reach(c, start, error);
     if (!c)
         return false;
     pointerTo(c);
-    // The control pressed keeps the pointer until the release, as the mouse grab does.
+    // The control pressed keeps the pointer until the release, as the mouse grab does; the pointer
+    // moves over the screen, so a control that follows it (a dragged piece) sees it where it is.
     QPointer<Control> target(c);
+    const QPoint globalStart = c->mapToGlobal(start);
     sendMouse(c, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     const int steps = 8;
-    for (int i = 1; i <= steps && target; ++i) {
-        const QPoint p = start + QPoint(twipsToPx(dx * i / steps), twipsToPx(dy * i / steps));
-        sendMouse(target, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-    }
+    auto pointer = [&](int i) {
+        return target->mapFromGlobal(globalStart +
+                                     QPoint(twipsToPx(dx * i / steps), twipsToPx(dy * i / steps)));
+    };
+    for (int i = 1; i <= steps && target; ++i)
+        sendMouse(target, QEvent::MouseMove, pointer(i), Qt::NoButton, Qt::LeftButton);
     if (target)
-        sendMouse(target, QEvent::MouseButtonRelease, start + QPoint(twipsToPx(dx), twipsToPx(dy)),
-                  Qt::LeftButton, Qt::NoButton);
+        sendMouse(target, QEvent::MouseButtonRelease, pointer(steps), Qt::LeftButton, Qt::NoButton);
     settle();
     return true;
 }
@@ -317,6 +340,10 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             });
         game_->setNetwork(&network_);
         installGameParts(*game_);
+        // What the game asked and told through its dialogs, in order.
+        game_->values().add(QStringLiteral("Dialogs"), [this]() -> std::optional<QString> {
+            return ask_.log().join(QStringLiteral("; "));
+        });
         game_->start();
         settle();
         return true;
@@ -422,7 +449,10 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
             error = QStringLiteral("usage: answer VALUE");
             return false;
         }
-        ask_.push(rest);
+        // "{data}" stands for the game's own folder (a fresh one in every run of the tests).
+        QString answer = rest;
+        answer.replace(QLatin1String("{data}"), DataFolder::path());
+        ask_.push(answer);
         return true;
     }
     if (cmd == QLatin1String("random")) {

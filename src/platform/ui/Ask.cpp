@@ -1,6 +1,7 @@
 #include "platform/ui/Ask.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace tz
@@ -12,13 +13,43 @@ bool DialogAsk::yesNo(const QString& title, const QString& question)
            QMessageBox::Yes;
 }
 
-std::optional<QString> DialogAsk::saveFile(const QString& title, const QString& startFolder,
-                                           const QString& filter)
+QString dialogFilter(const QString& pipeList)
 {
-    const QString f = QFileDialog::getSaveFileName(parent_, title, startFolder, filter);
+    const QStringList parts = pipeList.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i].trimmed();
+        const QString patterns =
+            parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        if (name.isEmpty() || patterns.isEmpty())
+            continue;
+        // A name that shows its patterns already keeps them; the dialog reads the last brackets.
+        if (!name.endsWith(QLatin1Char(')')))
+            name += QStringLiteral(" (%1)").arg(patterns);
+        out << name;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> DialogAsk::saveFile(const SaveFileRequest& request)
+{
+    QFileDialog dialog(parent_, request.title, request.startFolder, dialogFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    if (!request.proposedName.isEmpty())
+        dialog.selectFile(request.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString f = dialog.selectedFiles().constFirst();
     if (f.isEmpty())
         return std::nullopt;
     return f;
+}
+
+void DialogAsk::tellError(const QString& title, const QString& text)
+{
+    QMessageBox::critical(parent_, title, text);
 }
 
 std::optional<QString> ScriptedAsk::next()
@@ -32,18 +63,29 @@ std::optional<QString> ScriptedAsk::next()
     return a;
 }
 
-bool ScriptedAsk::yesNo(const QString&, const QString&)
+bool ScriptedAsk::yesNo(const QString& title, const QString& question)
 {
+    log_ << QStringLiteral("question: %1: %2").arg(title, question);
     const auto a = next();
     return a && a->compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QString> ScriptedAsk::saveFile(const QString&, const QString&, const QString&)
+std::optional<QString> ScriptedAsk::saveFile(const SaveFileRequest& request)
 {
+    log_ << QStringLiteral("save: %1 [%2]").arg(request.title, request.proposedName);
     const auto a = next();
     if (!a || a->compare(QLatin1String("cancel"), Qt::CaseInsensitive) == 0)
         return std::nullopt;
+    // The dialog asks before replacing a file; "no" leaves it and cancels.
+    if (QFileInfo::exists(*a) &&
+        !yesNo(request.title, QStringLiteral("%1 already exists. Do you want to replace it?").arg(*a)))
+        return std::nullopt;
     return a;
+}
+
+void ScriptedAsk::tellError(const QString& title, const QString& text)
+{
+    log_ << QStringLiteral("error: %1: %2").arg(title, text);
 }
 
 } // namespace tz

@@ -25,6 +25,15 @@ void PuzzleCanvas::raise(int index)
     order_.push_back(index);
 }
 
+void PuzzleCanvas::lower(int index)
+{
+    const auto at = std::find(order_.begin(), order_.end(), index);
+    if (at == order_.end())
+        return;
+    order_.erase(at);
+    order_.insert(order_.begin(), index);
+}
+
 int PuzzleCanvas::pieceAt(QPoint point) const
 {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {

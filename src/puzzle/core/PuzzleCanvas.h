@@ -45,6 +45,8 @@ class PuzzleCanvas
     // Indexes from the bottom of the stack to the top.
     const std::vector<int>& stacking() const { return order_; }
     void raise(int index);
+    // Sends a piece to the bottom of the stack.
+    void lower(int index);
 
     // The topmost piece whose shape covers the point, or -1.
     int pieceAt(QPoint point) const;

@@ -32,8 +32,11 @@ void ScramblerBoard::solve(int cell)
 
 ScramblerBoard::Click ScramblerBoard::click(int cell)
 {
-    if (cell < 1 || cell > cells() || good_[size_t(cell - 1)] || selection_ == cell)
-        return {true};
+    Click result;
+    if (cell < 1 || cell > cells() || good_[size_t(cell - 1)] || selection_ == cell) {
+        result.ignored = true;
+        return result;
+    }
     const int a = pieceIn(cell);
     if (!selection_) {
         if (a == cell)
@@ -63,10 +66,10 @@ ScramblerBoard::Click ScramblerBoard::click(int cell)
             }
         }
     }
-    Click result;
     if (complete()) {
         result.completed = true;
         result.points = scramblerPoints(cells(), moves_);
+        result.moves = moves_;
         moves_ = 0;
     }
     return result;

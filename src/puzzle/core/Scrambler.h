@@ -17,6 +17,7 @@ class ScramblerBoard
         bool ignored = false;
         bool completed = false;
         std::optional<int> points; // on completion, when moves were counted
+        int moves = 0;             // on completion, the move count the points came from
     };
 
     // contents[h - 1] is the piece lying in cell h; a permutation of 1..n.
