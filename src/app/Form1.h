@@ -54,6 +54,8 @@ class Form1 : public Form
     void ApplyLanguage();
     void ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText = {});
     void playEffect(const QString& name);
+    // Places the board's parts for the screen measured (the wider layout above 800 x 600).
+    void placeForScreen();
     // A click on the splash: the start-up stages still to come run at once, in their order.
     void hurryStartup();
 
@@ -189,7 +191,6 @@ class Form1 : public Form
     void buildOptionsPanel();
     Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t,
                   int w, int h);
-    void placeForScreen();
 
     // Start-up (Form1Startup)
     void setupTick();

@@ -5,6 +5,7 @@
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "platform/Clock.h"
+#include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
@@ -175,6 +176,7 @@ void MainScenery::applyScenery()
     Form* f = window();
     if (!f)
         return;
+    followScreen();
     FrmPeriod* lib = library();
     Random& r = game_.random();
     const bool startWindowLeft = game_.state.mainWindow.playPressedThisRun;
@@ -238,6 +240,23 @@ void MainScenery::applyScenery()
     loadBack(dress.backName);
     jobs_->post(DrawingJobs::Slot::SceneryRetile);
     runJobs();
+}
+
+void MainScenery::followScreen()
+{
+    // The screen measured again: a layout made for the other size is laid out anew, the options
+    // panel by its own show or hide handler.
+    Form1* f = form1();
+    if (!f)
+        return;
+    game_.state.LargeScreen = ScreenInfo::largeScreen(game_.state.LargeScreen);
+    const QString layout = game_.state.largeScreen() ? QStringLiteral("True") : QStringLiteral("False");
+    if (ctl("ImgTube1").tag == layout)
+        return;
+    f->placeForScreen();
+    Control& handler = ctl("FrameOptions").shown() ? ctl("LblShowOptions") : ctl("ImgHideOptions");
+    if (handler.onClick)
+        handler.onClick();
 }
 
 void MainScenery::dressChooser()

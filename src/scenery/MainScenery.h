@@ -83,6 +83,7 @@ class MainScenery : public SceneryRequests, public BoardScenery
     QString startupMarker_;
     void startWindowTakes(const QImage& tiled, const QString& name);
     void dressChooser();
+    void followScreen();
     void finishFirstGame();
     void titleAndStartLabels(Form1& f);
     void defineValues();
