@@ -23,7 +23,7 @@ timed() {
   load0=$(cut -d' ' -f1 /proc/loadavg)
   /usr/bin/time -f "%e %U %S" -o "$log.rusage" "$@" >"$log" 2>&1 || { echo "failed: $* (see $log)" >&2; exit 1; }
   read -r wall user sys <"$log.rusage"
-  printf '%s %s %s %s' "$wall" "$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f", u + s }')" "$load0" "$(cut -d' ' -f1 /proc/loadavg)"
+  printf '%s %s %s %s\n' "$wall" "$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.1f", u + s }')" "$load0" "$(cut -d' ' -f1 /proc/loadavg)"
 }
 
 echo "| Commit | Build | Steps | Wall s | CPU s (user+sys) | Load average (start, end) |" >"$results"
