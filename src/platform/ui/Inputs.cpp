@@ -11,6 +11,26 @@
 namespace tz
 {
 
+namespace
+{
+
+// What scripts read of a list of choices, a drop-down or a list box alike: the chosen text, its
+// index and how many there are.
+bool readChoiceProperty(const QString& prop, const QString& text, int index, int count, QString& out)
+{
+    if (prop == QLatin1String("text"))
+        out = text;
+    else if (prop == QLatin1String("value"))
+        out = QString::number(index);
+    else if (prop == QLatin1String("count"))
+        out = QString::number(count);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
 OptionButton::OptionButton(QWidget* parent, const QString& name, const QString& caption)
     : Control(parent, name)
 {
@@ -206,18 +226,8 @@ void ComboBox::resizeEvent(QResizeEvent*)
 
 bool ComboBox::readProperty(const QString& prop, QString& out) const
 {
-    if (prop == QLatin1String("text")) {
-        out = text();
+    if (readChoiceProperty(prop, text(), listIndex(), count(), out))
         return true;
-    }
-    if (prop == QLatin1String("value")) {
-        out = QString::number(listIndex());
-        return true;
-    }
-    if (prop == QLatin1String("count")) {
-        out = QString::number(count());
-        return true;
-    }
     return Control::readProperty(prop, out);
 }
 
@@ -287,18 +297,8 @@ void ListBox::resizeEvent(QResizeEvent*)
 
 bool ListBox::readProperty(const QString& prop, QString& out) const
 {
-    if (prop == QLatin1String("text")) {
-        out = text();
+    if (readChoiceProperty(prop, text(), listIndex(), count(), out))
         return true;
-    }
-    if (prop == QLatin1String("value")) {
-        out = QString::number(listIndex());
-        return true;
-    }
-    if (prop == QLatin1String("count")) {
-        out = QString::number(count());
-        return true;
-    }
     if (prop == QLatin1String("items")) {
         out = items().join(QLatin1Char('|'));
         return true;
