@@ -10,6 +10,7 @@
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
 #include "platform/UserSettings.h"
+#include "scenery/core/TitleContrast.h"
 
 #include <cstdio>
 
@@ -266,7 +267,9 @@ void Form1::play()
         ImgCloseWndw->takePicture(*lib->ImgXoutA);
     ImgTop->takePicture(*ImgBottom);
     ImgLeft->show();
-    LblPeriodTtl->setForeColor(about->LblOVXyear->foreColor());
+    // The year's colour, kept readable over the bar the title now stands on.
+    LblPeriodTtl->setForeColor(
+        scenery::readableOver(about->LblOVXyear->foreColor(), scenery::barRowsUnderTitle(ImgTop->picture())));
     ImgIcoTtl->takePicture(*ImgBtnChoice);
 
     TxtNamePlyr->moveTw(160, 2640);
