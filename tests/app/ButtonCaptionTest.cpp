@@ -3,6 +3,7 @@
 #include "ScenarioRunner.h"
 #include "app/Form1.h"
 #include "platform/ui/Label.h"
+#include "scenery/core/TitleContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -82,5 +83,24 @@ TEST(ButtonCaptions, BeginReadsOnEveryFaceOfEveryScenery)
                 EXPECT_GE(legibility(board->LblBegin), 3.0) << qPrintable(board->ImgBegin->pictureName());
             }
         }
+    }
+}
+
+// The game window's title, written over the top bar PLAY gives it, reads in whatever scenery the
+// start-up drew: its colour is one that needs no correction over that bar.
+TEST(ButtonCaptions, TheGameWindowsTitleReadsOverItsBarAfterPlay)
+{
+    for (int family = 1; family <= 7; ++family) {
+        SCOPED_TRACE(QStringLiteral("first draws %1").arg(family).toStdString());
+        Runner r;
+        r.play({"screen 1280 800", QStringLiteral("random %1 %1 %1 %1 %1 %1 %1 %1").arg(family), "start",
+                "advance 15000", "click Form1.Option1Agree", "click Form1.LblLtsPlay", "advance 3000"});
+        Form1* board = r.runner.game()->window<Form1>();
+        ASSERT_NE(board, nullptr);
+        const QColor title = board->LblPeriodTtl->foreColor();
+        const QVector<QColor> rows = scenery::barRowsUnderTitle(board->ImgTop->picture());
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(scenery::readableOver(title, rows).name(), title.name())
+            << "title " << qPrintable(title.name()) << " over " << qPrintable(board->ImgTop->pictureName());
     }
 }
