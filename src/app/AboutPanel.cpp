@@ -1,9 +1,11 @@
 #include "app/AboutPanel.h"
 
 #include "app/Building.h"
+#include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Shell.h"
 #include "platform/Texts.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
@@ -151,6 +153,17 @@ void AboutPanel::applyLanguage(qint16 languageFlag, const QString& version)
     LblWebsitehome->setToolTip(
         pick(languageFlag, "more great software here", "encore plus de logiciels ici"));
     LblVersionQ->setCaption(QStringLiteral("Version  ") + version);
+}
+
+void presentAboutWindow(Form& window, Timer& hideTimer)
+{
+    window.show();
+    window.setEnabled(true);
+    window.raise();
+    if (!hideTimer.enabled()) {
+        hideTimer.setInterval(5000);
+        hideTimer.start();
+    }
 }
 
 } // namespace tz

@@ -13,10 +13,16 @@ class QWidget;
 namespace tz
 {
 
+class Form;
 class Image;
 class Label;
+class Timer;
 class Line;
 class Panel;
+
+// Brings the window holding the about panel to the front, enabled, and starts its 5-second hiding
+// timer unless it already runs (a panel opened again keeps its first deadline).
+void presentAboutWindow(Form& window, Timer& hideTimer);
 
 class AboutPanel
 {

@@ -208,13 +208,7 @@ void Form2::showFromMainBoard()
     FrameAbout->show();
     placeOverBoard();
     setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
-    show();
-    setEnabled(true);
-    raise();
-    if (!timerAbout_->enabled()) {
-        timerAbout_->setInterval(5000);
-        timerAbout_->start();
-    }
+    presentAboutWindow(*this, *timerAbout_);
     SonsHear(QStringLiteral("ZelMNU"));
 }
 

@@ -56,13 +56,7 @@ void Frm2PuzzPix::showAbout()
         placeOverBoard();
     }
     setCaption(pick(lang, "About Jigsaw Mixer Game", "À-Propos Jigsaw Mélangeur"));
-    show();
-    setEnabled(true);
-    raise();
-    if (!timerAbout_->enabled()) {
-        timerAbout_->setInterval(5000);
-        timerAbout_->start();
-    }
+    presentAboutWindow(*this, *timerAbout_);
     game_.sound().playEffect(QStringLiteral("ZelMNU"));
 }
 
