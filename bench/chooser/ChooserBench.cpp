@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "BenchScript.h"
 #include <QApplication>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
@@ -20,13 +21,7 @@ namespace
 
 void run(tz::ScenarioRunner& runner, std::initializer_list<const char*> lines)
 {
-    for (const char* line : lines) {
-        QString error;
-        if (!runner.execute(QString::fromUtf8(line), error)) {
-            std::fprintf(stderr, "%s: %s\n", line, qPrintable(error));
-            std::abort();
-        }
-    }
+    tz::bench::runOrAbort(runner, lines);
 }
 
 // The main board with PUZZLE chosen and a name typed: Begin switches to the puzzle board.

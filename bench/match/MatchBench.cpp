@@ -7,6 +7,7 @@
 #include "match/ui/MatchBoardPanel.h"
 #include "platform/ui/Stage.h"
 
+#include "BenchScript.h"
 #include <QApplication>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
@@ -23,14 +24,7 @@ struct Board {
     ScenarioRunner runner{out};
     MatchBoardPanel* panel = nullptr;
 
-    void run(const QString& line)
-    {
-        QString error;
-        if (!runner.execute(line, error)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(line), qPrintable(error));
-            std::abort();
-        }
-    }
+    void run(const QString& line) { tz::bench::runOrAbort(runner, line); }
     Board()
     {
         for (const char* line : {"screen 1280 1024", "start", "advance 15000", "click Form1.Option1Agree",

@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "scenery/MainScenery.h"
 
+#include "BenchScript.h"
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -16,13 +17,7 @@ namespace
 
 void run(tz::ScenarioRunner& runner, std::initializer_list<const char*> lines)
 {
-    for (const char* line : lines) {
-        QString error;
-        if (!runner.execute(QString::fromUtf8(line), error)) {
-            std::fprintf(stderr, "%s: %s\n", line, qPrintable(error));
-            std::abort();
-        }
-    }
+    tz::bench::runOrAbort(runner, lines);
 }
 
 void BM_SceneriesClick12x12(benchmark::State& state)
