@@ -4,6 +4,7 @@
 #include "app/Form2.h"
 #include "app/Game.h"
 #include "app/NoticeLine.h"
+#include "app/StartWindowPanel.h"
 #include "platform/Clock.h"
 #include "platform/Texts.h"
 
@@ -21,7 +22,9 @@ Form1::Form1(Game& game)
     timerSetupz_->onTick = [this] { setupTick(); };
 
     buildTitleStrip();
-    buildStartWindow();
+    auto startWindow = std::make_unique<StartWindowPanel>(game, *this, [this] { play(); });
+    startWindow_ = startWindow.get();
+    panels_.push_back(std::move(startWindow));
     buildPlayArea();
     buildLeftPanel();
     buildOptionsPanel();
@@ -35,10 +38,6 @@ Form1::Form1(Game& game)
     PictureTazzle->raise();
     PicTopBrdr->raise();
 
-    Option1Agree->onClick = [this] { agree(); };
-    Option2Disagree->onClick = [this] { disagree(); };
-    LblTranslate->onClick = [this] { switchLanguage(); };
-    LblLtsPlay->onClick = [this] { play(); };
     ImgCloseWndw->onClick = [this] { closing_->closeClicked(); };
     LblMusic->onClick = [this] {
         LblMusic->setBold(false);
@@ -78,8 +77,7 @@ void Form1::showStateInTags()
     LblPlayTazzle->tag = s.activeGameTag();
     FrameChxLevel->tag = s.difficultyTag();
     LblCongrats->tag = s.levelRunning ? QString() : QStringLiteral("done");
-    if (s.termsAgreed)
-        Option1Agree->tag = QStringLiteral("agreed");
+    startWindow_->showStateInTags(s);
     if (s.secondCopy)
         timerSetupz_->tag = QStringLiteral("Loading Twice");
 }

@@ -1,10 +1,10 @@
 // The main window: first the small start window (description, legal notice, terms panel, PLAY),
 // then the game window with its title strip, left panel, board, options panel and notice line.
-// Its handlers live in files of their own: Form1Startup (loading, stage timer, terms, PLAY),
+// Its handlers live in files of their own: Form1Startup (loading, stage timer, PLAY),
 // Form1Hover (pointer feedback), Form1Language (captions), Form1Options (the difficulty choice),
 // Form1Scores (the Scores, Learn and Save buttons). Its panels with classes of their own:
-// ClosingCountdownPanel (the closing count), NoticeLine (the fading notices), and any panel a part
-// adds (Game::registerPanel).
+// StartWindowPanel (the start window: terms, language switch, PLAY), ClosingCountdownPanel (the
+// closing count), NoticeLine (the fading notices), and any panel a part adds (Game::registerPanel).
 #pragma once
 
 #include "app/WindowPanel.h"
@@ -27,6 +27,7 @@ namespace tz
 
 class ClosingCountdownPanel;
 class NoticeLine;
+class StartWindowPanel;
 class Game;
 
 class Form1 : public Form
@@ -70,6 +71,8 @@ class Form1 : public Form
     NoticeLine& notice() { return *notice_; }
     // The closing countdown over the board (FrameQuit and its Cancel button).
     ClosingCountdownPanel& closing() { return *closing_; }
+    // The start window: description, legal notice, terms panel and PLAY.
+    StartWindowPanel& startWindow() { return *startWindow_; }
     Timer& TimerSetupz() { return *timerSetupz_; }
     // The selected game: "Tazzle", "Paires" or "Puzzle".
     QString ActiveGameTag() const;
@@ -87,21 +90,6 @@ class Form1 : public Form
     Image* ImgBolt2;
     Label* Lblinfo;
     Label* Labelshowform2;
-
-    // Start window
-    Image* Image1;
-    Label* Lbl1Right;
-    Label* LblWarning;
-    Label* Lbl2Left;
-    Label* LblCopyright;
-    Panel* Frame1;
-    Image* Image2;
-    OptionButton* Option1Agree;
-    OptionButton* Option2Disagree;
-    Label* LblTranslate;
-    Image* ImgLtsPlay;
-    Label* LblLtsPlay;
-    Image* ImgPzzChx;
 
     // Play area
     Panel* PictureTazzle;
@@ -185,7 +173,6 @@ class Form1 : public Form
   private:
     // Building the window (Form1Layout)
     void buildTitleStrip();
-    void buildStartWindow();
     void buildPlayArea();
     void buildLeftPanel();
     void buildOptionsPanel();
@@ -196,12 +183,8 @@ class Form1 : public Form
     void setupTick();
     void splashHandOver(bool showTerms);
     void boardReady();
-    void agree();
-    void disagree();
-    void switchLanguage();
     void play();
     void placeGameBottomBar();
-    void setStartWindowHeight(int height);
 
     // Pointer feedback (Form1Hover)
     void wireHover();
@@ -223,10 +206,10 @@ class Form1 : public Form
 
     Game& game_;
     std::unique_ptr<Timer> timerSetupz_;
-    bool termsShowing_ = false;
     bool frameDressed_ = false;
     // The window's own panels first, then those parts added (Game::registerPanel).
     std::vector<std::unique_ptr<WindowPanel>> panels_;
+    StartWindowPanel* startWindow_ = nullptr;
     ClosingCountdownPanel* closing_ = nullptr;
     NoticeLine* notice_ = nullptr;
     ModelValues::Group values_;

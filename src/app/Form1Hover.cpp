@@ -50,11 +50,10 @@ void Form1::wireHover()
             }
         });
     }
-    for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblTranslate})
+    for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder})
         onMove(b, [b] { b->setBold(true); });
-    for (Label* b :
-         {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions, LblPlayTazzle,
-          LblPlayPairs, LblPlayPuzz, LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblTranslate})
+    for (Label* b : {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions, LblPlayTazzle,
+                     LblPlayPairs, LblPlayPuzz, LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder})
         onLeave(b, [b] { b->setBold(false); });
     for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, ImgLeft, Lblinfo,
                                                       PictureTile, ImgBottom})
@@ -95,46 +94,9 @@ void Form1::wireHover()
 
     auto startAnimation = [this](const QString& owner) { game_.parts().buttonAnimation().start(owner); };
     onMove(LblBegin, [startAnimation] { startAnimation(QStringLiteral("TazzleNow")); });
-    onMove(LblLtsPlay, [startAnimation] { startAnimation(QStringLiteral("OpenNow")); });
     onMove(LblCongrats, [this] { stopButtonAnimation(); });
-    // Moving away from Begin or PLAY stops the faces and puts the resting one back.
-    for (Label* b : {LblBegin, LblLtsPlay})
-        onLeave(b, [this] { stopButtonAnimation(); });
-
-    auto optionsPlain = [this] {
-        Option1Agree->setItalic(false);
-        Option2Disagree->setItalic(false);
-    };
-    for (Control* c : std::initializer_list<Control*>{Lbl1Right, Lbl2Left, Image1, LblCopyright}) {
-        onMove(c, [this, optionsPlain] {
-            stopButtonAnimation();
-            if (termsShowing_)
-                optionsPlain();
-        });
-    }
-    onMove(Option1Agree, [this] {
-        Option1Agree->setItalic(true);
-        Option2Disagree->setItalic(false);
-        Option1Agree->setForeColor(LblColorChoice->backColor());
-        Option2Disagree->setForeColor(LblColorChoice->backColor());
-    });
-    onMove(Option2Disagree, [this] {
-        Option2Disagree->setItalic(true);
-        Option1Agree->setItalic(false);
-        LblTranslate->setBold(false);
-        Option2Disagree->setForeColor(fromBgr(0x0040C0));
-        Option1Agree->setForeColor(LblColorChoice->backColor());
-    });
-    for (OptionButton* o : {Option1Agree, Option2Disagree})
-        onLeave(o, [o] { o->setItalic(false); });
-    onMove(Image2, [this, optionsPlain] {
-        if (!termsShowing_)
-            return;
-        LblTranslate->setBold(false);
-        optionsPlain();
-        Option1Agree->setForeColor(LblColorChoice->backColor());
-        Option2Disagree->setForeColor(LblColorChoice->backColor());
-    });
+    // Moving away from Begin stops the faces and puts the resting one back.
+    onLeave(LblBegin, [this] { stopButtonAnimation(); });
 }
 
 } // namespace tz

@@ -29,15 +29,6 @@ void Form1::ApplyLanguage()
     const GameTitle title = gameTitle(ActiveGameTag(), lang);
     LblTazzle->setCaption(title.title);
     LblTazzle2->setCaption(title.subtitle);
-    // The two terms options start at the same left edge (their captions painted from there too);
-    // each keeps the right end its language gives it.
-    const int optionsLeft = french ? 120 : 60;
-    Option1Agree->setTwGeometry(optionsLeft, Option1Agree->twTop(), french ? 4620 : 4700,
-                                Option1Agree->twHeight());
-    Option2Disagree->setTwGeometry(optionsLeft, Option2Disagree->twTop(), french ? 4460 : 4680,
-                                   Option2Disagree->twHeight());
-    Lbl2Left->setCaption(legalWarning(lang));
-    LblCopyright->setCaption(legalNotice(lang));
 
     Combo1->clear();
     Combo1->moveTw(280, 2020);
@@ -60,12 +51,6 @@ void Form1::ApplyLanguage()
         TxtNamePlyr->setToolTip(prompt);
         LblNamePlyr->setToolTip(prompt);
     }
-
-    if (!french && LblTranslate->caption() == QLatin1String("English"))
-        LblTranslate->setCaption(QStringLiteral("Francais"));
-    else if (french && LblTranslate->caption() == QLatin1String("Francais"))
-        LblTranslate->setCaption(QStringLiteral("English"));
-    LblTranslate->setEnabled(true);
 
     // The score files are read once per run, on the first load of the main window.
     Form2* about = game_.window<Form2>();
