@@ -3,6 +3,7 @@
 #include "app/ClosingCountdownPanel.h"
 #include "app/Form2.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "app/NoticeLine.h"
 #include "platform/Clock.h"
 #include "platform/Texts.h"
@@ -23,7 +24,9 @@ Form1::Form1(Game& game)
     buildTitleStrip();
     buildStartWindow();
     buildPlayArea();
-    buildLeftPanel();
+    auto left = std::make_unique<LeftPanel>(game, *this, FrameTazzle);
+    left_ = left.get();
+    panels_.push_back(std::move(left));
     buildOptionsPanel();
     auto notice = std::make_unique<NoticeLine>(game, *this, LblNoAllow, Lblinfo,
                                                [this](const QString& effect) { playEffect(effect); });
@@ -40,13 +43,6 @@ Form1::Form1(Game& game)
     LblTranslate->onClick = [this] { switchLanguage(); };
     LblLtsPlay->onClick = [this] { play(); };
     ImgCloseWndw->onClick = [this] { closing_->closeClicked(); };
-    LblMusic->onClick = [this] {
-        LblMusic->setBold(false);
-        const qint16 lang = game_.state.LanguageFlag;
-        state().music = MainWindowState::musicFromTooltip(
-            game_.sound().musicSwitchClicked(state().musicTooltip(lang), lang, MusicContext::Tazzle));
-        LblMusic->setToolTip(state().musicTooltip(lang));
-    };
     LblDifficulty[0]->onClick = [this] { difficultyClicked(0); };
     LblDifficulty[1]->onClick = [this] { difficultyClicked(1); };
     LblPix[0]->onClick = [this] {
@@ -54,7 +50,6 @@ Form1::Form1(Game& game)
         game_.window<Form2>()->showFromMainBoard();
     };
     wireHover();
-    wireScores();
     addValues();
     for (auto& p : game_.makePanels(*this))
         panels_.push_back(std::move(p));
@@ -77,7 +72,7 @@ void Form1::showStateInTags()
     const MainWindowState& s = state();
     LblPlayTazzle->tag = s.activeGameTag();
     FrameChxLevel->tag = s.difficultyTag();
-    LblCongrats->tag = s.levelRunning ? QString() : QStringLiteral("done");
+    left_->showLevelRunning(s.levelRunning);
     if (s.termsAgreed)
         Option1Agree->tag = QStringLiteral("agreed");
     if (s.secondCopy)
@@ -119,6 +114,11 @@ void Form1::addValues()
 void Form1::playEffect(const QString& name)
 {
     game_.sound().playEffect(name);
+}
+
+bool Form1::noticeLineWide() const
+{
+    return Lblinfo->twWidth() > 10000;
 }
 
 void Form1::ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText)

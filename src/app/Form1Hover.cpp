@@ -7,6 +7,7 @@
 #include "app/Building.h"
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "platform/Colors.h"
 
 namespace tz
@@ -18,14 +19,6 @@ const auto onMove = building::alsoOnMove;
 const auto onLeave = building::alsoOnLeave;
 } // namespace
 
-void Form1::plainLeftButtons(std::initializer_list<Label*> except)
-{
-    for (Label* b : {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions}) {
-        if (std::find(except.begin(), except.end(), b) == except.end())
-            b->setBold(false);
-    }
-}
-
 void Form1::stopButtonAnimation()
 {
     // The button that played takes its resting face again.
@@ -34,12 +27,6 @@ void Form1::stopButtonAnimation()
 
 void Form1::wireHover()
 {
-    for (Label* b : {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions}) {
-        onMove(b, [this, b] {
-            b->setBold(true);
-            plainLeftButtons({b});
-        });
-    }
     const std::initializer_list<Label*> games = {LblPlayTazzle, LblPlayPairs, LblPlayPuzz};
     for (Label* g : games) {
         onMove(g, [this, g] {
@@ -52,24 +39,12 @@ void Form1::wireHover()
     }
     for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblTranslate})
         onMove(b, [b] { b->setBold(true); });
-    for (Label* b :
-         {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions, LblPlayTazzle,
-          LblPlayPairs, LblPlayPuzz, LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblTranslate})
+    for (Label* b : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblSetColor, LblBoardColor, LblImageBacks,
+                     LblBoardBorder, LblTranslate})
         onLeave(b, [b] { b->setBold(false); });
     for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, ImgLeft, Lblinfo,
                                                       PictureTile, ImgBottom})
-        onMove(c, [this] { plainLeftButtons(); });
-
-    onMove(LabelBckColor, [this] {
-        plainLeftButtons();
-        stopButtonAnimation();
-        const QString name = TxtNamePlyr->text();
-        if (TxtNamePlyr->shown() && !name.isEmpty() && name != QLatin1String("Put Your Name Here") &&
-            name != QLatin1String("Votre Nom Va Ici")) {
-            TxtNamePlyr->hide();
-            LblNamePlyr->show();
-        }
-    });
+        onMove(c, [this] { left_->plainButtons(); });
     onMove(LabelBckColor2, [this] {
         for (Label* l : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblDifficulty[0], LblDifficulty[1],
                          LblChxLevel, LabelBxsize, LblTouch, LblSetColor, LblBoardColor, LblImageBacks,
@@ -94,12 +69,9 @@ void Form1::wireHover()
     }
 
     auto startAnimation = [this](const QString& owner) { game_.parts().buttonAnimation().start(owner); };
-    onMove(LblBegin, [startAnimation] { startAnimation(QStringLiteral("TazzleNow")); });
     onMove(LblLtsPlay, [startAnimation] { startAnimation(QStringLiteral("OpenNow")); });
-    onMove(LblCongrats, [this] { stopButtonAnimation(); });
-    // Moving away from Begin or PLAY stops the faces and puts the resting one back.
-    for (Label* b : {LblBegin, LblLtsPlay})
-        onLeave(b, [this] { stopButtonAnimation(); });
+    // Moving away from PLAY stops the faces and puts the resting one back.
+    onLeave(LblLtsPlay, [this] { stopButtonAnimation(); });
 
     auto optionsPlain = [this] {
         Option1Agree->setItalic(false);
@@ -115,15 +87,15 @@ void Form1::wireHover()
     onMove(Option1Agree, [this] {
         Option1Agree->setItalic(true);
         Option2Disagree->setItalic(false);
-        Option1Agree->setForeColor(LblColorChoice->backColor());
-        Option2Disagree->setForeColor(LblColorChoice->backColor());
+        Option1Agree->setForeColor(left_->schemeTextColour());
+        Option2Disagree->setForeColor(left_->schemeTextColour());
     });
     onMove(Option2Disagree, [this] {
         Option2Disagree->setItalic(true);
         Option1Agree->setItalic(false);
         LblTranslate->setBold(false);
         Option2Disagree->setForeColor(fromBgr(0x0040C0));
-        Option1Agree->setForeColor(LblColorChoice->backColor());
+        Option1Agree->setForeColor(left_->schemeTextColour());
     });
     for (OptionButton* o : {Option1Agree, Option2Disagree})
         onLeave(o, [o] { o->setItalic(false); });
@@ -132,8 +104,8 @@ void Form1::wireHover()
             return;
         LblTranslate->setBold(false);
         optionsPlain();
-        Option1Agree->setForeColor(LblColorChoice->backColor());
-        Option2Disagree->setForeColor(LblColorChoice->backColor());
+        Option1Agree->setForeColor(left_->schemeTextColour());
+        Option2Disagree->setForeColor(left_->schemeTextColour());
     });
 }
 

@@ -7,8 +7,6 @@
 #include "app/core/Captions.h"
 #include "platform/Texts.h"
 
-#include <QLineEdit>
-
 namespace tz
 {
 
@@ -22,13 +20,9 @@ void Form1::ApplyLanguage()
         state().screenWideEnough()
             ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
             : pick(lang, "Screen size must be at least 8oo x 600", "Écran doit être au moins à 8oo x 600"));
-    Lblnewpts->setTwWidth(french ? 1120 : 980);
     // A second copy keeps saying why it is about to end.
     if (timerSetupz_->tag == QLatin1String("Loading Twice"))
         LblPeriodTtl->setCaption(QStringLiteral("Tazzlepack is already Open ..."));
-    const GameTitle title = gameTitle(ActiveGameTag(), lang);
-    LblTazzle->setCaption(title.title);
-    LblTazzle2->setCaption(title.subtitle);
     // The two terms options start at the same left edge (their captions painted from there too);
     // each keeps the right end its language gives it.
     const int optionsLeft = french ? 120 : 60;
@@ -46,21 +40,6 @@ void Form1::ApplyLanguage()
         Combo1->addItem(boxListText(level, lang), level);
     Combo1->setText(pick(lang, "Number  of  Boxes", "Nombre de Boites"));
 
-    if (state().playPressedThisRun && !game_.state.PlayerName.isEmpty()) {
-        TxtNamePlyr->setText(game_.state.PlayerName);
-        LblNamePlyr->setCaption(game_.state.PlayerName);
-        TxtNamePlyr->setToolTip({});
-        LblNamePlyr->setToolTip({});
-        TxtNamePlyr->hide();
-        LblNamePlyr->show();
-    } else {
-        const QString prompt = pick(lang, "Put Your Name Here", "Votre Nom Va Ici");
-        TxtNamePlyr->editor()->setText(prompt);
-        LblNamePlyr->setCaption(prompt);
-        TxtNamePlyr->setToolTip(prompt);
-        LblNamePlyr->setToolTip(prompt);
-    }
-
     if (!french && LblTranslate->caption() == QLatin1String("English"))
         LblTranslate->setCaption(QStringLiteral("Francais"));
     else if (french && LblTranslate->caption() == QLatin1String("Francais"))
@@ -73,7 +52,6 @@ void Form1::ApplyLanguage()
         game_.loadScoreFiles();
         about->ImgNow->tag = QStringLiteral("done");
     }
-    showSaveCaption();
     about->applyLanguage();
     for (const auto& p : panels_)
         p->applyLanguage(lang);

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "platform/Clock.h"
 #include "platform/ScreenInfo.h"
 
@@ -76,7 +77,7 @@ Image* FrmPeriod::animationTarget(const QString& target) const
 {
     Form1* f1 = game_.window<Form1>();
     if (target == QLatin1String("TazzleNow") && f1)
-        return f1->ImgBegin;
+        return &f1->leftPanel().beginFace();
     if (target == QLatin1String("OpenNow") && f1)
         return f1->ImgLtsPlay;
     // The puzzle board's Begin and the update window's button, while their windows are loaded.

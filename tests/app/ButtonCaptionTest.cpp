@@ -2,6 +2,7 @@
 // pointer: the caption's painted pixels stand out from the face beneath them.
 #include "ScenarioRunner.h"
 #include "app/Form1.h"
+#include "app/LeftPanel.h"
 #include "platform/ui/Label.h"
 #include "scenery/core/TitleContrast.h"
 
@@ -68,6 +69,8 @@ TEST(ButtonCaptions, BeginReadsOnEveryFaceOfEveryScenery)
         {"screen 1280 800", "start", "advance 15000", "click Form1.Option1Agree", "click Form1.LblLtsPlay"});
     Form1* board = r.runner.game()->window<Form1>();
     ASSERT_NE(board, nullptr);
+    Label* begin = &board->leftPanel().beginButton();
+    const Image& beginFace = board->leftPanel().beginFace();
     // Families 1..7 (white, orange, gold, pink, purple, green, blue); the fourth draw picks the
     // face variant, the last one of the six animations.
     for (int family = 1; family <= 7; ++family) {
@@ -75,12 +78,11 @@ TEST(ButtonCaptions, BeginReadsOnEveryFaceOfEveryScenery)
             SCOPED_TRACE(QStringLiteral("family %1, faces %2").arg(family).arg(face).toStdString());
             r.play({QStringLiteral("random %1 1 1 %2 1 1 %2").arg(family).arg(face),
                     "click Form1.LblSetColor", "hover Form1.LabelBckColor 2050 980"});
-            EXPECT_GE(legibility(board->LblBegin), 3.0)
-                << "resting face " << qPrintable(board->ImgBegin->pictureName());
+            EXPECT_GE(legibility(begin), 3.0) << "resting face " << qPrintable(beginFace.pictureName());
             r.play({"hover Form1.LblBegin"});
             for (int frame = 1; frame <= 4; ++frame) {
                 r.play({"advance 80"});
-                EXPECT_GE(legibility(board->LblBegin), 3.0) << qPrintable(board->ImgBegin->pictureName());
+                EXPECT_GE(legibility(begin), 3.0) << qPrintable(beginFace.pictureName());
             }
         }
     }
