@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/LeftPanel.h"
 #include "app/NoticeLine.h"
+#include "app/StartWindowPanel.h"
 #include "platform/Clock.h"
 #include "platform/Texts.h"
 
@@ -22,7 +23,9 @@ Form1::Form1(Game& game)
     timerSetupz_->onTick = [this] { setupTick(); };
 
     buildTitleStrip();
-    buildStartWindow();
+    auto startWindow = std::make_unique<StartWindowPanel>(game, *this, [this] { play(); });
+    startWindow_ = startWindow.get();
+    panels_.push_back(std::move(startWindow));
     buildPlayArea();
     auto left = std::make_unique<LeftPanel>(game, *this, FrameTazzle);
     left_ = left.get();
@@ -38,10 +41,6 @@ Form1::Form1(Game& game)
     PictureTazzle->raise();
     PicTopBrdr->raise();
 
-    Option1Agree->onClick = [this] { agree(); };
-    Option2Disagree->onClick = [this] { disagree(); };
-    LblTranslate->onClick = [this] { switchLanguage(); };
-    LblLtsPlay->onClick = [this] { play(); };
     ImgCloseWndw->onClick = [this] { closing_->closeClicked(); };
     LblDifficulty[0]->onClick = [this] { difficultyClicked(0); };
     LblDifficulty[1]->onClick = [this] { difficultyClicked(1); };
@@ -73,8 +72,7 @@ void Form1::showStateInTags()
     LblPlayTazzle->tag = s.activeGameTag();
     FrameChxLevel->tag = s.difficultyTag();
     left_->showLevelRunning(s.levelRunning);
-    if (s.termsAgreed)
-        Option1Agree->tag = QStringLiteral("agreed");
+    startWindow_->showStateInTags(s);
     if (s.secondCopy)
         timerSetupz_->tag = QStringLiteral("Loading Twice");
 }

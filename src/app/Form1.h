@@ -1,10 +1,11 @@
 // The main window: first the small start window (description, legal notice, terms panel, PLAY),
 // then the game window with its title strip, left panel, board, options panel and notice line.
-// Its handlers live in files of their own: Form1Startup (loading, stage timer, terms, PLAY),
+// Its handlers live in files of their own: Form1Startup (loading, stage timer, PLAY),
 // Form1Hover (pointer feedback), Form1Language (captions), Form1Options (the difficulty choice).
-// Its panels with classes of their own: LeftPanel (title, score lines, name, Begin and the small
-// buttons), ClosingCountdownPanel (the closing count), NoticeLine (the fading notices), and any
-// panel a part adds (Game::registerPanel).
+// Its panels with classes of their own: StartWindowPanel (the start window: terms, language switch,
+// PLAY), LeftPanel (title, score lines, name, Begin and the small buttons), ClosingCountdownPanel
+// (the closing count), NoticeLine (the fading notices), and any panel a part adds
+// (Game::registerPanel).
 #pragma once
 
 #include "app/WindowPanel.h"
@@ -28,6 +29,7 @@ namespace tz
 class ClosingCountdownPanel;
 class LeftPanel;
 class NoticeLine;
+class StartWindowPanel;
 class Game;
 
 class Form1 : public Form
@@ -69,6 +71,8 @@ class Form1 : public Form
     NoticeLine& notice() { return *notice_; }
     // The closing countdown over the board (FrameQuit and its Cancel button).
     ClosingCountdownPanel& closing() { return *closing_; }
+    // The start window: description, legal notice, terms panel and PLAY.
+    StartWindowPanel& startWindow() { return *startWindow_; }
     // The left panel: the title, the score lines, the name, Begin and the small buttons.
     LeftPanel& leftPanel() { return *left_; }
     Timer& TimerSetupz() { return *timerSetupz_; }
@@ -88,21 +92,6 @@ class Form1 : public Form
     Image* ImgBolt2;
     Label* Lblinfo;
     Label* Labelshowform2;
-
-    // Start window
-    Image* Image1;
-    Label* Lbl1Right;
-    Label* LblWarning;
-    Label* Lbl2Left;
-    Label* LblCopyright;
-    Panel* Frame1;
-    Image* Image2;
-    OptionButton* Option1Agree;
-    OptionButton* Option2Disagree;
-    Label* LblTranslate;
-    Image* ImgLtsPlay;
-    Label* LblLtsPlay;
-    Image* ImgPzzChx;
 
     // Play area
     Panel* PictureTazzle;
@@ -152,7 +141,6 @@ class Form1 : public Form
   private:
     // Building the window (Form1Layout)
     void buildTitleStrip();
-    void buildStartWindow();
     void buildPlayArea();
     void buildOptionsPanel();
     Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t,
@@ -162,16 +150,11 @@ class Form1 : public Form
     void setupTick();
     void splashHandOver(bool showTerms);
     void boardReady();
-    void agree();
-    void disagree();
-    void switchLanguage();
     void play();
     void placeGameBottomBar();
-    void setStartWindowHeight(int height);
 
     // Pointer feedback (Form1Hover)
     void wireHover();
-    void stopButtonAnimation();
 
     // The difficulty choice (Form1Options)
     void difficultyClicked(int index);
@@ -184,10 +167,10 @@ class Form1 : public Form
 
     Game& game_;
     std::unique_ptr<Timer> timerSetupz_;
-    bool termsShowing_ = false;
     bool frameDressed_ = false;
     // The window's own panels first, then those parts added (Game::registerPanel).
     std::vector<std::unique_ptr<WindowPanel>> panels_;
+    StartWindowPanel* startWindow_ = nullptr;
     LeftPanel* left_ = nullptr;
     ClosingCountdownPanel* closing_ = nullptr;
     NoticeLine* notice_ = nullptr;

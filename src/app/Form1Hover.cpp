@@ -19,12 +19,6 @@ const auto onMove = building::alsoOnMove;
 const auto onLeave = building::alsoOnLeave;
 } // namespace
 
-void Form1::stopButtonAnimation()
-{
-    // The button that played takes its resting face again.
-    game_.parts().buttonAnimation().stop();
-}
-
 void Form1::wireHover()
 {
     const std::initializer_list<Label*> games = {LblPlayTazzle, LblPlayPairs, LblPlayPuzz};
@@ -37,10 +31,10 @@ void Form1::wireHover()
             }
         });
     }
-    for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder, LblTranslate})
+    for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder})
         onMove(b, [b] { b->setBold(true); });
     for (Label* b : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblSetColor, LblBoardColor, LblImageBacks,
-                     LblBoardBorder, LblTranslate})
+                     LblBoardBorder})
         onLeave(b, [b] { b->setBold(false); });
     for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, ImgLeft, Lblinfo,
                                                       PictureTile, ImgBottom})
@@ -67,46 +61,6 @@ void Form1::wireHover()
             libraryPicture(ImgHideOptions, false);
         });
     }
-
-    auto startAnimation = [this](const QString& owner) { game_.parts().buttonAnimation().start(owner); };
-    onMove(LblLtsPlay, [startAnimation] { startAnimation(QStringLiteral("OpenNow")); });
-    // Moving away from PLAY stops the faces and puts the resting one back.
-    onLeave(LblLtsPlay, [this] { stopButtonAnimation(); });
-
-    auto optionsPlain = [this] {
-        Option1Agree->setItalic(false);
-        Option2Disagree->setItalic(false);
-    };
-    for (Control* c : std::initializer_list<Control*>{Lbl1Right, Lbl2Left, Image1, LblCopyright}) {
-        onMove(c, [this, optionsPlain] {
-            stopButtonAnimation();
-            if (termsShowing_)
-                optionsPlain();
-        });
-    }
-    onMove(Option1Agree, [this] {
-        Option1Agree->setItalic(true);
-        Option2Disagree->setItalic(false);
-        Option1Agree->setForeColor(left_->schemeTextColour());
-        Option2Disagree->setForeColor(left_->schemeTextColour());
-    });
-    onMove(Option2Disagree, [this] {
-        Option2Disagree->setItalic(true);
-        Option1Agree->setItalic(false);
-        LblTranslate->setBold(false);
-        Option2Disagree->setForeColor(fromBgr(0x0040C0));
-        Option1Agree->setForeColor(left_->schemeTextColour());
-    });
-    for (OptionButton* o : {Option1Agree, Option2Disagree})
-        onLeave(o, [o] { o->setItalic(false); });
-    onMove(Image2, [this, optionsPlain] {
-        if (!termsShowing_)
-            return;
-        LblTranslate->setBold(false);
-        optionsPlain();
-        Option1Agree->setForeColor(left_->schemeTextColour());
-        Option2Disagree->setForeColor(left_->schemeTextColour());
-    });
 }
 
 } // namespace tz

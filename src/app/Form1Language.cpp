@@ -13,7 +13,6 @@ namespace tz
 void Form1::ApplyLanguage()
 {
     const qint16 lang = game_.state.LanguageFlag;
-    const bool french = lang == French;
     setCaption(QStringLiteral("Tazzlepack"));
     applyFixedCaptions(*this, lang);
     LblPeriodTtl->setCaption(
@@ -23,15 +22,6 @@ void Form1::ApplyLanguage()
     // A second copy keeps saying why it is about to end.
     if (timerSetupz_->tag == QLatin1String("Loading Twice"))
         LblPeriodTtl->setCaption(QStringLiteral("Tazzlepack is already Open ..."));
-    // The two terms options start at the same left edge (their captions painted from there too);
-    // each keeps the right end its language gives it.
-    const int optionsLeft = french ? 120 : 60;
-    Option1Agree->setTwGeometry(optionsLeft, Option1Agree->twTop(), french ? 4620 : 4700,
-                                Option1Agree->twHeight());
-    Option2Disagree->setTwGeometry(optionsLeft, Option2Disagree->twTop(), french ? 4460 : 4680,
-                                   Option2Disagree->twHeight());
-    Lbl2Left->setCaption(legalWarning(lang));
-    LblCopyright->setCaption(legalNotice(lang));
 
     Combo1->clear();
     Combo1->moveTw(280, 2020);
@@ -39,12 +29,6 @@ void Form1::ApplyLanguage()
     for (int level = 1; level <= 10; ++level)
         Combo1->addItem(boxListText(level, lang), level);
     Combo1->setText(pick(lang, "Number  of  Boxes", "Nombre de Boites"));
-
-    if (!french && LblTranslate->caption() == QLatin1String("English"))
-        LblTranslate->setCaption(QStringLiteral("Francais"));
-    else if (french && LblTranslate->caption() == QLatin1String("Francais"))
-        LblTranslate->setCaption(QStringLiteral("English"));
-    LblTranslate->setEnabled(true);
 
     // The score files are read once per run, on the first load of the main window.
     Form2* about = game_.window<Form2>();

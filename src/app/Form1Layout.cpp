@@ -50,48 +50,6 @@ void Form1::buildTitleStrip()
     Labelshowform2->hide();
 }
 
-void Form1::buildStartWindow()
-{
-    Image1 = image(this, QStringLiteral("Image1"), 180, 420, 660, 660, QStringLiteral("Form1.Image1"));
-    LblWarning = label(this, QStringLiteral("LblWarning"), 880, 600, 1400, 260, 8.25, true);
-    LblWarning->setForeColor(QColor(0xB0, 0x20, 0x20));
-    Lbl2Left = label(this, QStringLiteral("Lbl2Left"), 180, 1140, 2020, 1300, 6.75);
-    Lbl2Left->setForeColor(QColor(0x40, 0x40, 0x40));
-    Lbl1Right = label(this, QStringLiteral("Lbl1Right"), 2280, 400, 2380, 2040, 7.5);
-    Lbl1Right->setForeColor(TitleBlue);
-    LblCopyright = label(this, QStringLiteral("LblCopyright"), 180, 2470, 4440, 220, 6.75);
-    LblCopyright->setAlign(Label::Align::Center);
-    LblCopyright->setForeColor(QColor(0x50, 0x50, 0x50));
-
-    Frame1 = panel(this, QStringLiteral("Frame1"), 0, 2760, 4800, 1000, Qt::white);
-    Frame1->hide();
-    Image2 = image(Frame1, QStringLiteral("Image2"), 0, 0, 4800, 1000, QStringLiteral("Form1.Image2"));
-    Option1Agree = new OptionButton(Frame1, QStringLiteral("Option1Agree"));
-    Option1Agree->setTwGeometry(60, 90, 4700, 285);
-    Option2Disagree = new OptionButton(Frame1, QStringLiteral("Option2Disagree"));
-    Option2Disagree->setTwGeometry(60, 400, 4680, 285);
-    for (OptionButton* o : {Option1Agree, Option2Disagree})
-        o->setFontSpec(QStringLiteral("Arial"), 7, false);
-    LblTranslate = label(Frame1, QStringLiteral("LblTranslate"), 3700, 710, 950, 240, 8.25, false);
-    LblTranslate->setCaption(QStringLiteral("Francais"));
-    LblTranslate->setAlign(Label::Align::Right);
-    LblTranslate->setForeColor(TitleBlue);
-    LblTranslate->setCursor(Qt::PointingHandCursor);
-
-    ImgLtsPlay =
-        image(this, QStringLiteral("ImgLtsPlay"), 1820, 2820, 1160, 460, QStringLiteral("Form1.ImgLtsPlay"));
-    ImgLtsPlay->hide();
-    LblLtsPlay = label(this, QStringLiteral("LblLtsPlay"), 1880, 2920, 1040, 400, 12, true);
-    LblLtsPlay->setAlign(Label::Align::Center);
-    LblLtsPlay->setVCenter(true);
-    LblLtsPlay->setForeColor(Qt::white);
-    LblLtsPlay->setCursor(Qt::PointingHandCursor);
-    LblLtsPlay->setFace(ImgLtsPlay);
-    LblLtsPlay->hide();
-    ImgPzzChx = image(this, QStringLiteral("ImgPzzChx"), 0, 0, 600, 600);
-    ImgPzzChx->hide();
-}
-
 void Form1::buildPlayArea()
 {
     PictureTazzle = panel(this, QStringLiteral("PictureTazzle"), 300, 300, 11300, 6080, Qt::white);

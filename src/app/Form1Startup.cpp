@@ -7,6 +7,7 @@
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
+#include "app/StartWindowPanel.h"
 #include "app/core/StartupStages.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
@@ -33,14 +34,6 @@ void Form1::placeForScreen()
     ImgTube1->tag = big ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-void Form1::setStartWindowHeight(int height)
-{
-    resizeTw(twWidth(), height);
-    // The bottom bar closes the start window whatever its height.
-    if (!PictureTazzle->shown())
-        ImgBottom->setTwGeometry(0, height - 75, ImgBottom->twWidth(), 75);
-}
-
 void Form1::load()
 {
     Form2* about = game_.window<Form2>();
@@ -57,7 +50,7 @@ void Form1::load()
     PicTopBrdr->resizeTw(4830, 300);
     ImgTop->resizeTw(4800, 300);
     ImgBottom->resizeTw(4800, 75);
-    setStartWindowHeight(2775);
+    startWindow_->setHeight(2775);
     ImgCloseWndw->setTwLeft(4600);
     LblPeriodTtl->setTwWidth(4160);
 
@@ -71,7 +64,6 @@ void Form1::load()
         std::fprintf(stderr, "tazzlepack: another copy of the game is already open; this one ends.\n");
     }
     game_.state.VersionNow = QString::fromLatin1(GameVersion);
-    Frame1->moveTw(0, 2760);
     timerSetupz_->start();
     // A fresh run starts in the language last chosen (English for a fresh user).
     if (about->ImgNow->tag.isEmpty())
@@ -110,7 +102,7 @@ void Form1::setupTick()
         break;
     case SetupStep::StartReady:
         playEffect(QStringLiteral("ZelFrmz"));
-        setStartWindowHeight(3760);
+        startWindow_->setHeight(3760);
         ImgTop->setTwWidth(4800);
         ImgCloseWndw->setTwLeft(4600);
         timerSetupz_->stop();
@@ -118,8 +110,7 @@ void Form1::setupTick()
         boardReady();
         break;
     case SetupStep::ReloadReady:
-        if (Frame1->shown())
-            Frame1->hide();
+        startWindow_->hideTerms();
         boardReady();
         break;
     case SetupStep::PressPlay:
@@ -146,10 +137,8 @@ void Form1::splashHandOver(bool showTerms)
 {
     game_.window<Form2>()->endSplash();
     game_.load(QStringLiteral("Form3"));
-    if (showTerms) {
-        Frame1->show();
-        termsShowing_ = true;
-    }
+    if (showTerms)
+        startWindow_->showTerms();
     show();
     raise();
 }
@@ -161,7 +150,7 @@ void Form1::boardReady()
     if (state().screenWidthPx >= 800)
         LblPeriodTtl->setCaption(
             pick(game_.state.LanguageFlag, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack"));
-    LblLtsPlay->tag.clear();
+    startWindow_->boardReady();
 
     // The frame of the game window as its first board set-up leaves it; the boxes, the level and
     // the board picture are the board set-up's own.
@@ -189,41 +178,6 @@ void Form1::boardReady()
     game_.parts().scenery().dressFirstGame();
 }
 
-void Form1::agree()
-{
-    const qint16 lang = game_.state.LanguageFlag;
-    if (!state().screenWideEnough()) {
-        LblPeriodTtl->setCaption(pick(lang, "Resize your Screen size to 8oo x 600 minimum",
-                                      "Faire Redimension d'Écran à 8oo x 600 minimum"));
-        return;
-    }
-    Frame1->hide();
-    termsShowing_ = false;
-    ImgLtsPlay->setTwGeometry(1820, 2820, ImgLtsPlay->twWidth(), 460);
-    LblLtsPlay->setTwGeometry(1880, 2920, LblLtsPlay->twWidth(), 400);
-    LblLtsPlay->setCaption(pick(lang, "PLAY", "JOUER"));
-    ImgLtsPlay->show();
-    LblLtsPlay->show();
-    setStartWindowHeight(3460);
-}
-
-void Form1::disagree()
-{
-    Option1Agree->tag = QStringLiteral("stop");
-    game_.endProgram(0);
-}
-
-void Form1::switchLanguage()
-{
-    LblTranslate->setEnabled(false);
-    if (LblTranslate->caption() == QLatin1String("Francais"))
-        game_.state.LanguageFlag = French;
-    else if (LblTranslate->caption() == QLatin1String("English"))
-        game_.state.LanguageFlag = English;
-    UserSettings::setLanguage(game_.state.LanguageFlag);
-    ApplyLanguage();
-}
-
 // The bar along the bottom of the game window, under the play area.
 void Form1::placeGameBottomBar()
 {
@@ -244,14 +198,7 @@ void Form1::play()
     state().music = game_.sound().MusicSwitchedOff.isEmpty() ? MusicSwitch::On : MusicSwitch::Off;
     left_->showMusicSwitch();
 
-    LblLtsPlay->tag.clear();
-    ImgPzzChx->clearPicture();
-    ImgLtsPlay->hide();
-    LblLtsPlay->hide();
-    Frame1->hide();
-    // The start window's texts stay behind the game window's frame.
-    for (Control* c : std::initializer_list<Control*>{Image1, Lbl1Right, LblWarning, Lbl2Left, LblCopyright})
-        c->hide();
+    startWindow_->giveWayToGameWindow();
     PictureTazzle->show();
     PictureTazzle->raise();
     // The start window's height moved the bottom bar when the terms were agreed to.
@@ -288,7 +235,6 @@ void Form1::play()
     about->ImgFrameAboutBckpic->tag = QStringLiteral("done");
     state().termsAgreed = true;
     showStateInTags();
-    termsShowing_ = false;
 
     if (Form3* backdrop = game_.window<Form3>()) {
         backdrop->coverScreen();

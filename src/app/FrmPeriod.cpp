@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
+#include "app/StartWindowPanel.h"
 #include "platform/Clock.h"
 #include "platform/ScreenInfo.h"
 
@@ -79,7 +80,7 @@ Image* FrmPeriod::animationTarget(const QString& target) const
     if (target == QLatin1String("TazzleNow") && f1)
         return &f1->leftPanel().beginFace();
     if (target == QLatin1String("OpenNow") && f1)
-        return f1->ImgLtsPlay;
+        return f1->startWindow().playFace();
     // The puzzle board's Begin and the update window's button, while their windows are loaded.
     const auto button = [this](const char* window, const char* name) -> Image* {
         const Form* w = game_.window(QString::fromLatin1(window));

@@ -85,7 +85,6 @@ class MainScenery : public SceneryRequests, public BoardScenery
     void dressChooser();
     void followScreen();
     void finishFirstGame();
-    void titleAndStartLabels(Form1& f);
     void defineValues();
 };
 
