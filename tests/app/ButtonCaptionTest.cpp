@@ -1,6 +1,6 @@
 // Button captions stay readable on every face of every scenery, resting or playing under the
 // pointer: the caption's painted pixels stand out from the face beneath them.
-#include "ScenarioRunner.h"
+#include "ScriptRunner.h"
 #include "app/Form1.h"
 #include "app/LeftPanel.h"
 #include "platform/ui/Label.h"
@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTextStream>
 #include <algorithm>
 
 using namespace tz;
@@ -46,25 +45,11 @@ double legibility(Label* caption)
     return contrasts[contrasts.size() * 9 / 10];
 }
 
-struct Runner {
-    QString output;
-    QTextStream out{&output};
-    ScenarioRunner runner{out};
-
-    void play(const QStringList& lines)
-    {
-        for (const QString& line : lines) {
-            QString error;
-            ASSERT_TRUE(runner.execute(line, error)) << qPrintable(line + ": " + error);
-        }
-    }
-};
-
 } // namespace
 
 TEST(ButtonCaptions, BeginReadsOnEveryFaceOfEveryScenery)
 {
-    Runner r;
+    ScriptRunner r;
     r.play(
         {"screen 1280 800", "start", "advance 15000", "click Form1.Option1Agree", "click Form1.LblLtsPlay"});
     Form1* board = r.runner.game()->window<Form1>();
@@ -94,7 +79,7 @@ TEST(ButtonCaptions, TheGameWindowsTitleReadsOverItsBarAfterPlay)
 {
     for (int family = 1; family <= 7; ++family) {
         SCOPED_TRACE(QStringLiteral("first draws %1").arg(family).toStdString());
-        Runner r;
+        ScriptRunner r;
         r.play({"screen 1280 800", QStringLiteral("random %1 %1 %1 %1 %1 %1 %1 %1").arg(family), "start",
                 "advance 15000", "click Form1.Option1Agree", "click Form1.LblLtsPlay", "advance 3000"});
         Form1* board = r.runner.game()->window<Form1>();

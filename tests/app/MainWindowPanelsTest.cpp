@@ -1,31 +1,18 @@
 // The panels of the game window answer through their methods on the controls scripts and the
 // language pass know by name: each line of the left panel is the label of its name, the name box
 // tells a prompt from a name, and the panels' own buttons do what a player's click does.
-#include "ScenarioRunner.h"
+#include "ScriptRunner.h"
 #include "app/Form1.h"
 #include "app/LeftPanel.h"
 
 #include <gtest/gtest.h>
-
-#include <QTextStream>
 
 using namespace tz;
 
 namespace
 {
 
-struct MainWindowPanels : ::testing::Test {
-    QString output;
-    QTextStream out{&output};
-    ScenarioRunner runner{out};
-
-    void play(const QStringList& lines)
-    {
-        for (const QString& line : lines) {
-            QString error;
-            ASSERT_TRUE(runner.execute(line, error)) << qPrintable(line + ": " + error);
-        }
-    }
+struct MainWindowPanels : ::testing::Test, ScriptRunner {
     // The game window after PLAY.
     Form1& board()
     {
