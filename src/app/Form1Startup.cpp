@@ -6,6 +6,7 @@
 #include "app/Form3.h"
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "app/StartWindowPanel.h"
 #include "app/core/StartupStages.h"
 #include "platform/ScreenInfo.h"
@@ -195,7 +196,7 @@ void Form1::play()
     game_.sound().startButtonTune(MusicContext::Tazzle);
     // The switch tells the truth: music the player switched off stays off, and the switch says so.
     state().music = game_.sound().MusicSwitchedOff.isEmpty() ? MusicSwitch::On : MusicSwitch::Off;
-    LblMusic->setToolTip(state().musicTooltip(lang));
+    left_->showMusicSwitch();
 
     startWindow_->giveWayToGameWindow();
     PictureTazzle->show();
@@ -217,11 +218,10 @@ void Form1::play()
     // The year's colour, kept readable over the bar the title now stands on.
     LblPeriodTtl->setForeColor(
         scenery::readableOver(about->LblOVXyear->foreColor(), scenery::barRowsUnderTitle(ImgTop->picture())));
-    ImgIcoTtl->takePicture(*ImgBtnChoice);
+    ImgIcoTtl->takePicture(left_->schemeFace());
 
-    TxtNamePlyr->moveTw(160, 2640);
-    LblNamePlyr->moveTw(160, 2640);
-    withdrawSaveOffer();
+    left_->placeName();
+    left_->withdrawSaveOffer();
     game_.scores().warnIfUnkept();
     LblPeriodTtl->setCaption(
         pick(lang, "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",
