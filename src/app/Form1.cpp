@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/NoticeLine.h"
 #include "app/StartWindowPanel.h"
+#include "app/WindowFramePanel.h"
 #include "platform/Clock.h"
 #include "platform/Texts.h"
 
@@ -21,14 +22,16 @@ Form1::Form1(Game& game)
     registerTimer(timerSetupz_.get());
     timerSetupz_->onTick = [this] { setupTick(); };
 
-    buildTitleStrip();
+    auto frame = std::make_unique<WindowFramePanel>(game, *this, [this] { closing_->closeClicked(); });
+    frame_ = frame.get();
+    panels_.push_back(std::move(frame));
     auto startWindow = std::make_unique<StartWindowPanel>(game, *this, [this] { play(); });
     startWindow_ = startWindow.get();
     panels_.push_back(std::move(startWindow));
     buildPlayArea();
     buildLeftPanel();
     buildOptionsPanel();
-    auto notice = std::make_unique<NoticeLine>(game, *this, LblNoAllow, Lblinfo,
+    auto notice = std::make_unique<NoticeLine>(game, *this, LblNoAllow, frame_->infoLine(),
                                                [this](const QString& effect) { playEffect(effect); });
     notice_ = notice.get();
     panels_.push_back(std::move(notice));
@@ -36,9 +39,8 @@ Form1::Form1(Game& game)
     closing_ = closing.get();
     panels_.push_back(std::move(closing));
     PictureTazzle->raise();
-    PicTopBrdr->raise();
+    frame_->raiseStrip();
 
-    ImgCloseWndw->onClick = [this] { closing_->closeClicked(); };
     LblMusic->onClick = [this] {
         LblMusic->setBold(false);
         const qint16 lang = game_.state.LanguageFlag;

@@ -1,8 +1,9 @@
 // The main window: first the small start window (description, legal notice, terms panel, PLAY),
-// then the game window with its title strip, left panel, board, options panel and notice line.
+// then the game window with its frame, left panel, board, options panel and notice line.
 // Its handlers live in files of their own: Form1Startup (loading, stage timer, PLAY),
 // Form1Hover (pointer feedback), Form1Language (captions), Form1Options (the difficulty choice),
 // Form1Scores (the Scores, Learn and Save buttons). Its panels with classes of their own:
+// WindowFramePanel (the title strip, the bars around the window, the lines under the board),
 // StartWindowPanel (the start window: terms, language switch, PLAY), ClosingCountdownPanel (the
 // closing count), NoticeLine (the fading notices), and any panel a part adds (Game::registerPanel).
 #pragma once
@@ -28,6 +29,7 @@ namespace tz
 class ClosingCountdownPanel;
 class NoticeLine;
 class StartWindowPanel;
+class WindowFramePanel;
 class Game;
 
 class Form1 : public Form
@@ -71,25 +73,13 @@ class Form1 : public Form
     NoticeLine& notice() { return *notice_; }
     // The closing countdown over the board (FrameQuit and its Cancel button).
     ClosingCountdownPanel& closing() { return *closing_; }
+    // The frame: title strip, bars, the lines under the board.
+    WindowFramePanel& frame() { return *frame_; }
     // The start window: description, legal notice, terms panel and PLAY.
     StartWindowPanel& startWindow() { return *startWindow_; }
     Timer& TimerSetupz() { return *timerSetupz_; }
     // The selected game: "Tazzle", "Paires" or "Puzzle".
     QString ActiveGameTag() const;
-
-    // Title strip and borders
-    Panel* PicTopBrdr;
-    Image* ImgTop;
-    Image* ImgIcoTtl;
-    Label* LblPeriodTtl;
-    Image* ImgCloseWndw;
-    Image* ImgBottom;
-    Image* ImgLeft;
-    Image* ImgRight;
-    Image* ImgBolt1;
-    Image* ImgBolt2;
-    Label* Lblinfo;
-    Label* Labelshowform2;
 
     // Play area
     Panel* PictureTazzle;
@@ -172,7 +162,6 @@ class Form1 : public Form
 
   private:
     // Building the window (Form1Layout)
-    void buildTitleStrip();
     void buildPlayArea();
     void buildLeftPanel();
     void buildOptionsPanel();
@@ -184,7 +173,6 @@ class Form1 : public Form
     void splashHandOver(bool showTerms);
     void boardReady();
     void play();
-    void placeGameBottomBar();
 
     // Pointer feedback (Form1Hover)
     void wireHover();
@@ -209,6 +197,7 @@ class Form1 : public Form
     bool frameDressed_ = false;
     // The window's own panels first, then those parts added (Game::registerPanel).
     std::vector<std::unique_ptr<WindowPanel>> panels_;
+    WindowFramePanel* frame_ = nullptr;
     StartWindowPanel* startWindow_ = nullptr;
     ClosingCountdownPanel* closing_ = nullptr;
     NoticeLine* notice_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/Form2.h"
 #include "app/Game.h"
+#include "app/WindowFramePanel.h"
 #include "platform/Texts.h"
 #include "scores/ui/RulesPanel.h"
 #include "scores/ui/ScoreBoardPanel.h"
@@ -52,7 +53,7 @@ void Form1::saveClicked()
     LblSaver->setEnabled(false);
     SaveButton& button = game_.saveButton();
     const SaveSituation situation{true, state().difficulty == Difficulty::Difficult, state().levelRunning,
-                                  Lblinfo->twWidth() > 10000, lang};
+                                  frame_->infoLine()->twWidth() > 10000, lang};
     SaveAnswer answer = button.click(situation);
     NoticeScheme scheme = NoticeScheme::Blue;
     if (answer.kind == SaveAnswer::Kind::Save) {

@@ -3,6 +3,7 @@
 #include "app/Building.h"
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "app/WindowFramePanel.h"
 #include "app/core/Captions.h"
 #include "platform/Colors.h"
 #include "platform/Texts.h"
@@ -88,9 +89,7 @@ void StartWindowPanel::hideTerms()
 void StartWindowPanel::setHeight(int heightTw)
 {
     window_.resizeTw(window_.twWidth(), heightTw);
-    // The bottom bar closes the start window whatever its height.
-    if (!window_.PictureTazzle->shown())
-        window_.ImgBottom->setTwGeometry(0, heightTw - 75, window_.ImgBottom->twWidth(), 75);
+    window_.frame().closeStartWindowAt(heightTw);
 }
 
 void StartWindowPanel::boardReady()
@@ -121,8 +120,8 @@ void StartWindowPanel::agree()
 {
     const qint16 lang = game_.state.LanguageFlag;
     if (!game_.state.mainWindow.screenWideEnough()) {
-        window_.LblPeriodTtl->setCaption(pick(lang, "Resize your Screen size to 8oo x 600 minimum",
-                                              "Faire Redimension d'Écran à 8oo x 600 minimum"));
+        window_.frame().setTitle(pick(lang, "Resize your Screen size to 8oo x 600 minimum",
+                                      "Faire Redimension d'Écran à 8oo x 600 minimum"));
         return;
     }
     Frame1->hide();
