@@ -3,6 +3,7 @@
 #include "app/ClosingCountdownPanel.h"
 #include "app/Form2.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "app/NoticeLine.h"
 #include "app/StartWindowPanel.h"
 #include "app/WindowFramePanel.h"
@@ -29,7 +30,9 @@ Form1::Form1(Game& game)
     startWindow_ = startWindow.get();
     panels_.push_back(std::move(startWindow));
     buildPlayArea();
-    buildLeftPanel();
+    auto left = std::make_unique<LeftPanel>(game, *this, FrameTazzle);
+    left_ = left.get();
+    panels_.push_back(std::move(left));
     buildOptionsPanel();
     auto notice = std::make_unique<NoticeLine>(game, *this, LblNoAllow, frame_->infoLine(),
                                                [this](const QString& effect) { playEffect(effect); });
@@ -41,13 +44,6 @@ Form1::Form1(Game& game)
     PictureTazzle->raise();
     frame_->raiseStrip();
 
-    LblMusic->onClick = [this] {
-        LblMusic->setBold(false);
-        const qint16 lang = game_.state.LanguageFlag;
-        state().music = MainWindowState::musicFromTooltip(
-            game_.sound().musicSwitchClicked(state().musicTooltip(lang), lang, MusicContext::Tazzle));
-        LblMusic->setToolTip(state().musicTooltip(lang));
-    };
     LblDifficulty[0]->onClick = [this] { difficultyClicked(0); };
     LblDifficulty[1]->onClick = [this] { difficultyClicked(1); };
     LblPix[0]->onClick = [this] {
@@ -55,7 +51,6 @@ Form1::Form1(Game& game)
         game_.window<Form2>()->showFromMainBoard();
     };
     wireHover();
-    wireScores();
     addValues();
     for (auto& p : game_.makePanels(*this))
         panels_.push_back(std::move(p));
@@ -78,7 +73,7 @@ void Form1::showStateInTags()
     const MainWindowState& s = state();
     LblPlayTazzle->tag = s.activeGameTag();
     FrameChxLevel->tag = s.difficultyTag();
-    LblCongrats->tag = s.levelRunning ? QString() : QStringLiteral("done");
+    left_->showLevelRunning(s.levelRunning);
     startWindow_->showStateInTags(s);
     if (s.secondCopy)
         timerSetupz_->tag = QStringLiteral("Loading Twice");
@@ -119,6 +114,11 @@ void Form1::addValues()
 void Form1::playEffect(const QString& name)
 {
     game_.sound().playEffect(name);
+}
+
+bool Form1::noticeLineWide() const
+{
+    return frame_->infoLine()->twWidth() > 10000;
 }
 
 void Form1::ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText)

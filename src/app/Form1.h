@@ -1,11 +1,12 @@
 // The main window: first the small start window (description, legal notice, terms panel, PLAY),
 // then the game window with its frame, left panel, board, options panel and notice line.
 // Its handlers live in files of their own: Form1Startup (loading, stage timer, PLAY),
-// Form1Hover (pointer feedback), Form1Language (captions), Form1Options (the difficulty choice),
-// Form1Scores (the Scores, Learn and Save buttons). Its panels with classes of their own:
-// WindowFramePanel (the title strip, the bars around the window, the lines under the board),
-// StartWindowPanel (the start window: terms, language switch, PLAY), ClosingCountdownPanel (the
-// closing count), NoticeLine (the fading notices), and any panel a part adds (Game::registerPanel).
+// Form1Hover (pointer feedback), Form1Language (captions), Form1Options (the difficulty choice).
+// Its panels with classes of their own: WindowFramePanel (the title strip, the bars around the
+// window, the lines under the board), StartWindowPanel (the start window: terms, language switch,
+// PLAY), LeftPanel (title, score lines, name, Begin and the small buttons), ClosingCountdownPanel
+// (the closing count), NoticeLine (the fading notices), and any panel a part adds
+// (Game::registerPanel).
 #pragma once
 
 #include "app/WindowPanel.h"
@@ -27,6 +28,7 @@ namespace tz
 {
 
 class ClosingCountdownPanel;
+class LeftPanel;
 class NoticeLine;
 class StartWindowPanel;
 class WindowFramePanel;
@@ -62,10 +64,8 @@ class Form1 : public Form
     // A click on the splash: the start-up stages still to come run at once, in their order.
     void hurryStartup();
 
-    // The Save button (Form1Scores): a passed DIFFICULT level offers to keep the campaign at `next`;
-    // Begin, PLAY and the game buttons withdraw the offer.
-    void offerSave(MatchGame game, CampaignProgress next);
-    void withdrawSaveOffer();
+    // The long notice line has the room of the wide layout (the longer explanations).
+    bool noticeLineWide() const;
 
     // Program-side state of this window
     quint8 SetupTick = 0;
@@ -77,6 +77,8 @@ class Form1 : public Form
     WindowFramePanel& frame() { return *frame_; }
     // The start window: description, legal notice, terms panel and PLAY.
     StartWindowPanel& startWindow() { return *startWindow_; }
+    // The left panel: the title, the score lines, the name, Begin and the small buttons.
+    LeftPanel& leftPanel() { return *left_; }
     Timer& TimerSetupz() { return *timerSetupz_; }
     // The selected game: "Tazzle", "Paires" or "Puzzle".
     QString ActiveGameTag() const;
@@ -91,40 +93,6 @@ class Form1 : public Form
     Panel* PicTube2;
     Image* ImgTube1;
     Image* ImgTube2;
-
-    // Left panel
-    Shape* Shape2left;
-    Label* LabelBckColor;
-    Shape* ShapeLeft;
-    Label* LblTazzle;
-    Label* LblTazzle2;
-    Label* Lblevel;
-    Label* Lblnewpts;
-    Label* LblPoints;
-    Label* Lblmisses;
-    Label* LblStrikes;
-    Label* LblHazard;
-    QVector<Label*> Label2;
-    Label* LblGrade;
-    Image* ImgBegin;
-    Label* LblBegin;
-    Label* LblCongrats;
-    TextBox* TxtNamePlyr;
-    Label* LblNamePlyr;
-    Image* ImgMusic;
-    Label* LblMusic;
-    Image* ImgInstruct;
-    Label* LblInstruct;
-    Image* ImgQuit;
-    Label* LblQuit;
-    Image* ImgShowOptions;
-    Label* LblShowOptions;
-    Image* ImgHighScores;
-    Label* LblHighScores;
-    Image* ImgSaver;
-    Label* LblSaver;
-    Label* LblColorChoice;
-    Image* ImgBtnChoice;
 
     // Options panel
     Shape* Shape2right;
@@ -163,7 +131,6 @@ class Form1 : public Form
   private:
     // Building the window (Form1Layout)
     void buildPlayArea();
-    void buildLeftPanel();
     void buildOptionsPanel();
     Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t,
                   int w, int h);
@@ -176,8 +143,6 @@ class Form1 : public Form
 
     // Pointer feedback (Form1Hover)
     void wireHover();
-    void plainLeftButtons(std::initializer_list<Label*> except = {});
-    void stopButtonAnimation();
 
     // The difficulty choice (Form1Options)
     void difficultyClicked(int index);
@@ -187,10 +152,6 @@ class Form1 : public Form
     // The tags other windows and scripts read, from the typed state.
     void showStateInTags();
     MainWindowState& state();
-    // The Scores, Learn and Save buttons (Form1Scores)
-    void wireScores();
-    void saveClicked();
-    void showSaveCaption();
 
     Game& game_;
     std::unique_ptr<Timer> timerSetupz_;
@@ -199,6 +160,7 @@ class Form1 : public Form
     std::vector<std::unique_ptr<WindowPanel>> panels_;
     WindowFramePanel* frame_ = nullptr;
     StartWindowPanel* startWindow_ = nullptr;
+    LeftPanel* left_ = nullptr;
     ClosingCountdownPanel* closing_ = nullptr;
     NoticeLine* notice_ = nullptr;
     ModelValues::Group values_;

@@ -7,6 +7,7 @@
 #include "app/Building.h"
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "app/WindowFramePanel.h"
 #include "platform/Colors.h"
 
@@ -19,28 +20,8 @@ const auto onMove = building::alsoOnMove;
 const auto onLeave = building::alsoOnLeave;
 } // namespace
 
-void Form1::plainLeftButtons(std::initializer_list<Label*> except)
-{
-    for (Label* b : {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions}) {
-        if (std::find(except.begin(), except.end(), b) == except.end())
-            b->setBold(false);
-    }
-}
-
-void Form1::stopButtonAnimation()
-{
-    // The button that played takes its resting face again.
-    game_.parts().buttonAnimation().stop();
-}
-
 void Form1::wireHover()
 {
-    for (Label* b : {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions}) {
-        onMove(b, [this, b] {
-            b->setBold(true);
-            plainLeftButtons({b});
-        });
-    }
     const std::initializer_list<Label*> games = {LblPlayTazzle, LblPlayPairs, LblPlayPuzz};
     for (Label* g : games) {
         onMove(g, [this, g] {
@@ -53,23 +34,12 @@ void Form1::wireHover()
     }
     for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder})
         onMove(b, [b] { b->setBold(true); });
-    for (Label* b : {LblQuit, LblSaver, LblMusic, LblInstruct, LblHighScores, LblShowOptions, LblPlayTazzle,
-                     LblPlayPairs, LblPlayPuzz, LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder})
+    for (Label* b : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblSetColor, LblBoardColor, LblImageBacks,
+                     LblBoardBorder})
         onLeave(b, [b] { b->setBold(false); });
     for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, PictureTile})
-        onMove(c, [this] { plainLeftButtons(); });
-    frame_->pointerOverEdges = [this] { plainLeftButtons(); };
-
-    onMove(LabelBckColor, [this] {
-        plainLeftButtons();
-        stopButtonAnimation();
-        const QString name = TxtNamePlyr->text();
-        if (TxtNamePlyr->shown() && !name.isEmpty() && name != QLatin1String("Put Your Name Here") &&
-            name != QLatin1String("Votre Nom Va Ici")) {
-            TxtNamePlyr->hide();
-            LblNamePlyr->show();
-        }
-    });
+        onMove(c, [this] { left_->plainButtons(); });
+    frame_->pointerOverEdges = [this] { left_->plainButtons(); };
     onMove(LabelBckColor2, [this] {
         for (Label* l : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblDifficulty[0], LblDifficulty[1],
                          LblChxLevel, LabelBxsize, LblTouch, LblSetColor, LblBoardColor, LblImageBacks,
@@ -91,12 +61,6 @@ void Form1::wireHover()
             libraryPicture(ImgHideOptions, false);
         });
     }
-
-    auto startAnimation = [this](const QString& owner) { game_.parts().buttonAnimation().start(owner); };
-    onMove(LblBegin, [startAnimation] { startAnimation(QStringLiteral("TazzleNow")); });
-    onMove(LblCongrats, [this] { stopButtonAnimation(); });
-    // Moving away from Begin stops the faces and puts the resting one back.
-    onLeave(LblBegin, [this] { stopButtonAnimation(); });
 }
 
 } // namespace tz

@@ -5,6 +5,7 @@
 #include "app/Form2.h"
 #include "app/Form3.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "app/StartWindowPanel.h"
 #include "app/WindowFramePanel.h"
 #include "app/core/StartupStages.h"
@@ -180,7 +181,7 @@ void Form1::play()
     game_.sound().startButtonTune(MusicContext::Tazzle);
     // The switch tells the truth: music the player switched off stays off, and the switch says so.
     state().music = game_.sound().MusicSwitchedOff.isEmpty() ? MusicSwitch::On : MusicSwitch::Off;
-    LblMusic->setToolTip(state().musicTooltip(lang));
+    left_->showMusicSwitch();
 
     startWindow_->giveWayToGameWindow();
     PictureTazzle->show();
@@ -189,9 +190,8 @@ void Form1::play()
     centreOnScreen();
     frame_->openGameWindow(big);
 
-    TxtNamePlyr->moveTw(160, 2640);
-    LblNamePlyr->moveTw(160, 2640);
-    withdrawSaveOffer();
+    left_->placeName();
+    left_->withdrawSaveOffer();
     game_.scores().warnIfUnkept();
     frame_->setTitle(
         pick(lang, "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "app/StartWindowPanel.h"
 #include "platform/Clock.h"
 #include "platform/ScreenInfo.h"
@@ -77,7 +78,7 @@ Image* FrmPeriod::animationTarget(const QString& target) const
 {
     Form1* f1 = game_.window<Form1>();
     if (target == QLatin1String("TazzleNow") && f1)
-        return f1->ImgBegin;
+        return &f1->leftPanel().beginFace();
     if (target == QLatin1String("OpenNow") && f1)
         return f1->startWindow().playFace();
     // The puzzle board's Begin and the update window's button, while their windows are loaded.

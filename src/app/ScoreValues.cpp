@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 
 namespace tz
 {
@@ -62,7 +63,7 @@ void addScoreValues(Game& game)
             const CampaignProgress p{parts[0].toInt(&okLevel), parts[1].toInt(&okScore)};
             if (!okLevel || !okScore || p.level < 1 || p.level > ScoreBook::Levels)
                 return false;
-            board->offerSave(g, p);
+            board->leftPanel().offerSave(g, p);
             return true;
         });
 }

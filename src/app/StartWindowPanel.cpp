@@ -3,6 +3,7 @@
 #include "app/Building.h"
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "app/WindowFramePanel.h"
 #include "app/core/Captions.h"
 #include "platform/Colors.h"
@@ -173,9 +174,7 @@ void StartWindowPanel::applyLanguage(qint16 languageFlag)
 
 QColor StartWindowPanel::schemeTextColour() const
 {
-    // The scenery keeps its text colour in the back colour of its holder on the left panel.
-    const Control* holder = window_.control(QStringLiteral("LblColorChoice"));
-    return holder ? holder->backColor() : TitleBlue;
+    return window_.leftPanel().schemeTextColour();
 }
 
 void StartWindowPanel::wireHover()

@@ -5,6 +5,7 @@
 #include "app/Form2.h"
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "scenery/core/TitleContrast.h"
 
 namespace tz
@@ -108,9 +109,7 @@ void WindowFramePanel::openGameWindow(bool largeScreen)
         LblPeriodTtl->setForeColor(scenery::readableOver(about->LblOVXyear->foreColor(),
                                                          scenery::barRowsUnderTitle(ImgTop->picture())));
     }
-    // The scenery's button picture, which it keeps in its holder on the left panel.
-    if (const Control* holder = window_.control(QStringLiteral("ImgBtnChoice")))
-        ImgIcoTtl->takePicture(*holder);
+    ImgIcoTtl->takePicture(window_.leftPanel().schemeFace());
 }
 
 void WindowFramePanel::fitWindowWidth(const Places& places)

@@ -4,11 +4,11 @@
 
 #include "app/Form2.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "app/WindowFramePanel.h"
 #include "platform/Texts.h"
 #include "puzzle/FormPuzzBoard.h"
 #include "puzzle/core/PuzzleBoardRules.h"
-#include <QLineEdit>
 #include <algorithm>
 
 namespace tz
@@ -25,8 +25,9 @@ PuzzleEntryPanel::PuzzleEntryPanel(Game& game, Form1& board, PuzzleProgram& prog
         else if (otherListClick_)
             otherListClick_();
     };
-    otherBegin_ = board_.LblBegin->onClick;
-    board_.LblBegin->onClick = [this] {
+    Label& begin = board_.leftPanel().beginButton();
+    otherBegin_ = begin.onClick;
+    begin.onClick = [this] {
         if (puzzleChosen())
             beginClicked();
         else if (otherBegin_)
@@ -47,6 +48,8 @@ bool PuzzleEntryPanel::gameRunning() const
 void PuzzleEntryPanel::playPuzzleClicked()
 {
     Form1& f = board_;
+    LeftPanel& left = f.leftPanel();
+    using Line = LeftPanel::Line;
     const qint16 lang = game_.state.LanguageFlag;
     const NoticeScheme scheme = NoticeFade::randomScheme(game_.random());
     f.LblPlayPuzz->setEnabled(false);
@@ -55,29 +58,27 @@ void PuzzleEntryPanel::playPuzzleClicked()
     if (gameRunning()) {
         f.ShowNotice(scheme, pick(lang, "Level not over - click End first", "non-terminé - click FIN avant"),
                      puzzleEntryRefusal(f.ActiveGameTag(), lang));
-        f.LblQuit->setBold(true);
+        left.pointAtQuit();
         f.LblPlayPuzz->setEnabled(true);
         return;
     }
     if (f.notice().running())
         f.playEffect(QStringLiteral("ZelFrmz"));
-    const QString name = f.TxtNamePlyr->text();
-    const bool hasName = !name.isEmpty() && name != QLatin1String("Put Your Name Here") &&
-                         name != QLatin1String("Votre Nom Va Ici");
-    f.LblCongrats->setCaption(puzzleEntryCongrats(lang, hasName));
+    const QString name = left.typedName();
+    const bool hasName = !name.isEmpty() && !isNamePrompt(name);
+    left.show(Line::Congrats, puzzleEntryCongrats(lang, hasName));
     f.LblPix[1]->setToolTip({});
     f.LblPix[2]->setToolTip({});
-    f.LblSaver->setCaption(pick(lang, "Save", "Sauver"));
-    f.LblSaver->setToolTip({});
+    left.showPlainSave();
 
     game_.state.mainWindow.activeGame = ActiveGame::Puzzle;
     f.LblPlayTazzle->tag = game_.state.mainWindow.activeGameTag();
     f.Combo1->clear();
-    f.LblHazard->setCaption(pick(lang, "Points Lost", "Points Perdus"));
-    f.LblHazard->setToolTip(pick(lang, "Overall", "en Tout"));
-    f.LblBegin->setToolTip(pick(lang, "Play PUZZLE", "Jouer Casse-Tête"));
-    f.LblTazzle->setCaption(pick(lang, "PUZZLE", "CASSE-TÊTE"));
-    f.LblTazzle2->setCaption(pick(lang, "Mixer Game", "Mélangeur"));
+    left.show(Line::Hazard, pick(lang, "Points Lost", "Points Perdus"));
+    left.setTip(Line::Hazard, pick(lang, "Overall", "en Tout"));
+    left.beginButton().setToolTip(pick(lang, "Play PUZZLE", "Jouer Casse-Tête"));
+    left.show(Line::GameName, pick(lang, "PUZZLE", "CASSE-TÊTE"));
+    left.show(Line::GameState, pick(lang, "Mixer Game", "Mélangeur"));
     f.frame().setTitle(pick(lang, "Orvanto PUZZLE mixer - Re-assemble your choice of picture and pieces",
                             "Orvanto CASSE-TÊTE mélangeur - Assembler votre choix d'image et de pièces"));
     f.LblChxLevel->setCaption(pick(lang, "Number of Pieces", "Nombre de Pièces"));
@@ -97,12 +98,12 @@ void PuzzleEntryPanel::playPuzzleClicked()
     // The puzzle board opens with the pieces the player saw here.
     program_.board.level = std::clamp(grid.rows - 2, 1, PuzzleLevels);
     // The main board shows the square of the rows, as its list offers square grids only.
-    f.Lblevel->setCaption(piecesText(grid.rows * grid.rows, lang));
-    f.LblGrade->setCaption(pick(lang, "to assemble", "pour assembler"));
-    f.LblGrade->setToolTip({});
+    left.show(Line::Level, piecesText(grid.rows * grid.rows, lang));
+    left.show(Line::Grade, pick(lang, "to assemble", "pour assembler"));
+    left.setTip(Line::Grade, {});
     f.ShowNotice(scheme, pick(lang, "Choose Number of Pieces", "Choisir Nombre de Pièces"));
 
-    f.LblBegin->setEnabled(true);
+    left.beginButton().setEnabled(true);
     f.LblPlayPuzz->setUnderline(true);
     f.LblPlayPairs->setUnderline(false);
     f.LblPlayTazzle->setUnderline(false);
@@ -127,7 +128,7 @@ void PuzzleEntryPanel::pieceListClicked()
     program_.PuzzleColumns = n;
     program_.PuzzleRows = n;
     program_.board.level = index + 1;
-    f.Lblevel->setCaption(piecesText(n * n, lang));
+    f.leftPanel().show(LeftPanel::Line::Level, piecesText(n * n, lang));
     storedListText_ = f.Combo1->itemText(index);
     f.Combo1->tag = storedListText_;
     f.ShowNotice(
@@ -143,23 +144,20 @@ void PuzzleEntryPanel::pieceListClicked()
 void PuzzleEntryPanel::beginClicked()
 {
     Form1& f = board_;
-    const QString name = f.TxtNamePlyr->text();
-    if (name.isEmpty() || name == QLatin1String("Put Your Name Here") ||
-        name == QLatin1String("Votre Nom Va Ici")) {
-        f.LblNamePlyr->hide();
-        f.TxtNamePlyr->show();
+    LeftPanel& left = f.leftPanel();
+    const QString name = left.typedName();
+    if (name.isEmpty() || isNamePrompt(name)) {
+        left.askForName();
         f.playEffect(QStringLiteral("ZelPTYBox1"));
-        f.TxtNamePlyr->editor()->selectAll();
-        f.TxtNamePlyr->editor()->setFocus();
         return;
     }
     // The name goes with the player to the puzzle board and back.
     game_.state.PlayerName = name.left(20);
-    f.LblBegin->setEnabled(false);
+    left.beginButton().setEnabled(false);
     f.playEffect(puzzleBeginEffect(game_.random().draw(4)));
     // The puzzle board takes over: the main board closes and the board switch opens it.
     f.hide();
-    f.LblBegin->setEnabled(true);
+    left.beginButton().setEnabled(true);
     game_.window<Form2>()->setSwitchMarker(QStringLiteral("PuzzlePlaying"));
     game_.unload(QString::fromLatin1(Form1::WindowName));
 }

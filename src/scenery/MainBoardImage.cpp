@@ -10,6 +10,7 @@
 #include "platform/ui/Surface.h"
 #include "scenery/MainScenery.h"
 #include "scenery/core/BoardImage.h"
+#include "scenery/core/TitleContrast.h"
 
 namespace tz
 {
@@ -72,6 +73,14 @@ ImageMode modeOf(const QString& tag)
 void setRect(Control* c, const QRect& r)
 {
     c->setTwGeometry(r.left(), r.top(), r.width(), r.height());
+}
+
+// The plain border round a board image with no frame: black, or white on a boxes frame too dark
+// for black to read on.
+QColor plainBorderOn(const QColor& frame)
+{
+    const QColor black(Qt::black), white(Qt::white);
+    return scenery::contrastRatio(black, frame) >= scenery::contrastRatio(white, frame) ? black : white;
 }
 
 } // namespace
@@ -142,6 +151,7 @@ void MainScenery::boardFrameCommand()
     const Layout l = layoutOf(game_, *f);
     Image* frame = board_.ImgTubex;
     Shape* plate = board_.ShapeCenter;
+    board_.ImgBckPic->setBorderStyle(Image::BorderStyle::None);
     ctl("LblBoardBorder").setEnabled(false);
     frame->tag.clear();
     plate->tag.clear();
@@ -237,6 +247,11 @@ void MainScenery::boardFrameCommand()
             plate->setBorder(dress.textColour, 1);
         else if (plate->backColor() == dress.textColour)
             plate->setBorder(dress.accentColour, 1);
+    }
+    // A board image with neither frame nor plate round it gets a plain line of its own.
+    if (!frame->shown() && !plate->shown() && (mode == ImageMode::One || mode == ImageMode::Two)) {
+        board_.ImgBckPic->setBorderColor(plainBorderOn(ctl("FrameBoxes").backColor()));
+        board_.ImgBckPic->setBorderStyle(Image::BorderStyle::Single);
     }
     if (!frame->tag.isEmpty())
         frame->setLibraryPicture(

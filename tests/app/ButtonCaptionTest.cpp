@@ -1,13 +1,13 @@
 // Button captions stay readable on every face of every scenery, resting or playing under the
 // pointer: the caption's painted pixels stand out from the face beneath them.
-#include "ScenarioRunner.h"
+#include "ScriptRunner.h"
 #include "app/Form1.h"
+#include "app/LeftPanel.h"
 #include "platform/ui/Label.h"
 #include "scenery/core/TitleContrast.h"
 
 #include <gtest/gtest.h>
 
-#include <QTextStream>
 #include <algorithm>
 
 using namespace tz;
@@ -45,29 +45,17 @@ double legibility(Label* caption)
     return contrasts[contrasts.size() * 9 / 10];
 }
 
-struct Runner {
-    QString output;
-    QTextStream out{&output};
-    ScenarioRunner runner{out};
-
-    void play(const QStringList& lines)
-    {
-        for (const QString& line : lines) {
-            QString error;
-            ASSERT_TRUE(runner.execute(line, error)) << qPrintable(line + ": " + error);
-        }
-    }
-};
-
 } // namespace
 
 TEST(ButtonCaptions, BeginReadsOnEveryFaceOfEveryScenery)
 {
-    Runner r;
+    ScriptRunner r;
     r.play(
         {"screen 1280 800", "start", "advance 15000", "click Form1.Option1Agree", "click Form1.LblLtsPlay"});
     Form1* board = r.runner.game()->window<Form1>();
     ASSERT_NE(board, nullptr);
+    Label* begin = &board->leftPanel().beginButton();
+    const Image& beginFace = board->leftPanel().beginFace();
     // Families 1..7 (white, orange, gold, pink, purple, green, blue); the fourth draw picks the
     // face variant, the last one of the six animations.
     for (int family = 1; family <= 7; ++family) {
@@ -75,12 +63,11 @@ TEST(ButtonCaptions, BeginReadsOnEveryFaceOfEveryScenery)
             SCOPED_TRACE(QStringLiteral("family %1, faces %2").arg(family).arg(face).toStdString());
             r.play({QStringLiteral("random %1 1 1 %2 1 1 %2").arg(family).arg(face),
                     "click Form1.LblSetColor", "hover Form1.LabelBckColor 2050 980"});
-            EXPECT_GE(legibility(board->LblBegin), 3.0)
-                << "resting face " << qPrintable(board->ImgBegin->pictureName());
+            EXPECT_GE(legibility(begin), 3.0) << "resting face " << qPrintable(beginFace.pictureName());
             r.play({"hover Form1.LblBegin"});
             for (int frame = 1; frame <= 4; ++frame) {
                 r.play({"advance 80"});
-                EXPECT_GE(legibility(board->LblBegin), 3.0) << qPrintable(board->ImgBegin->pictureName());
+                EXPECT_GE(legibility(begin), 3.0) << qPrintable(beginFace.pictureName());
             }
         }
     }
@@ -92,7 +79,7 @@ TEST(ButtonCaptions, TheGameWindowsTitleReadsOverItsBarAfterPlay)
 {
     for (int family = 1; family <= 7; ++family) {
         SCOPED_TRACE(QStringLiteral("first draws %1").arg(family).toStdString());
-        Runner r;
+        ScriptRunner r;
         r.play({"screen 1280 800", QStringLiteral("random %1 %1 %1 %1 %1 %1 %1 %1").arg(family), "start",
                 "advance 15000", "click Form1.Option1Agree", "click Form1.LblLtsPlay", "advance 3000"});
         Form1* board = r.runner.game()->window<Form1>();

@@ -4,15 +4,12 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "match/core/Dealing.h"
 #include "match/core/PairsRules.h"
 #include "media/ItemStore.h"
 #include "platform/Texts.h"
-#include "platform/Twips.h"
 #include "platform/ui/Picture.h"
-
-#include <QFontMetrics>
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -80,18 +77,19 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
     LblScore = new Label(f_.FrameTazzle, QStringLiteral("LblScore"));
     LblScore->setTwGeometry(1300, 2400, 1000, 240);
     LblScore->setFontSpec(QStringLiteral("Arial"), 8.25, true);
-    LblScore->setForeColor(f_.LblPoints->foreColor());
+    LblScore->setForeColor(f_.leftPanel().pointsColour());
     LblScore->setAlign(Label::Align::Right);
     LblScore->setCaption(QStringLiteral("0"));
 
     f_.LblPlayTazzle->onClick = [this] { gameClicked(MatchGame::Tazzle); };
     f_.LblPlayPairs->onClick = [this] { gameClicked(MatchGame::Pairs); };
     f_.Combo1->onClick = [this] { listClicked(); };
-    f_.LblBegin->onClick = [this] { beginClicked(); };
+    Label& begin = f_.leftPanel().beginButton();
+    begin.onClick = [this] { beginClicked(); };
     // Begin stays switched off while a level runs; its caption dims to a pale blue that still reads on the
     // blue face (plain grey vanished into it).
-    f_.LblBegin->setDisabledForeColor(QColor(0xC8, 0xD8, 0xF2));
-    f_.LblQuit->onClick = [this] { quitClicked(); };
+    begin.setDisabledForeColor(QColor(0xC8, 0xD8, 0xF2));
+    f_.leftPanel().onQuit([this] { quitClicked(); });
     for (int i = 0; i < 3; ++i)
         f_.ImgBxsize[i]->onClick = [this, i] { sizeClicked(i); };
     f_.LabelBxsizex->onClick = [this] { markerClicked(); };
@@ -99,12 +97,10 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
         f_.LblTouching[i]->onClick = [this, i] { touchingClicked(i); };
     f_.LblPix[1]->onClick = [this] { setClicked(1); };
     f_.LblPix[2]->onClick = [this] { setClicked(2); };
-    f_.LblShowOptions->onClick = [this] { showOptions(true); };
+    f_.leftPanel().onShowOptions([this] { showOptions(true); });
     f_.ImgHideOptions->onClick = [this] { showOptions(false); };
-    f_.LblNamePlyr->onClick = [this] { nameLabelClicked(); };
-    f_.TxtNamePlyr->onChange = [this] { nameChanged(); };
-    f_.TxtNamePlyr->onLeave = [this] { nameLeft(); };
-    fitHazardRow();
+    f_.leftPanel().onNameLabel([this] { nameLabelClicked(); });
+    f_.leftPanel().fitHazardRow();
     addValues();
 }
 
@@ -118,7 +114,7 @@ QString MatchBoardPanel::backFaceName()
 void MatchBoardPanel::SetUpBoard()
 {
     Random& random = game_.random();
-    if (f_.LblColorChoice->tag == QLatin1String("DO"))
+    if (f_.leftPanel().schemeUndressed())
         game_.request(QStringLiteral("scenery: button scheme"));
 
     int& size = session_.BoxSize;
@@ -155,7 +151,8 @@ void MatchBoardPanel::SetUpBoard()
     if (!session_.state.running)
         session_.state.board.reset(session_.CurrentLevel > 0 ? session_.CurrentLevel : level);
     if (!session_.state.running)
-        f_.Lblevel->setCaption(pick(game_.state.LanguageFlag, "LEVEL ", "NIVEAU ") + QString::number(level));
+        f_.leftPanel().show(LeftPanel::Line::Level,
+                            pick(game_.state.LanguageFlag, "LEVEL ", "NIVEAU ") + QString::number(level));
     const Words text = levelText(level);
     f_.Combo1->setText(text.in(game_.state.LanguageFlag));
     f_.Combo1->tag = f_.Combo1->text();
@@ -210,29 +207,20 @@ void MatchBoardPanel::markTouching()
     f_.LblTouching[1]->setBold(session_.spaced);
 }
 
-bool MatchBoardPanel::namePromptShown() const
-{
-    const QString name = f_.TxtNamePlyr->text().trimmed();
-    return name.isEmpty() || name == QLatin1String("Put Your Name Here") ||
-           name == QLatin1String("Votre Nom Va Ici");
-}
-
 void MatchBoardPanel::beginClicked()
 {
     const qint16 lang = game_.state.LanguageFlag;
-    if (namePromptShown()) {
-        f_.LblNamePlyr->hide();
-        f_.TxtNamePlyr->show();
+    LeftPanel& left = f_.leftPanel();
+    if (left.namePromptShown()) {
+        left.askForName();
         f_.playEffect(QStringLiteral("ZelPTYBox1"));
-        f_.TxtNamePlyr->editor()->setFocus();
-        f_.TxtNamePlyr->editor()->selectAll();
         return;
     }
     if (f_.ActiveGameTag() == QLatin1String("Puzzle")) {
         game_.request(QStringLiteral("puzzle board: open"));
         return;
     }
-    f_.LblBegin->setEnabled(false);
+    left.beginButton().setEnabled(false);
     session_.choose(f_.ActiveGameTag() == QLatin1String("Paires") ? MatchGame::Pairs : MatchGame::Tazzle);
     session_.setEasy(game_.state.mainWindow.difficulty == Difficulty::Easy);
     stopHint();
@@ -248,10 +236,10 @@ void MatchBoardPanel::beginClicked()
 
     const MatchSession::BeginOutcome out = session_.begin();
     f_.playEffect(out.effect);
-    f_.withdrawSaveOffer();
-    f_.LblQuit->setToolTip(pick(lang, "Quit Level", "de Niveau"));
+    left.withdrawSaveOffer();
+    left.setQuitTip(pick(lang, "Quit Level", "de Niveau"));
     setLevelRunning(true);
-    f_.LblBegin->tag = QStringLiteral("initiated");
+    left.beginButton().tag = QStringLiteral("initiated");
     f_.LblPix[1]->setUnderline(session_.ImageSet == 1 || session_.ImageSet == 3);
     f_.LblPix[2]->setUnderline(session_.ImageSet == 2 || session_.ImageSet == 4);
     placeMarker();
@@ -267,7 +255,7 @@ void MatchBoardPanel::beginClicked()
     }
     showTexts();
     LayOutBoxes();
-    f_.LblBegin->tag.clear();
+    left.beginButton().tag.clear();
 }
 
 void MatchBoardPanel::quitClicked()
@@ -279,9 +267,9 @@ void MatchBoardPanel::quitClicked()
     session_.cancel();
     f_.LblNoAllow->hide();
     setLevelRunning(false);
-    f_.LblBegin->setCaption(pick(lang, "BEGIN", "Débuter"));
-    f_.LblBegin->setEnabled(false);
-    f_.LblQuit->setBold(false);
+    f_.leftPanel().beginButton().setCaption(pick(lang, "BEGIN", "Débuter"));
+    f_.leftPanel().beginButton().setEnabled(false);
+    f_.leftPanel().plainQuit();
     stopHint();
     showTexts();
     f_.ShowNotice(NoticeScheme::Red, pairs ? pick(lang, "Pairs canceled", "Paires annuler")
@@ -297,7 +285,7 @@ void MatchBoardPanel::boxClicked(int box)
     const bool wasInitiated = session_.state.initiated;
     const ClickOutcome o = session_.click(box);
     if (wasInitiated)
-        f_.LblBegin->tag.clear();
+        f_.leftPanel().beginButton().tag.clear();
     applyOutcome(o);
 }
 
@@ -343,15 +331,15 @@ void MatchBoardPanel::levelEnded()
 {
     const qint16 lang = game_.state.LanguageFlag;
     setLevelRunning(false);
-    f_.LblBegin->setCaption(pick(lang, "BEGIN", "Débuter"));
-    f_.LblBegin->setEnabled(true);
+    f_.leftPanel().beginButton().setCaption(pick(lang, "BEGIN", "Débuter"));
+    f_.leftPanel().beginButton().setEnabled(true);
     stopHint();
     for (int i = 1; i <= session_.state.board.boxCount; ++i)
         showBox(i);
     showTexts();
     const MatchSession::LevelResult& r = session_.lastResult();
     if (r.ending == MatchSession::Ending::Passed)
-        f_.offerSave(session_.game(), session_.campaign());
+        f_.leftPanel().offerSave(session_.game(), session_.campaign());
     if (Form2* about = game_.window<Form2>())
         about->showFromMainBoard();
 }
@@ -435,53 +423,29 @@ void MatchBoardPanel::showTexts()
     const qint16 lang = game_.state.LanguageFlag;
     const BoardTexts& t = session_.state.texts;
     textsShown_ = true;
-    auto show = [lang](Label* l, const Words& w) {
+    LeftPanel& left = f_.leftPanel();
+    using Line = LeftPanel::Line;
+    auto show = [lang, &left](Line l, const Words& w) {
         if (!w.isEmpty())
-            l->setCaption(w.in(lang));
+            left.show(l, w.in(lang));
     };
-    show(f_.LblCongrats, t.congrats);
-    f_.LblCongrats->setVisible(t.congratsVisible);
-    show(f_.Lblnewpts, t.newPoints);
-    show(f_.Lblmisses, t.misses);
-    show(f_.LblStrikes, t.strikes);
-    show(f_.LblHazard, t.hazard);
+    show(Line::Congrats, t.congrats);
+    left.showCongrats(t.congratsVisible);
+    show(Line::NewPoints, t.newPoints);
+    show(Line::Misses, t.misses);
+    show(Line::Strikes, t.strikes);
+    show(Line::Hazard, t.hazard);
     if (!t.hazardTip.isEmpty())
-        f_.LblHazard->setToolTip(t.hazardTip.in(lang));
-    show(f_.LblGrade, t.grade);
-    show(f_.Lblevel, t.level);
-    show(f_.LblTazzle, t.gameName);
-    show(f_.LblTazzle2, t.gameState);
+        left.setTip(Line::Hazard, t.hazardTip.in(lang));
+    show(Line::Grade, t.grade);
+    show(Line::Level, t.level);
+    show(Line::GameName, t.gameName);
+    show(Line::GameState, t.gameState);
     if (!t.points.isEmpty())
-        f_.LblPoints->setCaption(t.points);
+        left.show(Line::Points, t.points);
     if (!t.score.isEmpty())
         LblScore->setCaption(t.score);
-    fitHazardRow();
-}
-
-void MatchBoardPanel::fitHazardRow()
-{
-    // The hazard count and the grade share one line ("Perdu 128 Points", "Besoin 500 pts"): the grade keeps
-    // to the right edge of the score column, the count takes the room left of it and steps its type down
-    // when even that is short.
-    constexpr int RowLeft = 200, RowRight = 2300, Gap = 60, GradeMinWidth = 1000;
-    constexpr double TypeSize = 8.25, SmallestType = 6.0;
-    Label* grade = f_.LblGrade;
-    Label* hazard = f_.LblHazard;
-    const int gradeText = pxToTwips(QFontMetrics(grade->font()).horizontalAdvance(grade->caption()) + 2);
-    const int gradeWidth = std::max(GradeMinWidth, gradeText);
-    grade->setAlign(Label::Align::Right);
-    grade->setTwGeometry(RowRight - gradeWidth, grade->twTop(), gradeWidth, grade->twHeight());
-    const int room = RowRight - gradeWidth - Gap - RowLeft;
-    hazard->setTwGeometry(RowLeft, hazard->twTop(), room, hazard->twHeight());
-    QFont type = hazard->font();
-    double size = TypeSize;
-    type.setPointSizeF(size);
-    while (size > SmallestType &&
-           pxToTwips(QFontMetrics(type).horizontalAdvance(hazard->caption()) + 2) > room) {
-        size -= 0.25;
-        type.setPointSizeF(size);
-    }
-    hazard->setFont(type);
+    left.fitHazardRow();
 }
 
 void MatchBoardPanel::applyLanguage(qint16 lang)
@@ -489,7 +453,7 @@ void MatchBoardPanel::applyLanguage(qint16 lang)
     if (textsShown_)
         showTexts();
     else
-        fitHazardRow();
+        f_.leftPanel().fitHazardRow();
     for (int i = 1; i <= session_.state.board.boxCount; ++i)
         ImgFlip[i]->setToolTip(session_.state.board.tooltip[i].in(lang));
 }
@@ -497,7 +461,7 @@ void MatchBoardPanel::applyLanguage(qint16 lang)
 void MatchBoardPanel::setLevelRunning(bool running)
 {
     game_.state.mainWindow.levelRunning = running;
-    f_.LblCongrats->tag = running ? QString() : QStringLiteral("done");
+    f_.leftPanel().showLevelRunning(running);
 }
 
 void MatchBoardPanel::windowUnloading()
@@ -567,7 +531,7 @@ void MatchBoardPanel::hintTick()
     }
     if (hintBlink_ == 0) {
         const Image* b = ImgFlip[box];
-        ShapePixOne->setBackColor(f_.LblColorChoice->foreColor());
+        ShapePixOne->setBackColor(f_.leftPanel().schemeHintColour());
         ShapePixOne->setTransparent(false);
         ShapePixOne->moveTw(b->twLeft() + b->twWidth() / 2 - 60, b->twTop() + b->twHeight() / 2 - 60);
         ShapePixOne->raise();

@@ -68,21 +68,17 @@ class MatchBoardPanel : public QObject, public WindowPanel
     void touchingClicked(int index);
     void setClicked(int label);
     void nameLabelClicked();
-    void nameChanged();
-    void nameLeft();
 
     // Showing the state
     void showBox(int box);
     QImage boxFace(int box) const;
     void showTexts();
-    void fitHazardRow();
     void applyOutcome(const ClickOutcome& o);
     void levelEnded();
     void readyIfInitiated();
     void placeMarker();
     void markTouching();
     void refuse(const char* en, const char* fr);
-    bool namePromptShown() const;
 
     void addValues();
     void setLevelRunning(bool running);

@@ -2,13 +2,12 @@
 // the box sizes, touching, and showing or hiding the options panel.
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
 #include "app/WindowFramePanel.h"
 #include "match/core/Dealing.h"
 #include "match/ui/MatchBoardPanel.h"
 #include "platform/Texts.h"
 #include "platform/ui/Picture.h"
-
-#include <QLineEdit>
 
 namespace tz
 {
@@ -48,30 +47,34 @@ void MatchBoardPanel::gameClicked(MatchGame game)
         f_.ShowNotice(NoticeFade::randomScheme(game_.random()),
                       pick(lang, "Level not over - click End first", "non-terminé - click FIN avant"),
                       pick(lang, en, fr));
-        f_.LblQuit->setBold(true);
+        f_.leftPanel().pointAtQuit();
         button->setEnabled(true);
         return;
     }
-    const bool prompt = namePromptShown();
+    LeftPanel& left = f_.leftPanel();
+    using Line = LeftPanel::Line;
+    const bool prompt = left.namePromptShown();
     if (pairs)
-        f_.LblCongrats->setCaption(
+        left.show(
+            Line::Congrats,
             prompt
                 ? pick(lang, "Insert your Name above then click on the Begin button to play a Pairs game",
                        "Inscrire votre Nom et faites un click sur le bouton Débuter pour jouer le jeu Paires")
                 : pick(lang, "Click on the Begin button above to start a game of Pairs when you are ready",
                        "Faites un click sur le bouton Débuter pour jouer le jeu Paires"));
     else
-        f_.LblCongrats->setCaption(
+        left.show(
+            Line::Congrats,
             prompt
                 ? pick(lang, "Insert your Name above then click on the Begin button to play a Tazzle game",
                        "Inscrire votre Nom et faites un click sur le bouton Débuter pour jouer le jeu Tazzle")
                 : pick(lang, "Click on the Begin button above to start a game of Tazzle when you are ready",
                        "Faites un click sur le bouton Débuter pour jouer le jeu Tazzle"));
-    f_.LblCongrats->show();
+    left.showCongrats(true);
     session_.state.texts.congrats = {};
     f_.LblPix[1]->setToolTip(pairs ? QStringLiteral("x2") : QString());
     f_.LblPix[2]->setToolTip(pairs ? QStringLiteral("x2") : QString());
-    f_.withdrawSaveOffer();
+    left.withdrawSaveOffer();
     game_.state.mainWindow.activeGame = pairs ? ActiveGame::Pairs : ActiveGame::Tazzle;
     f_.LblPlayTazzle->tag = game_.state.mainWindow.activeGameTag();
     session_.choose(game);
@@ -79,15 +82,15 @@ void MatchBoardPanel::gameClicked(MatchGame game)
     f_.LblChxLevel->setToolTip(pick(lang, "# of Boxes", "# de Boites"));
     f_.Combo1->setToolTip(pick(lang, "# of Boxes", "# de Boites"));
 
-    f_.LblHazard->setCaption(pairs ? pick(lang, "Points Lost", "Points Perdus")
-                                   : pick(lang, "Hazards", "Risques"));
-    f_.LblHazard->setToolTip(pairs
-                                 ? pick(lang, "Overall", "en Tout")
-                                 : pick(lang, "many Hazards ends game", "trop de Risques termine la partie"));
-    f_.LblBegin->setToolTip(pairs ? pick(lang, "Play PAIRS", "Jouer PAIRES")
-                                  : pick(lang, "Play TAZZLE", "Jouer TAZZLE"));
-    f_.LblTazzle->setCaption(pairs ? pick(lang, "PAIRS", "PAIRES") : QStringLiteral("TAZZLE"));
-    f_.LblTazzle2->setCaption(pick(lang, "Match Game", "Jeu Assorti"));
+    left.show(Line::Hazard,
+              pairs ? pick(lang, "Points Lost", "Points Perdus") : pick(lang, "Hazards", "Risques"));
+    left.setTip(Line::Hazard,
+                pairs ? pick(lang, "Overall", "en Tout")
+                      : pick(lang, "many Hazards ends game", "trop de Risques termine la partie"));
+    left.beginButton().setToolTip(pairs ? pick(lang, "Play PAIRS", "Jouer PAIRES")
+                                        : pick(lang, "Play TAZZLE", "Jouer TAZZLE"));
+    left.show(Line::GameName, pairs ? pick(lang, "PAIRS", "PAIRES") : QStringLiteral("TAZZLE"));
+    left.show(Line::GameState, pick(lang, "Match Game", "Jeu Assorti"));
     f_.frame().setTitle(
         pairs
             ? pick(
@@ -100,12 +103,12 @@ void MatchBoardPanel::gameClicked(MatchGame game)
                    "Orvanto Jeu Assorti TAZZLE - Trouver des Boites Similaires sur clicks Consécutifs pour "
                    "Plus de Points"));
     const int level = std::max(session_.CurrentLevel, 1);
-    f_.Lblevel->setCaption(pick(lang, "LEVEL ", "NIVEAU ") + QString::number(level));
-    f_.LblGrade->setCaption(pick(lang, "Need 0 Points", "Besoin 0 pts"));
-    f_.LblGrade->setToolTip(pick(lang, "passing grade", "pour succès"));
-    fitHazardRow();
+    left.show(Line::Level, pick(lang, "LEVEL ", "NIVEAU ") + QString::number(level));
+    left.show(Line::Grade, pick(lang, "Need 0 Points", "Besoin 0 pts"));
+    left.setTip(Line::Grade, pick(lang, "passing grade", "pour succès"));
+    left.fitHazardRow();
     textsShown_ = false;
-    f_.LblBegin->setEnabled(true);
+    left.beginButton().setEnabled(true);
     f_.playEffect(QStringLiteral("ZelFrmz"));
     f_.LblPlayTazzle->setUnderline(!pairs);
     f_.LblPlayPairs->setUnderline(pairs);
@@ -140,8 +143,8 @@ void MatchBoardPanel::listClicked()
              "You may Select how many Boxes to Play with whenever the Difficulty setting is set to EASY",
              "Vous pouvez faire la Sélection de Boites à jouer aussi longtemps que le niveau de Difficulté "
              "est mise à FACILE"));
-    f_.Lblevel->setCaption(pick(lang, "LEVEL ", "NIVEAU ") +
-                           QString::number(std::max(session_.BoardLevel, 1)));
+    f_.leftPanel().show(LeftPanel::Line::Level,
+                        pick(lang, "LEVEL ", "NIVEAU ") + QString::number(std::max(session_.BoardLevel, 1)));
     f_.playEffect(QStringLiteral("ZelDscrd"));
     SetUpBoard();
 }
@@ -268,29 +271,8 @@ void MatchBoardPanel::nameLabelClicked()
 {
     if (session_.CurrentLevel != 0 && session_.state.running)
         return;
-    f_.LblNamePlyr->hide();
-    f_.TxtNamePlyr->show();
+    f_.leftPanel().askForName();
     f_.playEffect(QStringLiteral("ZelPTYBox1"));
-    f_.TxtNamePlyr->editor()->selectAll();
-    f_.TxtNamePlyr->editor()->setFocus();
-}
-
-void MatchBoardPanel::nameChanged()
-{
-    game_.state.PlayerName = f_.TxtNamePlyr->text();
-    f_.LblNamePlyr->setCaption(f_.TxtNamePlyr->text());
-}
-
-void MatchBoardPanel::nameLeft()
-{
-    if (namePromptShown()) {
-        f_.TxtNamePlyr->editor()->selectAll();
-        f_.TxtNamePlyr->show();
-        f_.TxtNamePlyr->editor()->setFocus();
-        return;
-    }
-    f_.TxtNamePlyr->hide();
-    f_.LblNamePlyr->show();
 }
 
 } // namespace tz

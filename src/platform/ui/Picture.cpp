@@ -1,11 +1,62 @@
 #include "platform/ui/Picture.h"
 
+#include "platform/Colors.h"
+
+#include <QPaintEngine>
 #include <QPainter>
+#include <cmath>
 
 namespace tz
 {
 
 Image::Image(QWidget* parent, const QString& name) : Control(parent, name) {}
+
+void Image::setBorderStyle(BorderStyle style)
+{
+    if (borderStyle_ == style)
+        return;
+    borderStyle_ = style;
+    update();
+}
+
+void Image::setBorderColor(const QColor& color)
+{
+    if (borderColor_ == color)
+        return;
+    borderColor_ = color;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent* e)
+{
+    Control::paintEvent(e);
+    if (borderStyle_ == BorderStyle::None || width() <= 0 || height() <= 0)
+        return;
+    // Four filled edges of whole device pixels: a stroked rectangle would straddle pixels and blur
+    // at fractional scales.
+    QPainter p(this);
+    // The ratio of the device really painted on (a snapshot may be finer than the screen).
+    const QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : this;
+    const qreal dpr = device ? device->devicePixelRatioF() : devicePixelRatioF();
+    const qreal line = std::max(1.0, std::round(dpr)) / dpr;
+    const qreal w = width(), h = height();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(0, 0, w, line), borderColor_);
+    p.fillRect(QRectF(0, h - line, w, line), borderColor_);
+    p.fillRect(QRectF(0, 0, line, h), borderColor_);
+    p.fillRect(QRectF(w - line, 0, line, h), borderColor_);
+}
+
+bool Image::readProperty(const QString& prop, QString& out) const
+{
+    if (prop == QLatin1String("borderstyle"))
+        out = borderStyle_ == BorderStyle::Single ? QStringLiteral("single") : QStringLiteral("none");
+    else if (prop == QLatin1String("bordercolor"))
+        out = bgrText(borderColor_);
+    else
+        return Control::readProperty(prop, out);
+    return true;
+}
 
 Panel::Panel(QWidget* parent, const QString& name) : Control(parent, name)
 {

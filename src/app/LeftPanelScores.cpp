@@ -1,10 +1,10 @@
 // The Scores, Learn and Save buttons of the left panel. The score board and the rules panel are
 // Form2's; the Save button keeps the DIFFICULT campaign in the score book.
-#include "app/Form1.h"
+#include "app/LeftPanel.h"
 
+#include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Game.h"
-#include "app/WindowFramePanel.h"
 #include "platform/Texts.h"
 #include "scores/ui/RulesPanel.h"
 #include "scores/ui/ScoreBoardPanel.h"
@@ -12,7 +12,7 @@
 namespace tz
 {
 
-void Form1::wireScores()
+void LeftPanel::wireScores()
 {
     LblHighScores->onClick = [this] {
         LblHighScores->setBold(false);
@@ -25,26 +25,32 @@ void Form1::wireScores()
     LblSaver->onClick = [this] { saveClicked(); };
 }
 
-void Form1::showSaveCaption()
+void LeftPanel::showSaveCaption()
 {
     const qint16 lang = game_.state.LanguageFlag;
     LblSaver->setCaption(game_.saveButton().caption(lang));
     LblSaver->setToolTip(game_.saveButton().tooltip(lang));
 }
 
-void Form1::offerSave(MatchGame game, CampaignProgress next)
+void LeftPanel::offerSave(MatchGame game, CampaignProgress next)
 {
     game_.saveButton().offer(game, next);
     showSaveCaption();
 }
 
-void Form1::withdrawSaveOffer()
+void LeftPanel::withdrawSaveOffer()
 {
     game_.saveButton().withdraw();
     showSaveCaption();
 }
 
-void Form1::saveClicked()
+void LeftPanel::showPlainSave()
+{
+    LblSaver->setCaption(pick(game_.state.LanguageFlag, "Save", "Sauver"));
+    LblSaver->setToolTip({});
+}
+
+void LeftPanel::saveClicked()
 {
     if (state().activeGame == ActiveGame::Puzzle)
         return;
@@ -53,7 +59,7 @@ void Form1::saveClicked()
     LblSaver->setEnabled(false);
     SaveButton& button = game_.saveButton();
     const SaveSituation situation{true, state().difficulty == Difficulty::Difficult, state().levelRunning,
-                                  frame_->infoLine()->twWidth() > 10000, lang};
+                                  window_.noticeLineWide(), lang};
     SaveAnswer answer = button.click(situation);
     NoticeScheme scheme = NoticeScheme::Blue;
     if (answer.kind == SaveAnswer::Kind::Save) {
@@ -66,8 +72,8 @@ void Form1::saveClicked()
         scheme = (r == 1 || r == 4 || r == 5) ? NoticeScheme::Black : NoticeScheme::Red;
     }
     if (!answer.notice.isEmpty())
-        ShowNotice(scheme, answer.notice, answer.info);
-    playEffect(QStringLiteral("ZelPTYBox2"));
+        window_.ShowNotice(scheme, answer.notice, answer.info);
+    window_.playEffect(QStringLiteral("ZelPTYBox2"));
     LblSaver->setEnabled(true);
 }
 
