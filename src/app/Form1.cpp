@@ -6,6 +6,7 @@
 #include "app/LeftPanel.h"
 #include "app/NoticeLine.h"
 #include "app/StartWindowPanel.h"
+#include "app/WindowFramePanel.h"
 #include "platform/Clock.h"
 #include "platform/Texts.h"
 
@@ -22,7 +23,9 @@ Form1::Form1(Game& game)
     registerTimer(timerSetupz_.get());
     timerSetupz_->onTick = [this] { setupTick(); };
 
-    buildTitleStrip();
+    auto frame = std::make_unique<WindowFramePanel>(game, *this, [this] { closing_->closeClicked(); });
+    frame_ = frame.get();
+    panels_.push_back(std::move(frame));
     auto startWindow = std::make_unique<StartWindowPanel>(game, *this, [this] { play(); });
     startWindow_ = startWindow.get();
     panels_.push_back(std::move(startWindow));
@@ -31,7 +34,7 @@ Form1::Form1(Game& game)
     left_ = left.get();
     panels_.push_back(std::move(left));
     buildOptionsPanel();
-    auto notice = std::make_unique<NoticeLine>(game, *this, LblNoAllow, Lblinfo,
+    auto notice = std::make_unique<NoticeLine>(game, *this, LblNoAllow, frame_->infoLine(),
                                                [this](const QString& effect) { playEffect(effect); });
     notice_ = notice.get();
     panels_.push_back(std::move(notice));
@@ -39,9 +42,8 @@ Form1::Form1(Game& game)
     closing_ = closing.get();
     panels_.push_back(std::move(closing));
     PictureTazzle->raise();
-    PicTopBrdr->raise();
+    frame_->raiseStrip();
 
-    ImgCloseWndw->onClick = [this] { closing_->closeClicked(); };
     LblDifficulty[0]->onClick = [this] { difficultyClicked(0); };
     LblDifficulty[1]->onClick = [this] { difficultyClicked(1); };
     LblPix[0]->onClick = [this] {
@@ -116,7 +118,7 @@ void Form1::playEffect(const QString& name)
 
 bool Form1::noticeLineWide() const
 {
-    return Lblinfo->twWidth() > 10000;
+    return frame_->infoLine()->twWidth() > 10000;
 }
 
 void Form1::ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText)

@@ -8,6 +8,7 @@
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
+#include "app/WindowFramePanel.h"
 #include "platform/Colors.h"
 
 namespace tz
@@ -36,9 +37,9 @@ void Form1::wireHover()
     for (Label* b : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblSetColor, LblBoardColor, LblImageBacks,
                      LblBoardBorder})
         onLeave(b, [b] { b->setBold(false); });
-    for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, ImgLeft, Lblinfo,
-                                                      PictureTile, ImgBottom})
+    for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, PictureTile})
         onMove(c, [this] { left_->plainButtons(); });
+    frame_->pointerOverEdges = [this] { left_->plainButtons(); };
     onMove(LabelBckColor2, [this] {
         for (Label* l : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblDifficulty[0], LblDifficulty[1],
                          LblChxLevel, LabelBxsize, LblTouch, LblSetColor, LblBoardColor, LblImageBacks,
@@ -50,14 +51,13 @@ void Form1::wireHover()
         if (FrmPeriod* lib = game_.window<FrmPeriod>())
             target->takePicture(lit ? *lib->ImgXoutB : *lib->ImgXoutA);
     };
-    onMove(ImgCloseWndw, [this, libraryPicture] { libraryPicture(ImgCloseWndw, true); });
     onMove(ImgHideOptions, [this, libraryPicture] { libraryPicture(ImgHideOptions, true); });
-    onLeave(ImgCloseWndw, [this, libraryPicture] { libraryPicture(ImgCloseWndw, false); });
     onLeave(ImgHideOptions, [this, libraryPicture] { libraryPicture(ImgHideOptions, false); });
-    for (Control* c : std::initializer_list<Control*>{ImgTop, ImgRight, LblPeriodTtl, FrameOptions,
-                                                      PictureTazzle, PictureTile}) {
+    // The window's two close boxes go out when the pointer is over the strip or the play area.
+    frame_->pointerOverStrip = [this, libraryPicture] { libraryPicture(ImgHideOptions, false); };
+    for (Control* c : std::initializer_list<Control*>{FrameOptions, PictureTazzle, PictureTile}) {
         onMove(c, [this, libraryPicture] {
-            libraryPicture(ImgCloseWndw, false);
+            frame_->putOutCloseBox();
             libraryPicture(ImgHideOptions, false);
         });
     }

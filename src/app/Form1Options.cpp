@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 
 #include "app/Game.h"
+#include "app/WindowFramePanel.h"
 #include "platform/Texts.h"
 
 namespace tz
@@ -17,7 +18,7 @@ void Form1::difficultyClicked(int index)
         return;
     }
     const QString explanation =
-        Lblinfo->twWidth() > 10000
+        frame_->infoLine()->twWidth() > 10000
             ? pick(lang,
                    "EASY for playing Freestyle where you may play any level you want right away --- "
                    "DIFFICULT where "

@@ -5,6 +5,7 @@
 #include "app/Form2.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
+#include "app/WindowFramePanel.h"
 #include "platform/Texts.h"
 #include "puzzle/FormPuzzBoard.h"
 #include "puzzle/core/PuzzleBoardRules.h"
@@ -52,8 +53,7 @@ void PuzzleEntryPanel::playPuzzleClicked()
     const qint16 lang = game_.state.LanguageFlag;
     const NoticeScheme scheme = NoticeFade::randomScheme(game_.random());
     f.LblPlayPuzz->setEnabled(false);
-    if (f.Lblinfo->shown() && !f.notice().running())
-        f.Lblinfo->hide();
+    f.notice().hideInfoLineIfIdle();
 
     if (gameRunning()) {
         f.ShowNotice(scheme, pick(lang, "Level not over - click End first", "non-terminé - click FIN avant"),
@@ -79,9 +79,8 @@ void PuzzleEntryPanel::playPuzzleClicked()
     left.beginButton().setToolTip(pick(lang, "Play PUZZLE", "Jouer Casse-Tête"));
     left.show(Line::GameName, pick(lang, "PUZZLE", "CASSE-TÊTE"));
     left.show(Line::GameState, pick(lang, "Mixer Game", "Mélangeur"));
-    f.LblPeriodTtl->setCaption(
-        pick(lang, "Orvanto PUZZLE mixer - Re-assemble your choice of picture and pieces",
-             "Orvanto CASSE-TÊTE mélangeur - Assembler votre choix d'image et de pièces"));
+    f.frame().setTitle(pick(lang, "Orvanto PUZZLE mixer - Re-assemble your choice of picture and pieces",
+                            "Orvanto CASSE-TÊTE mélangeur - Assembler votre choix d'image et de pièces"));
     f.LblChxLevel->setCaption(pick(lang, "Number of Pieces", "Nombre de Pièces"));
     f.LblChxLevel->setToolTip(pick(lang, "# of Pieces", "# de Pièces"));
     f.Combo1->setToolTip(f.LblChxLevel->toolTip());
