@@ -1,64 +1,38 @@
-// Pointer feedback on the main window: a button caption under the pointer turns bold and its
-// neighbours plain; backgrounds make captions plain again; the close boxes light up. Whatever the
-// pointer lights up it puts out again when it leaves, however fast it moves: a quick pointer may
-// never cross the background that would have made the caption plain.
+// Pointer feedback on the main window's frame: its backgrounds make the left panel's captions plain
+// again and put out the close boxes; the window's close box lights up under the pointer. The
+// panels light up their own buttons. Whatever the pointer lights up it puts out again when it
+// leaves, however fast it moves: a quick pointer may never cross the background that would have
+// made the caption plain.
 #include "app/Form1.h"
 
 #include "app/Building.h"
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
-#include "platform/Colors.h"
+#include "app/OptionsPanel.h"
 
 namespace tz
 {
 
-namespace
-{
-const auto onMove = building::alsoOnMove;
-const auto onLeave = building::alsoOnLeave;
-} // namespace
-
 void Form1::wireHover()
 {
-    const std::initializer_list<Label*> games = {LblPlayTazzle, LblPlayPairs, LblPlayPuzz};
-    for (Label* g : games) {
-        onMove(g, [this, g] {
-            g->setBold(true);
-            for (Label* other : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz}) {
-                if (other != g)
-                    other->setBold(false);
-            }
-        });
-    }
-    for (Label* b : {LblSetColor, LblBoardColor, LblImageBacks, LblBoardBorder})
-        onMove(b, [b] { b->setBold(true); });
-    for (Label* b : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblSetColor, LblBoardColor, LblImageBacks,
-                     LblBoardBorder})
-        onLeave(b, [b] { b->setBold(false); });
+    using building::alsoOnLeave;
+    using building::alsoOnMove;
     for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, ImgLeft, Lblinfo,
                                                       PictureTile, ImgBottom})
-        onMove(c, [this] { left_->plainButtons(); });
-    onMove(LabelBckColor2, [this] {
-        for (Label* l : {LblPlayTazzle, LblPlayPairs, LblPlayPuzz, LblDifficulty[0], LblDifficulty[1],
-                         LblChxLevel, LabelBxsize, LblTouch, LblSetColor, LblBoardColor, LblImageBacks,
-                         LblBoardBorder, LblPix[0], LblPix[1], LblPix[2]})
-            l->setBold(false);
-    });
+        alsoOnMove(c, [this] { left_->plainButtons(); });
 
-    auto libraryPicture = [this](Image* target, bool lit) {
+    auto closeBox = [this](bool lit) {
         if (FrmPeriod* lib = game_.window<FrmPeriod>())
-            target->takePicture(lit ? *lib->ImgXoutB : *lib->ImgXoutA);
+            lib->dressCloseBox(*ImgCloseWndw, lit);
     };
-    onMove(ImgCloseWndw, [this, libraryPicture] { libraryPicture(ImgCloseWndw, true); });
-    onMove(ImgHideOptions, [this, libraryPicture] { libraryPicture(ImgHideOptions, true); });
-    onLeave(ImgCloseWndw, [this, libraryPicture] { libraryPicture(ImgCloseWndw, false); });
-    onLeave(ImgHideOptions, [this, libraryPicture] { libraryPicture(ImgHideOptions, false); });
+    alsoOnMove(ImgCloseWndw, [closeBox] { closeBox(true); });
+    alsoOnLeave(ImgCloseWndw, [closeBox] { closeBox(false); });
     for (Control* c : std::initializer_list<Control*>{ImgTop, ImgRight, LblPeriodTtl, FrameOptions,
                                                       PictureTazzle, PictureTile}) {
-        onMove(c, [this, libraryPicture] {
-            libraryPicture(ImgCloseWndw, false);
-            libraryPicture(ImgHideOptions, false);
+        alsoOnMove(c, [this, closeBox] {
+            closeBox(false);
+            options_->putOutHideBox();
         });
     }
 }
