@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "media/ItemStore.h"
 #include "media/PictureTitles.h"
+#include "platform/Clock.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
 #include "platform/Twips.h"
@@ -16,7 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
-#include <QPainter>
+#include <QPointer>
 
 namespace tz
 {
@@ -70,6 +71,10 @@ FormPuzzShapes::FormPuzzShapes(Game& game, PuzzleProgram& program)
     LblPuzzComplete->hide();
 
     program_.pieceRecord = [this](int k) { return pieceRecord(k); };
+
+    backWait_ = std::make_unique<Timer>(game_.clock(), QStringLiteral("TimerBackWait"), BackWaitMs);
+    registerTimer(backWait_.get());
+    backWait_->onTick = [this] { dealOnPlainBack(); };
 }
 
 FormPuzzShapes::~FormPuzzShapes() = default;
@@ -77,6 +82,63 @@ FormPuzzShapes::~FormPuzzShapes() = default;
 void FormPuzzShapes::startPuzzle()
 {
     PuzzDrawPattern();
+    requestBack();
+}
+
+QSize FormPuzzShapes::playAreaPx() const
+{
+    return {twipsToPx(PicturePzzBrd->twWidth()), twipsToPx(PicturePzzBrd->twHeight())};
+}
+
+void FormPuzzShapes::requestBack()
+{
+    // The scenery's drawing job paints the back, at once or later; the deal follows it.
+    const quint64 request = ++backRequest_;
+    waitingForBack_ = true;
+    onPlainBack_ = false;
+    back_ = QImage();
+    backWait_->start();
+    QPointer<FormPuzzShapes> self(this);
+    game_.parts().puzzleBoardDressing().paintPlaySurface(playAreaPx(), [self, request](const QImage& back) {
+        if (self)
+            self->backArrived(request, back);
+    });
+}
+
+void FormPuzzShapes::backArrived(quint64 request, const QImage& back)
+{
+    if (closed_ || request != backRequest_)
+        return;
+    if (waitingForBack_) {
+        if (back.isNull()) {
+            // Nothing was painted: no use waiting.
+            dealOnPlainBack();
+            return;
+        }
+        waitingForBack_ = false;
+        backWait_->stop();
+        back_ = back;
+        DessinePzzBrd();
+        return;
+    }
+    if (!onPlainBack_ || back.isNull())
+        return;
+    // Late, after the deal: the painted back goes under the pieces as they lie.
+    onPlainBack_ = false;
+    back_ = back;
+    PicturePzzBrd->setBack(back_);
+    if (scrambler_)
+        FrameMasks->setPicture(QStringLiteral("ImgDosPropre"), back_);
+}
+
+void FormPuzzShapes::dealOnPlainBack()
+{
+    backWait_->stop();
+    if (closed_ || !waitingForBack_)
+        return;
+    waitingForBack_ = false;
+    onPlainBack_ = true;
+    back_ = PuzzleBoardDressing::plainBack(playAreaPx());
     DessinePzzBrd();
 }
 
@@ -168,19 +230,6 @@ void FormPuzzShapes::DessinePzzBrd()
         layOutScrambler();
         break;
     }
-}
-
-QImage FormPuzzShapes::boardBack(QSize px) const
-{
-    // The scenery's back of the board's play frame, tiled over the play area.
-    QImage back(px.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const FormPuzzBoard* board = game_.window<FormPuzzBoard>();
-    back.fill(board ? board->FrameBoxes->backColor() : QColor(0xDD, 0xE3, 0xEE));
-    if (board && !board->FrameBoxes->picture().isNull()) {
-        QPainter p(&back);
-        p.drawTiledPixmap(back.rect(), QPixmap::fromImage(board->FrameBoxes->picture()));
-    }
-    return back;
 }
 
 QColor FormPuzzShapes::borderColour() const
@@ -294,7 +343,7 @@ void FormPuzzShapes::cutJigsawPieces()
     for (size_t i = 0; i < jigsaw_.pieces.size(); ++i)
         setup.pieces.push_back(
             {jigsaw_.pieces[i].home, jigsaw_.pieces[i].size, jigsaw_.pieces[i].mask, dealt[i]});
-    setup.back = boardBack(area);
+    setup.back = back_;
     if (border_.shown)
         setup.border = border_.rect;
     setup.borderColour = borderColour();
@@ -331,8 +380,7 @@ void FormPuzzShapes::cutSquarePieces()
         const int y = random.draw(rangeY);
         setup.pieces.push_back({p.homeTwips, cell, QImage(), QPoint(x, y)});
     }
-    const QSize areaPx(twipsToPx(areaTw.width()), twipsToPx(areaTw.height()));
-    setup.back = boardBack(areaPx);
+    setup.back = back_;
     if (border_.shown)
         setup.border = QRect(twipsToPx(border_.rect.left()), twipsToPx(border_.rect.top()),
                              twipsToPx(border_.rect.width()), twipsToPx(border_.rect.height()));
@@ -370,14 +418,13 @@ void FormPuzzShapes::layOutScrambler()
     border_.offset = border_.rect.topLeft();
 
     // The whole picture waits under the cells, shown when they are all solved.
-    const QSize areaPx(twipsToPx(areaTw.width()), twipsToPx(areaTw.height()));
     PieceCanvas::Setup setup;
     setup.rules = DragRules::Mixer;
     setup.unitsPerPixel = TwipsPerPixel;
     setup.origin = border_.offset;
     setup.pictureUnits = QSize(cell.width() * grid.columns, cell.height() * grid.rows);
     setup.picture = program_.chosenPicture;
-    setup.back = boardBack(areaPx);
+    setup.back = back_;
     PicturePzzBrd->setPuzzle(setup);
 
     FrameMasks->setPicture(QStringLiteral("ImgDosPropre"), setup.back);
@@ -539,6 +586,9 @@ void FormPuzzShapes::unload()
 {
     program_.pieceRecord = nullptr;
     playing_ = false;
+    closed_ = true;
+    waitingForBack_ = false;
+    backWait_->stop();
     FormPuzzBoard* board = game_.window<FormPuzzBoard>();
     // Quitting, or going with the board: nothing more to do.
     if (game_.state.QuitFlag == QLatin1String("QuitAll") || !board) {

@@ -21,6 +21,7 @@ namespace tz
 {
 
 class Game;
+class Timer;
 class FormPuzzBoard;
 struct PuzzleProgram;
 
@@ -35,7 +36,8 @@ class FormPuzzShapes : public Form
     void unload() override;
 
     // Plays the puzzle the chooser handed over in the PuzzleProgram record (picture, grid, cut
-    // kind): places the surface beside the narrowed board, cuts, deals and lets the player play.
+    // kind): places the surface beside the narrowed board, asks the board's scenery for its back,
+    // and once the back is painted cuts, deals and lets the player play.
     void startPuzzle();
     // Places the surface beside the board, narrowed to a strip, and titles both.
     void PuzzDrawPattern();
@@ -44,6 +46,11 @@ class FormPuzzShapes : public Form
 
     bool playing() const { return playing_; }
     bool complete() const { return complete_; }
+    // Waiting for the scenery to paint the back before dealing.
+    bool waitingForBack() const { return waitingForBack_; }
+    // How long the surface waits for its back before it deals on a plain one: one retry period of
+    // the drawing jobs.
+    static constexpr int BackWaitMs = 3000;
 
     // Title bar
     Image* ImgTitleBar;
@@ -69,7 +76,11 @@ class FormPuzzShapes : public Form
     void handOverCompletion(std::optional<int> points);
     void closeClicked();
 
-    QImage boardBack(QSize px) const;
+    // The play area in pixels, the size of the back it deals on.
+    QSize playAreaPx() const;
+    void requestBack();
+    void backArrived(quint64 request, const QImage& back);
+    void dealOnPlainBack();
     QColor borderColour() const;
     QString pictureTitle() const;
     QString pictureCredit() const;
@@ -83,6 +94,15 @@ class FormPuzzShapes : public Form
     bool playing_ = false;
     bool complete_ = false;
     bool problem_ = false;
+    bool closed_ = false;
+    // The back the pieces are dealt on, and the request it answers: a back that answers an
+    // earlier request, or comes after the surface closed, is ignored.
+    QImage back_;
+    quint64 backRequest_ = 0;
+    bool waitingForBack_ = false;
+    // Dealt on the plain back; the scenery's back, coming late, takes its place.
+    bool onPlainBack_ = false;
+    std::unique_ptr<Timer> backWait_;
     // The cut pieces: jigsaw shapes or the squares of Mixer and Scrambler.
     JigsawCut jigsaw_;
     SquareCut squares_;

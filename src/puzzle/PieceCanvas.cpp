@@ -61,6 +61,13 @@ void PieceCanvas::setPuzzle(Setup setup)
     update();
 }
 
+void PieceCanvas::setBack(QImage back)
+{
+    setup_.back = std::move(back);
+    renderedDpr_ = 0;
+    update();
+}
+
 void PieceCanvas::raisePiece(int index)
 {
     if (model_)

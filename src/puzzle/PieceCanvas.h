@@ -41,6 +41,9 @@ class PieceCanvas : public Control
     };
     // Lays the pieces out; the puzzle is then played until finish() or clear().
     void setPuzzle(Setup setup);
+    // The board back behind the pieces, changed under them as they lie.
+    void setBack(QImage back);
+    const QImage& back() const { return setup_.back; }
     // Pieces brought to the front after dealing, in order (indexes from 0).
     void raisePiece(int index);
     void clear();

@@ -58,9 +58,12 @@ class RecordedPuzzleBoardDressing : public PuzzleBoardDressing
     explicit RecordedPuzzleBoardDressing(RequestLog& log) : log_(log) {}
     void dressBoard() override { log_.record(QStringLiteral("puzzle board: scenery")); }
     void prepareForPicture() override { log_.record(QStringLiteral("puzzle board: PuzzvaDessine")); }
-    void paintPlaySurface(QSize, std::function<void(const QImage&)>) override
+    // Without sceneries the surface still deals, on a plain back.
+    void paintPlaySurface(QSize pixels, std::function<void(const QImage&)> take) override
     {
         log_.record(QStringLiteral("puzzle board: play surface back"));
+        if (take)
+            take(plainBack(pixels));
     }
 
   private:
@@ -68,6 +71,13 @@ class RecordedPuzzleBoardDressing : public PuzzleBoardDressing
 };
 
 } // namespace
+
+QImage PuzzleBoardDressing::plainBack(QSize pixels)
+{
+    QImage back(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    back.fill(QColor(0xDD, 0xE3, 0xEE));
+    return back;
+}
 
 PartRequests::PartRequests(RequestLog& log)
     : rotation_(std::make_unique<RecordedRotation>(log)), scenery_(std::make_unique<RecordedScenery>(log)),

@@ -77,6 +77,9 @@ class PuzzleBoardDressing
     // The play surface wants its back: `take` gets the board's back tiled over that many pixels
     // as soon as it can be drawn (at once when the play surface's window is loaded).
     virtual void paintPlaySurface(QSize pixels, std::function<void(const QImage&)> take) = 0;
+
+    // The back a play surface deals on when no scenery paints one: the idle play frame's colour.
+    static QImage plainBack(QSize pixels);
 };
 
 // The parts the shell calls, each a recording stand-in until its part installs itself.
