@@ -24,13 +24,7 @@ void BoardScenery::refreshBackdrop()
     if (!b || !f)
         return;
     chooseBackdrop();
-    // The holder goes aside and its picture, or its colour, covers the screen.
-    b->picSource->hide();
-    b->picSource->setTwLeft(3000);
-    if (b->tag == QLatin1String("BacksNoTile") || b->picSource->pictureName().isEmpty())
-        b->PicBackdrop->fill(b->picSource->backColor());
-    else
-        b->PicBackdrop->tileFrom(*b->picSource);
+    paintBackdrop();
     // The backdrop shows from PLAY on; a dressing before that only prepares it.
     if (b->isHidden() && game_.state.mainWindow.playPressedThisRun)
         b->show();
@@ -39,6 +33,32 @@ void BoardScenery::refreshBackdrop()
     f->raise();
     windowsToFront();
 }
+
+void BoardScenery::paintBackdrop()
+{
+    Form3* b = game_.window<Form3>();
+    if (!b)
+        return;
+    // The holder goes aside and its picture, or its colour, covers the screen.
+    b->picSource->hide();
+    b->picSource->setTwLeft(3000);
+    if (b->tag == QLatin1String("BacksNoTile") || b->picSource->pictureName().isEmpty())
+        b->PicBackdrop->fill(b->picSource->backColor());
+    else
+        b->PicBackdrop->tileFrom(*b->picSource);
+}
+
+namespace
+{
+// Where a decoration waits to be laid out: below the screen, or left of it for box faces.
+void outOfSight(Image& star, const QString& kind, const Form3& backdrop)
+{
+    if (kind == QLatin1String("Backs"))
+        star.setTwLeft(-600);
+    else
+        star.setTwTop(backdrop.twHeight() + 100);
+}
+} // namespace
 
 void BoardScenery::chooseBackdrop()
 {
@@ -85,25 +105,34 @@ void BoardScenery::chooseBackdrop()
     const int sideTw = pxToTwips(c.decorationSide);
     for (int i = 1; i <= 24; ++i) {
         Image* star = b->newstar[i];
-        if (c.decorationKind == QLatin1String("Buttons")) {
+        if (c.decorationKind == QLatin1String("Buttons"))
             star->takePicture(ctl("ImgBtnChoice"));
-            star->setTwGeometry(star->twLeft(), b->twHeight() + 100, sideTw, sideTw);
-        } else if (c.decorationKind == QLatin1String("Backs")) {
+        else if (c.decorationKind == QLatin1String("Backs"))
             star->takePicture(*board_.ImgFlip0);
-            star->setTwGeometry(-600, star->twTop(), sideTw, sideTw);
-        } else {
+        else {
             const QString thumb = QStringLiteral("SMPUZ%1").arg(c.thumbnails.value(i - 1, i));
             // The main board's thumbnails are the picture chooser's, held in memory.
             const auto bytes = ItemStore::load(thumb);
             const QImage pic = bytes ? QImage::fromData(*bytes) : QImage();
             if (!pic.isNull())
                 star->setPicture(thumb, pic);
-            star->setTwGeometry(star->twLeft(), b->twHeight() + 100, sideTw, sideTw);
         }
+        star->resizeTw(sideTw, sideTw);
+        outOfSight(*star, c.decorationKind, *b);
         star->show();
         star->raise();
     }
-    switch (layoutAction(c.layout)) {
+    lastArrangement_.valid = false;
+    decorationLayout_ = layoutAction(c.layout);
+    layDecorations(*decorationLayout_);
+}
+
+void BoardScenery::layDecorations(LayoutAction action)
+{
+    Form3* b = game_.window<Form3>();
+    if (!b)
+        return;
+    switch (action) {
     case LayoutAction::Hide:
         for (int i = 1; i <= 24; ++i)
             b->newstar[i]->hide();
@@ -142,12 +171,18 @@ void BoardScenery::arrangePix()
     in.windowLeftTw = f->twLeft();
     in.windowTopTw = f->twTop();
     in.largeScreen = game_.state.LargeScreen == -1;
+    Arrangement record;
+    record.valid = true;
+    for (int i = 1; i <= 24; ++i)
+        record.given[size_t(i)] = d[size_t(i)].visible;
     arrange(game_.random(), in, backdropState, d);
     for (int i = 1; i <= 24; ++i) {
         Image* s = b->newstar[i];
         s->moveTw(pxToTwips(roundEven(d[size_t(i)].left)), pxToTwips(roundEven(d[size_t(i)].top)));
         s->setVisible(d[size_t(i)].visible);
+        record.left[size_t(i)] = d[size_t(i)].visible;
     }
+    lastArrangement_ = record;
 }
 
 void BoardScenery::showBackdropForPlay()
@@ -164,6 +199,46 @@ void BoardScenery::showBackdropForPlay()
     f->raise();
     if (b->newstar[1]->shown())
         arrangePix();
+}
+
+// ---- A new screen size ----------------------------------------------------------------------
+
+void BoardScenery::screenSizeChanged()
+{
+    if (!window())
+        return;
+    windowFollowsScreen();
+    backdropFollowsScreen();
+}
+
+void BoardScenery::backdropFollowsScreen()
+{
+    Form3* b = game_.window<Form3>();
+    if (!b)
+        return;
+    b->coverScreen();
+    // Until the first choice nothing is tiled: the holder waits, centred, behind the window.
+    if (!b->picSource->isHidden() || !decorationLayout_) {
+        b->update();
+        return;
+    }
+    paintBackdrop();
+    if (*decorationLayout_ == LayoutAction::Arrange) {
+        // The decorations the old margins took come back, unless something hid them since.
+        bool untouched = lastArrangement_.valid;
+        for (int i = 1; i <= 24 && untouched; ++i)
+            untouched = b->newstar[i]->shown() == lastArrangement_.left[size_t(i)];
+        for (int i = 1; i <= 24; ++i) {
+            Image* star = b->newstar[i];
+            if (untouched)
+                star->setVisible(lastArrangement_.given[size_t(i)]);
+            outOfSight(*star, b->picSource->tag, *b);
+        }
+        if (b->newstar[1]->shown() || untouched)
+            arrangePix();
+    } else
+        layDecorations(*decorationLayout_);
+    b->update();
 }
 
 } // namespace tz

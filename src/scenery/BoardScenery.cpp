@@ -3,6 +3,7 @@
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "platform/Clock.h"
+#include "platform/ScreenInfo.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Shape.h"
 #include "platform/ui/Surface.h"
@@ -22,9 +23,14 @@ BoardScenery::BoardScenery(Game& game, ExtractionBoard which, const QString& ret
         if (jobs_->retryTick())
             retryTimer_->start();
     };
+    screenWatch_ = QObject::connect(&ScreenInfo::watch(), &ScreenWatch::sizeChanged,
+                                    [this](QSize) { screenSizeChanged(); });
 }
 
-BoardScenery::~BoardScenery() = default;
+BoardScenery::~BoardScenery()
+{
+    QObject::disconnect(screenWatch_);
+}
 
 // ---- Reaching the board --------------------------------------------------------------------
 
@@ -305,6 +311,9 @@ void BoardScenery::makeSurfaces(Form& window, QWidget* tileParent)
         return s;
     };
     board_.window = &window;
+    // A window made again has no backdrop layout of its own until its first choice.
+    decorationLayout_.reset();
+    lastArrangement_ = {};
     board_.picSource = make(&window, "picSource");
     board_.picSource->setAutoSize(true);
     board_.OPBsource = make(&window, "OPBsource");

@@ -10,9 +10,12 @@
 #include "scenery/core/DrawingJobs.h"
 #include "scenery/core/SceneryTables.h"
 
+#include <QObject>
 #include <QPointer>
+#include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace tz
 {
@@ -121,6 +124,9 @@ class BoardScenery : public scenery::JobBoard
     virtual void windowsToFront() {}
     // The surfaces of a board: made once per window, hidden, moved out of sight when drawn.
     void makeSurfaces(Form& window, QWidget* tileParent);
+    // The screen changed size while the board's window is loaded: the window follows it first (the
+    // backdrop's decorations go round the window where it now stands).
+    virtual void windowFollowsScreen() {}
 
     Game& game_;
     SceneryBoard board_;
@@ -131,6 +137,22 @@ class BoardScenery : public scenery::JobBoard
 
   private:
     void chooseBackdrop();
+    // The backdrop's picture, its holder's tiled over the whole window (or its plain colour).
+    void paintBackdrop();
+    // The decorations laid out as the backdrop's layout says (hidden, arranged, or in a ring).
+    void layDecorations(scenery::LayoutAction action);
+    // A new screen size: the window, then the backdrop measured, painted and laid out again.
+    void screenSizeChanged();
+    void backdropFollowsScreen();
+    // The layout of this board's last backdrop choice; none before the first.
+    std::optional<scenery::LayoutAction> decorationLayout_;
+    // The decorations the last arrangement was given (shown) and those it left shown: a screen
+    // that changes size gives back the ones its margins took, unless something hid them since.
+    struct Arrangement {
+        bool valid = false;
+        std::array<bool, 25> given{}, left{};
+    } lastArrangement_;
+    QMetaObject::Connection screenWatch_;
     std::unique_ptr<Control> standIn_;
     std::unique_ptr<Shape> standInShape_;
     scenery::Variants ownSaved_;

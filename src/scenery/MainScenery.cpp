@@ -242,21 +242,47 @@ void MainScenery::applyScenery()
     runJobs();
 }
 
-void MainScenery::followScreen()
+bool MainScenery::followScreen()
 {
-    // The screen measured again: a layout made for the other size is laid out anew, the options
-    // panel by its own show or hide handler.
+    // The screen measured again: the parts placed by the screen's class follow a new class at once;
+    // the game window is laid out anew by the options panel's own show or hide handler, at once when
+    // it is open, else when PLAY opens it.
     Form1* f = form1();
     if (!f)
-        return;
+        return false;
     game_.state.LargeScreen = ScreenInfo::largeScreen(game_.state.LargeScreen);
     const QString layout = game_.state.largeScreen() ? QStringLiteral("True") : QStringLiteral("False");
-    if (ctl("ImgTube1").tag == layout)
-        return;
-    f->placeForScreen();
+    if (ctl("ImgTube1").tag != layout) {
+        f->placeForScreen();
+        layoutForScreenPending_ = true;
+    }
+    if (!layoutForScreenPending_ || !ctl("PictureTazzle").shown())
+        return false;
+    layoutForScreenPending_ = false;
     Control& handler = ctl("FrameOptions").shown() ? ctl("LblShowOptions") : ctl("ImgHideOptions");
     if (handler.onClick)
         handler.onClick();
+    return true;
+}
+
+void MainScenery::windowFollowsScreen()
+{
+    Form1* f = form1();
+    if (!f)
+        return;
+    const bool gameWindow = ctl("PictureTazzle").shown();
+    // The board surface has another width after a new layout: its back is tiled over it again.
+    if (followScreen())
+        tileBack();
+    // The game window stands in the middle of the screen, the start window a little above it.
+    f->centreOnScreen(gameWindow ? 0.0 : 0.21);
+}
+
+void MainScenery::arrangeBackdrop()
+{
+    if (followScreen())
+        tileBack();
+    showBackdropForPlay();
 }
 
 void MainScenery::dressChooser()

@@ -25,7 +25,7 @@ class MainScenery : public SceneryRequests, public BoardScenery
 
     // What the shell asks.
     void chooseRandomScenery() override { startupScenery(); }
-    void arrangeBackdrop() override { showBackdropForPlay(); }
+    void arrangeBackdrop() override;
     void dressFirstGame() override { prepareFirstGame(); }
 
     // Adds the scenery's own controls to the main window (surfaces, board image, frame, plate).
@@ -72,6 +72,7 @@ class MainScenery : public SceneryRequests, public BoardScenery
 
   protected:
     void tubeTiled() override;
+    void windowFollowsScreen() override;
     void windowsToFront() override;
 
   private:
@@ -83,7 +84,10 @@ class MainScenery : public SceneryRequests, public BoardScenery
     QString startupMarker_;
     void startWindowTakes(const QImage& tiled, const QString& name);
     void dressChooser();
-    void followScreen();
+    // The screen measured again; true when the game window was laid out for a new screen class.
+    bool followScreen();
+    // A class change seen while the start window showed, laid out when the game window opens.
+    bool layoutForScreenPending_ = false;
     void finishFirstGame();
     void defineValues();
 };
