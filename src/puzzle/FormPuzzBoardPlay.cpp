@@ -128,9 +128,12 @@ void FormPuzzBoard::pieceListClicked()
                        "que choisi");
     ShowNotice(NoticeScheme::Black, pick(lang, "Puzzle Pieces to Play with", "Pièces de Puzzle à Jouer"),
                info);
-    applyLevel(index + 1, true);
     game_.sound().playEffect(QStringLiteral("ZelDscrd"));
     Combo1->setEnabled(true);
+    // A new face for the tiles, but not over the picture of a puzzle just finished.
+    if (!program_.complete)
+        game_.parts().puzzleBoardDressing().drawTileFace();
+    applyLevel(index + 1, true);
 }
 
 void FormPuzzBoard::applyLevel(int level, bool fromList)

@@ -255,6 +255,26 @@ void BoardScenery::dressSideBars()
     }
 }
 
+void BoardScenery::takeFace(const BoxFace& face)
+{
+    if (!board_.ImgFlip0)
+        return;
+    FrmPeriod* lib = library();
+    if (face.isButtonFace()) {
+        const int index = face.picture.mid(8, face.picture.size() - 9).toInt();
+        if (lib && lib->buttonFace(index))
+            board_.ImgFlip0->takePicture(*lib->buttonFace(index));
+    } else {
+        board_.ImgFlip0->setLibraryPicture(face.picture);
+        forEach({"ImgBxsize(0)", "ImgBxsize(1)", "ImgBxsize(2)"},
+                [this](Control& b) { b.takePicture(*board_.ImgFlip0); });
+    }
+    board_.ImgFlip0->tag = face.colour;
+    dress.faceColour = face.colour;
+    dress.roundFace = face.round;
+    dress.facePicture = face.picture;
+}
+
 void BoardScenery::refaceUnturnedBoxes(int count)
 {
     if (!board_.window || !board_.ImgFlip0)

@@ -106,6 +106,9 @@ class BoardScenery : public scenery::JobBoard
     void layTubes(int top, int height);
     // The side bars: the scenery's own turned bar once it exists, the white one until then.
     void dressSideBars();
+    // A new face for the unturned boxes (drawn from the family's list): the face image, its colour
+    // name, the dress's face and round mark; the box-size buttons take it unless it is a button face.
+    void takeFace(const scenery::BoxFace& face);
     // Boxes 1 to count not yet found take the current face.
     void refaceUnturnedBoxes(int count = 144);
     // The text, accent and panel colours of the board's outlines and panels.

@@ -427,20 +427,7 @@ void MainScenery::imageBacksClicked()
     }
     ctl("ImgBoardColor").tag.clear();
     const BoxFace face = boxFaceFor(family, r.draw(boxFaceCount(family)));
-    FrmPeriod* lib = library();
-    if (face.isButtonFace()) {
-        const int index = face.picture.mid(8, face.picture.size() - 9).toInt();
-        if (lib && lib->buttonFace(index))
-            board_.ImgFlip0->takePicture(*lib->buttonFace(index));
-    } else {
-        board_.ImgFlip0->setLibraryPicture(face.picture);
-        forEach({"ImgBxsize(0)", "ImgBxsize(1)", "ImgBxsize(2)"},
-                [this](Control& b) { b.takePicture(*board_.ImgFlip0); });
-    }
-    board_.ImgFlip0->tag = face.colour;
-    dress.faceColour = face.colour;
-    dress.roundFace = face.round;
-    dress.facePicture = face.picture;
+    takeFace(face);
     if (face.round)
         ctl("ImgBoardColor").tag = QStringLiteral("round");
     const bool modeOne = ctl("LblBoardColor").tag == QLatin1String("One");

@@ -222,7 +222,7 @@ void PuzzleBoardScenery::applyScenery()
 
     // The round mark of the face is kept by the music button's tag on this board.
     dressFromTables("ImgMusic");
-    ctl("FrameBoxes").setBackColor(dress.roundFace ? QColor(Qt::white) : dress.textColour);
+    colourPlayFrame();
     layTubes(ctl("FrameBoxes").twTop(), ctl("FrameBoxes").twHeight());
     placeTubesAndBars();
 
@@ -251,6 +251,24 @@ void PuzzleBoardScenery::applyScenery()
     loadBack(dress.backName);
     jobs_->post(DrawingJobs::Slot::SceneryRetile);
     runJobs();
+}
+
+void PuzzleBoardScenery::colourPlayFrame()
+{
+    ctl("FrameBoxes").setBackColor(dress.roundFace ? QColor(Qt::white) : dress.textColour);
+}
+
+void PuzzleBoardScenery::drawTileFace()
+{
+    FormPuzzBoard* b = puzzleBoard();
+    // Not before the board's first dressing, nor over a puzzle's pieces.
+    if (!b || board_.window != b || b->puzzleRunning())
+        return;
+    const BoxFace face = boxFaceFor(family, game_.random().draw(boxFaceCount(family)));
+    takeFace(face);
+    ctl("ImgMusic").tag = face.round ? QStringLiteral("round") : QString();
+    colourPlayFrame();
+    refaceUnturnedBoxes();
 }
 
 void PuzzleBoardScenery::chooseButtonFaces()

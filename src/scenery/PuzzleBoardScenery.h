@@ -26,6 +26,7 @@ class PuzzleBoardScenery : public PuzzleBoardDressing, public BoardScenery
     // What the puzzle board asks.
     void dressBoard() override;
     void prepareForPicture() override;
+    void drawTileFace() override;
     void paintPlaySurface(QSize pixels, std::function<void(const QImage&)> take) override;
 
     void applyScenery();
@@ -64,6 +65,8 @@ class PuzzleBoardScenery : public PuzzleBoardDressing, public BoardScenery
     void placeTubesAndBars();
     // The play frame's back and board picture follow its size.
     void fitBackToFrame();
+    // The play frame's colour follows the face: white behind a round face, the text colour else.
+    void colourPlayFrame();
     void hoverBegin();
     void hoverAround();
 

@@ -29,6 +29,7 @@ class HeldBack : public PuzzleBoardDressing
 
     void dressBoard() override {}
     void prepareForPicture() override {}
+    void drawTileFace() override {}
     void paintPlaySurface(QSize pixels, std::function<void(const QImage&)> take) override
     {
         requests.push_back({pixels, std::move(take)});

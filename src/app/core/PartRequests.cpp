@@ -58,6 +58,7 @@ class RecordedPuzzleBoardDressing : public PuzzleBoardDressing
     explicit RecordedPuzzleBoardDressing(RequestLog& log) : log_(log) {}
     void dressBoard() override { log_.record(QStringLiteral("puzzle board: scenery")); }
     void prepareForPicture() override { log_.record(QStringLiteral("puzzle board: PuzzvaDessine")); }
+    void drawTileFace() override { log_.record(QStringLiteral("puzzle board: new tile face")); }
     // Without sceneries the surface still deals, on a plain back.
     void paintPlaySurface(QSize pixels, std::function<void(const QImage&)> take) override
     {

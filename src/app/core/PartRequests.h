@@ -74,6 +74,9 @@ class PuzzleBoardDressing
     virtual void dressBoard() = 0;
     // Begin: the board's back is painted, then the picture chooser opens.
     virtual void prepareForPicture() = 0;
+    // A number of pieces chosen: the idle board's face-down tiles take a new face of the scenery's
+    // family, and the play frame's colours follow it.
+    virtual void drawTileFace() = 0;
     // The play surface wants its back: `take` gets the board's back tiled over that many pixels
     // as soon as it can be drawn (at once when the play surface's window is loaded).
     virtual void paintPlaySurface(QSize pixels, std::function<void(const QImage&)> take) = 0;
