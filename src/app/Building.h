@@ -2,6 +2,7 @@
 // looks: the main window and the panels that join it build through these.
 #pragma once
 
+#include "media/ItemStore.h"
 #include "platform/Colors.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -38,6 +39,13 @@ inline Panel* panel(QWidget* parent, const QString& name, int l, int t, int w, i
     c->setTwGeometry(l, t, w, h);
     c->setBackColor(back);
     return c;
+}
+
+// An embedded picture item ("BARWHTMP", "TUBEWHT1") as a control's picture.
+inline void itemPicture(Control* c, const QString& item)
+{
+    if (const auto bytes = ItemStore::load(item))
+        c->setPicture(item.toUpper(), QImage::fromData(*bytes));
 }
 
 // A button: a caption over its face picture.

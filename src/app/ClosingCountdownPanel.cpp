@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "app/Game.h"
 #include "app/NoticeLine.h"
+#include "app/WindowFramePanel.h"
 #include "platform/Texts.h"
 
 namespace tz
@@ -124,7 +125,7 @@ void ClosingCountdownPanel::closeClicked()
 
 void ClosingCountdownPanel::showFarewell()
 {
-    Label* line = window_.Lblinfo;
+    Label* line = window_.frame().infoLine();
     line->setCaption(farewellLine(farewellDraw_, game_.state.LanguageFlag));
     if (window_.PictureTazzle->shown()) {
         line->show();
@@ -144,7 +145,7 @@ void ClosingCountdownPanel::showFarewell()
 
 void ClosingCountdownPanel::putFarewellBack()
 {
-    Label* line = window_.Lblinfo;
+    Label* line = window_.frame().infoLine();
     if (farewellOnStartWindow_) {
         line->setTwGeometry(gameWindowLine_.left(), gameWindowLine_.top(), gameWindowLine_.width(),
                             gameWindowLine_.height());
@@ -153,14 +154,13 @@ void ClosingCountdownPanel::putFarewellBack()
         line->setTransparent(true);
         farewellOnStartWindow_ = false;
     }
-    if (!window_.notice().running())
-        line->hide();
+    window_.notice().hideInfoLineIfIdle();
 }
 
 void ClosingCountdownPanel::applyLanguage(qint16 languageFlag)
 {
     if (countdown_.running())
-        window_.Lblinfo->setCaption(farewellLine(farewellDraw_, languageFlag));
+        window_.frame().infoLine()->setCaption(farewellLine(farewellDraw_, languageFlag));
 }
 
 void closingCountdownSteps(Game& game, Form& window, CloseCountdown& countdown, Label* digit,

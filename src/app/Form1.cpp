@@ -7,6 +7,7 @@
 #include "app/NoticeLine.h"
 #include "app/OptionsPanel.h"
 #include "app/StartWindowPanel.h"
+#include "app/WindowFramePanel.h"
 #include "platform/Clock.h"
 #include "platform/Texts.h"
 
@@ -23,7 +24,9 @@ Form1::Form1(Game& game)
     registerTimer(timerSetupz_.get());
     timerSetupz_->onTick = [this] { setupTick(); };
 
-    buildTitleStrip();
+    auto frame = std::make_unique<WindowFramePanel>(game, *this, [this] { closing_->closeClicked(); });
+    frame_ = frame.get();
+    panels_.push_back(std::move(frame));
     auto startWindow = std::make_unique<StartWindowPanel>(game, *this, [this] { play(); });
     startWindow_ = startWindow.get();
     panels_.push_back(std::move(startWindow));
@@ -34,7 +37,7 @@ Form1::Form1(Game& game)
     auto options = std::make_unique<OptionsPanel>(game, *this, FrameOptions);
     options_ = options.get();
     panels_.push_back(std::move(options));
-    auto notice = std::make_unique<NoticeLine>(game, *this, &options_->noticeText(), Lblinfo,
+    auto notice = std::make_unique<NoticeLine>(game, *this, &options_->noticeText(), frame_->infoLine(),
                                                [this](const QString& effect) { playEffect(effect); });
     notice_ = notice.get();
     panels_.push_back(std::move(notice));
@@ -42,9 +45,8 @@ Form1::Form1(Game& game)
     closing_ = closing.get();
     panels_.push_back(std::move(closing));
     PictureTazzle->raise();
-    PicTopBrdr->raise();
+    frame_->raiseStrip();
 
-    ImgCloseWndw->onClick = [this] { closing_->closeClicked(); };
     wireHover();
     addValues();
     for (auto& p : game_.makePanels(*this))
@@ -112,7 +114,7 @@ void Form1::playEffect(const QString& name)
 
 bool Form1::noticeLineWide() const
 {
-    return Lblinfo->twWidth() > 10000;
+    return frame_->infoLine()->twWidth() > 10000;
 }
 
 void Form1::ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText)

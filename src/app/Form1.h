@@ -1,7 +1,8 @@
 // The main window: first the small start window (description, legal notice, terms panel, PLAY),
-// then the game window with its title strip, left panel, board, options panel and notice line.
+// then the game window with its frame, left panel, board, options panel and notice line.
 // Its handlers live in files of their own: Form1Startup (loading, stage timer, PLAY),
 // Form1Hover (pointer feedback), Form1Language (captions). Its panels with classes of their own:
+// WindowFramePanel (the title strip, the bars around the window, the lines under the board),
 // StartWindowPanel (the start window: terms, language switch, PLAY), LeftPanel (title, score
 // lines, name, Begin and the small buttons), OptionsPanel (game buttons, difficulty, level list,
 // sizes, sceneries, picture sets), ClosingCountdownPanel (the closing count), NoticeLine (the
@@ -31,6 +32,7 @@ class LeftPanel;
 class NoticeLine;
 class OptionsPanel;
 class StartWindowPanel;
+class WindowFramePanel;
 class Game;
 
 class Form1 : public Form
@@ -72,6 +74,8 @@ class Form1 : public Form
     NoticeLine& notice() { return *notice_; }
     // The closing countdown over the board (FrameQuit and its Cancel button).
     ClosingCountdownPanel& closing() { return *closing_; }
+    // The frame: title strip, bars, the lines under the board.
+    WindowFramePanel& frame() { return *frame_; }
     // The start window: description, legal notice, terms panel and PLAY.
     StartWindowPanel& startWindow() { return *startWindow_; }
     // The left panel: the title, the score lines, the name, Begin and the small buttons.
@@ -81,20 +85,6 @@ class Form1 : public Form
     Timer& TimerSetupz() { return *timerSetupz_; }
     // The selected game: "Tazzle", "Paires" or "Puzzle".
     QString ActiveGameTag() const;
-
-    // Title strip and borders
-    Panel* PicTopBrdr;
-    Image* ImgTop;
-    Image* ImgIcoTtl;
-    Label* LblPeriodTtl;
-    Image* ImgCloseWndw;
-    Image* ImgBottom;
-    Image* ImgLeft;
-    Image* ImgRight;
-    Image* ImgBolt1;
-    Image* ImgBolt2;
-    Label* Lblinfo;
-    Label* Labelshowform2;
 
     // Play area
     Panel* PictureTazzle;
@@ -109,7 +99,6 @@ class Form1 : public Form
 
   private:
     // Building the window (Form1Layout)
-    void buildTitleStrip();
     void buildPlayArea();
     Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t,
                   int w, int h);
@@ -119,7 +108,6 @@ class Form1 : public Form
     void splashHandOver(bool showTerms);
     void boardReady();
     void play();
-    void placeGameBottomBar();
 
     // Pointer feedback (Form1Hover)
     void wireHover();
@@ -135,6 +123,7 @@ class Form1 : public Form
     bool frameDressed_ = false;
     // The window's own panels first, then those parts added (Game::registerPanel).
     std::vector<std::unique_ptr<WindowPanel>> panels_;
+    WindowFramePanel* frame_ = nullptr;
     StartWindowPanel* startWindow_ = nullptr;
     LeftPanel* left_ = nullptr;
     OptionsPanel* options_ = nullptr;

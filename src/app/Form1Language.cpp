@@ -4,6 +4,7 @@
 #include "app/CaptionPass.h"
 #include "app/Form2.h"
 #include "app/Game.h"
+#include "app/WindowFramePanel.h"
 #include "app/core/Captions.h"
 #include "platform/Texts.h"
 
@@ -15,13 +16,13 @@ void Form1::ApplyLanguage()
     const qint16 lang = game_.state.LanguageFlag;
     setCaption(QStringLiteral("Tazzlepack"));
     applyFixedCaptions(*this, lang);
-    LblPeriodTtl->setCaption(
+    frame_->setTitle(
         state().screenWideEnough()
             ? pick(lang, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack")
             : pick(lang, "Screen size must be at least 8oo x 600", "Écran doit être au moins à 8oo x 600"));
     // A second copy keeps saying why it is about to end.
     if (timerSetupz_->tag == QLatin1String("Loading Twice"))
-        LblPeriodTtl->setCaption(QStringLiteral("Tazzlepack is already Open ..."));
+        frame_->setTitle(QStringLiteral("Tazzlepack is already Open ..."));
 
     // The score files are read once per run, on the first load of the main window.
     Form2* about = game_.window<Form2>();

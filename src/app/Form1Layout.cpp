@@ -4,7 +4,6 @@
 #include "app/Building.h"
 #include "app/Game.h"
 #include "app/core/Captions.h"
-#include "media/ItemStore.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 
@@ -13,41 +12,12 @@
 namespace tz
 {
 
-namespace
-{
-// An embedded picture item ("BARWHTMP", "TUBEWHT1") as a control's picture.
-void itemPicture(Control* c, const QString& item)
-{
-    if (const auto bytes = ItemStore::load(item))
-        c->setPicture(item.toUpper(), QImage::fromData(*bytes));
-}
-} // namespace
-
 using namespace building;
 
 Label* Form1::button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l,
                      int t, int w, int h)
 {
     return building::button(parent, name, faceName, face, l, t, w, h);
-}
-
-void Form1::buildTitleStrip()
-{
-    titleStrip(this, 4830, PicTopBrdr, ImgTop, ImgIcoTtl, LblPeriodTtl, ImgCloseWndw, ImgBottom);
-    ImgLeft = image(this, QStringLiteral("ImgLeft"), 0, 270, 300, 6120);
-    itemPicture(ImgLeft, QStringLiteral("BARWHTMP"));
-    ImgLeft->hide();
-    ImgRight = image(this, QStringLiteral("ImgRight"), 11670, 270, 300, 6120);
-    ImgRight->takePicture(*ImgLeft);
-    ImgBolt1 = image(this, QStringLiteral("ImgBolt1"), 30, 6380, 240, 240, QStringLiteral("Form1.ImgBolt"));
-    ImgBolt2 =
-        image(this, QStringLiteral("ImgBolt2"), 11680, 6380, 240, 240, QStringLiteral("Form1.ImgBolt"));
-    Lblinfo = label(this, QStringLiteral("Lblinfo"), 380, 6430, 11160, 240, 7.5, false);
-    Lblinfo->setWordWrap(false);
-    Lblinfo->setAlign(Label::Align::Center);
-    Lblinfo->hide();
-    Labelshowform2 = label(this, QStringLiteral("Labelshowform2"), 380, 6130, 11160, 240);
-    Labelshowform2->hide();
 }
 
 void Form1::buildPlayArea()

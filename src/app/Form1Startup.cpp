@@ -4,16 +4,15 @@
 
 #include "app/Form2.h"
 #include "app/Form3.h"
-#include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
 #include "app/OptionsPanel.h"
 #include "app/StartWindowPanel.h"
+#include "app/WindowFramePanel.h"
 #include "app/core/StartupStages.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
 #include "platform/UserSettings.h"
-#include "scenery/core/TitleContrast.h"
 
 #include <cstdio>
 
@@ -26,8 +25,7 @@ void Form1::placeForScreen()
     FrameTazzle->setTwLeft(150);
     FrameBoxes->setTwLeft(big ? 3140 : 2970);
     FrameOptions->setTwLeft(big ? 9410 : 9070);
-    ImgRight->setTwLeft(big ? 12020 : 11670);
-    ImgBolt2->setTwLeft(big ? 12030 : 11680);
+    frame_->placeRightSide(big);
     PicTube1->setTwGeometry(big ? 2800 : 2790, PicTube1->twTop(), big ? 360 : 240, PicTube1->twHeight());
     PicTube2->setTwGeometry(big ? 8900 : 8690, PicTube2->twTop(), big ? 360 : 240, PicTube2->twHeight());
     ImgTube1->resizeTw(PicTube1->twWidth(), ImgTube1->twHeight());
@@ -48,18 +46,13 @@ void Form1::load()
     game_.state.LargeScreen = ScreenInfo::largeScreen(game_.state.LargeScreen);
     centreOnScreen(0.21);
     placeForScreen();
-    PicTopBrdr->resizeTw(4830, 300);
-    ImgTop->resizeTw(4800, 300);
-    ImgBottom->resizeTw(4800, 75);
+    frame_->fitStartWindow();
     startWindow_->setHeight(2775);
-    ImgCloseWndw->setTwLeft(4600);
-    LblPeriodTtl->setTwWidth(4160);
 
-    LblPeriodTtl->setCaption(state().screenWideEnough()
-                                 ? QStringLiteral("Tazzlepack - Loading in Progress ...")
-                                 : QStringLiteral("Screen size must be at least 8oo x 600"));
+    frame_->setTitle(state().screenWideEnough() ? QStringLiteral("Tazzlepack - Loading in Progress ...")
+                                                : QStringLiteral("Screen size must be at least 8oo x 600"));
     if (!game_.instanceLock().acquire()) {
-        LblPeriodTtl->setCaption(QStringLiteral("Tazzlepack is already Open ..."));
+        frame_->setTitle(QStringLiteral("Tazzlepack is already Open ..."));
         state().secondCopy = true;
         showStateInTags();
         std::fprintf(stderr, "tazzlepack: another copy of the game is already open; this one ends.\n");
@@ -104,8 +97,7 @@ void Form1::setupTick()
     case SetupStep::StartReady:
         playEffect(QStringLiteral("ZelFrmz"));
         startWindow_->setHeight(3760);
-        ImgTop->setTwWidth(4800);
-        ImgCloseWndw->setTwLeft(4600);
+        frame_->stripForStartWindow();
         timerSetupz_->stop();
         SetupTick = 0;
         boardReady();
@@ -149,7 +141,7 @@ void Form1::boardReady()
     timerSetupz_->tag = QStringLiteral("fresh");
     // On a screen too narrow for the game the warning stays up: the window cannot be played.
     if (state().screenWidthPx >= 800)
-        LblPeriodTtl->setCaption(
+        frame_->setTitle(
             pick(game_.state.LanguageFlag, "Play Orvanto Tazzlepack", "Jouer Orvanto Tazzlepack"));
     startWindow_->boardReady();
 
@@ -157,8 +149,7 @@ void Form1::boardReady()
     // the board picture are the board set-up's own.
     if (!frameDressed_) {
         const bool big = game_.state.largeScreen();
-        PicTopBrdr->setTwWidth(big ? 12320 : 11980);
-        placeGameBottomBar();
+        frame_->frameFirstBoard(big);
         PictureTazzle->setTwGeometry(300, 300, big ? 11720 : 11380, 6080);
         PictureTazzle->setBackColor(Qt::white);
         PictureTile->resizeTw(PictureTazzle->twWidth(), PictureTazzle->twHeight());
@@ -178,12 +169,6 @@ void Form1::boardReady()
     game_.parts().scenery().dressFirstGame();
 }
 
-// The bar along the bottom of the game window, under the play area.
-void Form1::placeGameBottomBar()
-{
-    ImgBottom->setTwGeometry(0, 6380, game_.state.largeScreen() ? 12320 : 11980, 300);
-}
-
 void Form1::play()
 {
     const qint16 lang = game_.state.LanguageFlag;
@@ -201,29 +186,14 @@ void Form1::play()
     startWindow_->giveWayToGameWindow();
     PictureTazzle->show();
     PictureTazzle->raise();
-    // The start window's height moved the bottom bar when the terms were agreed to.
-    placeGameBottomBar();
-    PicTopBrdr->raise();
     resizeTw(big ? 12320 : 11970, 6680);
     centreOnScreen();
-    ImgTop->setTwWidth(big ? 12320 : 11970);
-    ImgCloseWndw->setTwLeft(big ? 12080 : 11730);
-    LblPeriodTtl->setTwWidth(big ? 11560 : 11230);
-    PicTopBrdr->setTwWidth(big ? 12320 : 11970);
-
-    if (FrmPeriod* lib = game_.window<FrmPeriod>())
-        ImgCloseWndw->takePicture(*lib->ImgXoutA);
-    ImgTop->takePicture(*ImgBottom);
-    ImgLeft->show();
-    // The year's colour, kept readable over the bar the title now stands on.
-    LblPeriodTtl->setForeColor(
-        scenery::readableOver(about->LblOVXyear->foreColor(), scenery::barRowsUnderTitle(ImgTop->picture())));
-    ImgIcoTtl->takePicture(left_->schemeFace());
+    frame_->openGameWindow(big);
 
     left_->placeName();
     left_->withdrawSaveOffer();
     game_.scores().warnIfUnkept();
-    LblPeriodTtl->setCaption(
+    frame_->setTitle(
         pick(lang, "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",
              "Orvanto Jeu Assorti TAZZLE - Trouver des Boites Similaires sur clicks Consécutifs pour "
              "Plus de Points"));

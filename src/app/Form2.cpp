@@ -8,6 +8,7 @@
 #include "app/Form1.h"
 #include "app/Game.h"
 #include "app/UpdateWindow.h"
+#include "app/WindowFramePanel.h"
 #include "app/core/Captions.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
@@ -69,7 +70,7 @@ Form2::Form2(Game& game)
                          [this] { placeOverBoard(); },
                          [this] {
                              if (Form1* board = game_.window<Form1>())
-                                 board->Labelshowform2->hide();
+                                 board->frame().showUpdateBanner(false);
                          },
                          [this] { hidePanels(); }};
     rules_ = std::make_unique<RulesPanel>(host, FrameInstruct, ImgFrameInstrBckpic);
@@ -82,7 +83,7 @@ Form2::Form2(Game& game)
         Form1* board = game_.window<Form1>();
         const bool updateLoaded = game_.isLoaded(QStringLiteral("frmUpdate"));
         if (board)
-            board->Labelshowform2->setVisible(updateLoaded);
+            board->frame().showUpdateBanner(updateLoaded);
         timerAbout_->stop();
         if (!updateLoaded && board)
             board->setEnabled(true);

@@ -50,6 +50,12 @@ void NoticeLine::show(NoticeScheme scheme, const QString& shortText, const QStri
     }
 }
 
+void NoticeLine::hideInfoLineIfIdle()
+{
+    if (!fade_.running())
+        info_->hide();
+}
+
 void NoticeLine::windowUnloading()
 {
     fade_.timer().stop();

@@ -26,6 +26,8 @@ class NoticeLine : public WindowPanel
     // long line as it is.
     void show(NoticeScheme scheme, const QString& shortText, const QString& infoText = {});
     bool running() const { return fade_.running(); }
+    // The long line goes, unless a notice is fading on it.
+    void hideInfoLineIfIdle();
     NoticeFade& fade() { return fade_; }
     void windowUnloading() override;
 

@@ -3,6 +3,8 @@
 #include "app/Building.h"
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "app/LeftPanel.h"
+#include "app/WindowFramePanel.h"
 #include "app/core/Captions.h"
 #include "platform/Colors.h"
 #include "platform/Texts.h"
@@ -88,9 +90,7 @@ void StartWindowPanel::hideTerms()
 void StartWindowPanel::setHeight(int heightTw)
 {
     window_.resizeTw(window_.twWidth(), heightTw);
-    // The bottom bar closes the start window whatever its height.
-    if (!window_.PictureTazzle->shown())
-        window_.ImgBottom->setTwGeometry(0, heightTw - 75, window_.ImgBottom->twWidth(), 75);
+    window_.frame().closeStartWindowAt(heightTw);
 }
 
 void StartWindowPanel::boardReady()
@@ -121,8 +121,8 @@ void StartWindowPanel::agree()
 {
     const qint16 lang = game_.state.LanguageFlag;
     if (!game_.state.mainWindow.screenWideEnough()) {
-        window_.LblPeriodTtl->setCaption(pick(lang, "Resize your Screen size to 8oo x 600 minimum",
-                                              "Faire Redimension d'Écran à 8oo x 600 minimum"));
+        window_.frame().setTitle(pick(lang, "Resize your Screen size to 8oo x 600 minimum",
+                                      "Faire Redimension d'Écran à 8oo x 600 minimum"));
         return;
     }
     Frame1->hide();
@@ -174,9 +174,7 @@ void StartWindowPanel::applyLanguage(qint16 languageFlag)
 
 QColor StartWindowPanel::schemeTextColour() const
 {
-    // The scenery keeps its text colour in the back colour of its holder on the left panel.
-    const Control* holder = window_.control(QStringLiteral("LblColorChoice"));
-    return holder ? holder->backColor() : TitleBlue;
+    return window_.leftPanel().schemeTextColour();
 }
 
 void StartWindowPanel::wireHover()

@@ -5,6 +5,7 @@
 #include "app/Form2.h"
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
+#include "app/WindowFramePanel.h"
 #include "platform/DataFolder.h"
 #include "platform/Shell.h"
 #include "update/FrmUpdate.h"
@@ -118,7 +119,7 @@ void closeUpdateWindow(Game& game)
         return;
     if (Form1* board = game.window<Form1>()) {
         board->setEnabled(true);
-        board->Labelshowform2->hide();
+        board->frame().showUpdateBanner(false);
     }
     if (surfaceDisabled) {
         if (Form* surface = game.window(QStringLiteral("FormPuzzShapes")))

@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/LeftPanel.h"
 #include "app/OptionsPanel.h"
+#include "app/WindowFramePanel.h"
 #include "platform/Texts.h"
 #include "platform/ui/Inputs.h"
 #include "puzzle/FormPuzzBoard.h"
@@ -59,8 +60,7 @@ void PuzzleEntryPanel::playPuzzleClicked()
     const qint16 lang = game_.state.LanguageFlag;
     const NoticeScheme scheme = NoticeFade::randomScheme(game_.random());
     button.setEnabled(false);
-    if (f.Lblinfo->shown() && !f.notice().running())
-        f.Lblinfo->hide();
+    f.notice().hideInfoLineIfIdle();
 
     if (gameRunning()) {
         f.ShowNotice(scheme, pick(lang, "Level not over - click End first", "non-terminé - click FIN avant"),
@@ -85,9 +85,8 @@ void PuzzleEntryPanel::playPuzzleClicked()
     left.beginButton().setToolTip(pick(lang, "Play PUZZLE", "Jouer Casse-Tête"));
     left.show(Line::GameName, pick(lang, "PUZZLE", "CASSE-TÊTE"));
     left.show(Line::GameState, pick(lang, "Mixer Game", "Mélangeur"));
-    f.LblPeriodTtl->setCaption(
-        pick(lang, "Orvanto PUZZLE mixer - Re-assemble your choice of picture and pieces",
-             "Orvanto CASSE-TÊTE mélangeur - Assembler votre choix d'image et de pièces"));
+    f.frame().setTitle(pick(lang, "Orvanto PUZZLE mixer - Re-assemble your choice of picture and pieces",
+                            "Orvanto CASSE-TÊTE mélangeur - Assembler votre choix d'image et de pièces"));
     options.showListCaption(pick(lang, "Number of Pieces", "Nombre de Pièces"));
     options.setListTip(pick(lang, "# of Pieces", "# de Pièces"));
     for (int level = 1; level <= PuzzleLevels; ++level)

@@ -84,10 +84,13 @@ TEST(ButtonCaptions, TheGameWindowsTitleReadsOverItsBarAfterPlay)
                 "advance 15000", "click Form1.Option1Agree", "click Form1.LblLtsPlay", "advance 3000"});
         Form1* board = r.runner.game()->window<Form1>();
         ASSERT_NE(board, nullptr);
-        const QColor title = board->LblPeriodTtl->foreColor();
-        const QVector<QColor> rows = scenery::barRowsUnderTitle(board->ImgTop->picture());
+        const Control* titleLine = board->control(QStringLiteral("LblPeriodTtl"));
+        const Control* bar = board->control(QStringLiteral("ImgTop"));
+        ASSERT_TRUE(titleLine && bar);
+        const QColor title = titleLine->foreColor();
+        const QVector<QColor> rows = scenery::barRowsUnderTitle(bar->picture());
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_EQ(scenery::readableOver(title, rows).name(), title.name())
-            << "title " << qPrintable(title.name()) << " over " << qPrintable(board->ImgTop->pictureName());
+            << "title " << qPrintable(title.name()) << " over " << qPrintable(bar->pictureName());
     }
 }

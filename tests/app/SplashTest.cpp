@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Game.h"
+#include "app/WindowFramePanel.h"
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
 #include "platform/Random.h"
@@ -110,7 +111,7 @@ TEST(SecondCopyTest, TheTitleSaysAnotherCopyIsOpen)
     game.start();
     tz::Form1* board = game.window<tz::Form1>();
     ASSERT_TRUE(board);
-    EXPECT_EQ(board->LblPeriodTtl->caption(), "Tazzlepack is already Open ...");
+    EXPECT_EQ(board->frame().title(), "Tazzlepack is already Open ...");
     clock.advance(1500);
     EXPECT_EQ(endedWith, 0);
 }

@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/LeftPanel.h"
 #include "app/OptionsPanel.h"
+#include "app/WindowFramePanel.h"
 #include "match/core/Dealing.h"
 #include "match/ui/MatchBoardPanel.h"
 #include "platform/Texts.h"
@@ -91,7 +92,7 @@ void MatchBoardPanel::gameClicked(MatchGame game)
                                         : pick(lang, "Play TAZZLE", "Jouer TAZZLE"));
     left.show(Line::GameName, pairs ? pick(lang, "PAIRS", "PAIRES") : QStringLiteral("TAZZLE"));
     left.show(Line::GameState, pick(lang, "Match Game", "Jeu Assorti"));
-    f_.LblPeriodTtl->setCaption(
+    f_.frame().setTitle(
         pairs
             ? pick(
                   lang,
@@ -244,16 +245,12 @@ void MatchBoardPanel::showOptions(bool shown)
     f_.FrameOptions->setVisible(shown);
     f_.resizeTw(width, 6680);
     f_.centreOnScreen();
-    f_.PicTopBrdr->setTwWidth(width);
-    f_.ImgTop->setTwWidth(width);
-    f_.ImgBottom->setTwWidth(width);
+    f_.frame().fitWindowWidth({.windowWidth = width,
+                               .rightBarLeft = shown ? (big ? 12020 : 11670) : (big ? 9720 : 9360),
+                               .closeLeft = shown ? (big ? 12080 : 11730) : (big ? 9780 : 9440),
+                               .boltLeft = shown ? (big ? 12030 : 11680) : (big ? 9730 : 9370),
+                               .lineWidth = shown ? (big ? 11560 : 11230) : (big ? 9260 : 8880)});
     f_.PictureTazzle->setTwWidth(shown ? (big ? 11720 : 11370) : (big ? 9420 : 9060));
-    f_.ImgRight->setTwLeft(shown ? (big ? 12020 : 11670) : (big ? 9720 : 9360));
-    f_.ImgCloseWndw->setTwLeft(shown ? (big ? 12080 : 11730) : (big ? 9780 : 9440));
-    f_.ImgBolt2->setTwLeft(shown ? (big ? 12030 : 11680) : (big ? 9730 : 9370));
-    const int textWidth = shown ? (big ? 11560 : 11230) : (big ? 9260 : 8880);
-    f_.LblPeriodTtl->setTwWidth(textWidth);
-    f_.Lblinfo->setTwWidth(textWidth);
     f_.PictureTile->resizeTw(f_.PictureTazzle->twWidth(), f_.PictureTazzle->twHeight());
     if (changed) {
         f_.playEffect(QStringLiteral("ZelOpsNext"));
