@@ -95,26 +95,30 @@ void MainScenery::boardImageCommand()
     const Layout l = layoutOf(game_, *f);
     ctl("LblBoardColor").setEnabled(false);
 
-    const ImageSource source =
-        chooseImageSource(r, lib->tubesPrepared(), ctl("ImgTube2").tag == QLatin1String("Xtiled"));
-    const bool photo = source == ImageSource::Photo;
-    if (source == ImageSource::Back) {
-        board_.ImgBckPic->setPicture(QStringLiteral("PictureTile"), board_.PictureTile->pixels());
-        backgroundChoice = QStringLiteral("Back");
-        lib->ImgBarGrn->tag.clear();
-    } else if (source == ImageSource::Tubes) {
-        board_.ImgBckPic->setPicture(QStringLiteral("NPBtile"), board_.NPBtile->pixels());
-        backgroundChoice = QStringLiteral("Tubes");
-        lib->ImgBarGrn->tag.clear();
-    }
-    const ImageMode mode = chooseImageMode(r, photo, l.boxSize, l.level);
-    ctl("LblBoardColor").tag = modeName(mode);
-    if (photo) {
-        const QString name = QStringLiteral("XPUZZ%1").arg(choosePhoto(r));
-        const QImage pic = itemPicture(name, ExtractionPurpose::Xpuzz34);
-        if (!pic.isNull())
-            board_.ImgBckPic->setPicture(name, pic);
-        lib->ImgBarGrn->tag = QStringLiteral("Puzz2Pix");
+    // A board laid out anew keeps what its image shows and how; a command draws both again.
+    ImageMode mode = modeOf(ctl("LblBoardColor").tag);
+    if (!boardChangeChain_) {
+        const ImageSource source =
+            chooseImageSource(r, lib->tubesPrepared(), ctl("ImgTube2").tag == QLatin1String("Xtiled"));
+        const bool photo = source == ImageSource::Photo;
+        if (source == ImageSource::Back) {
+            board_.ImgBckPic->setPicture(QStringLiteral("PictureTile"), board_.PictureTile->pixels());
+            backgroundChoice = QStringLiteral("Back");
+            lib->ImgBarGrn->tag.clear();
+        } else if (source == ImageSource::Tubes) {
+            board_.ImgBckPic->setPicture(QStringLiteral("NPBtile"), board_.NPBtile->pixels());
+            backgroundChoice = QStringLiteral("Tubes");
+            lib->ImgBarGrn->tag.clear();
+        }
+        mode = chooseImageMode(r, photo, l.boxSize, l.level);
+        ctl("LblBoardColor").tag = modeName(mode);
+        if (photo) {
+            const QString name = QStringLiteral("XPUZZ%1").arg(choosePhoto(r));
+            const QImage pic = itemPicture(name, ExtractionPurpose::Xpuzz34);
+            if (!pic.isNull())
+                board_.ImgBckPic->setPicture(name, pic);
+            lib->ImgBarGrn->tag = QStringLiteral("Puzz2Pix");
+        }
     }
 
     const int margin = mode == ImageMode::Two ? chooseMargin(r, l.boxSize, l.level) : 0;
@@ -132,7 +136,7 @@ void MainScenery::boardImageCommand()
     else
         ctl("FrameBoxes").setBackColor(dress.accentColour);
 
-    if (!firstGameChain()) {
+    if (!firstGameChain() && !boardChangeChain_) {
         if (retryTimer_->tag.isEmpty()) {
             f->setEnabled(false);
             retryTimer_->tag = QStringLiteral("tileback");
@@ -140,6 +144,18 @@ void MainScenery::boardImageCommand()
         ctl("LblBoardColor").setEnabled(true);
     }
     boardFrameCommand();
+}
+
+void MainScenery::redrawBoardImage()
+{
+    // Until the first board image is drawn (the first game's dressing draws it) there is none to
+    // follow the board.
+    if (!window() || ctl("LblBoardColor").tag.isEmpty())
+        return;
+    boardChangeChain_ = true;
+    boardImageCommand();
+    boardChangeChain_ = false;
+    ctl("LblBoardColor").setEnabled(true);
 }
 
 void MainScenery::boardFrameCommand()

@@ -27,6 +27,7 @@ class MainScenery : public SceneryRequests, public BoardScenery
     void chooseRandomScenery() override { startupScenery(); }
     void arrangeBackdrop() override;
     void dressFirstGame() override { prepareFirstGame(); }
+    void redrawBoardImage() override;
 
     // Adds the scenery's own controls to the main window (surfaces, board image, frame, plate).
     void buildControls(Form1& f);
@@ -78,6 +79,8 @@ class MainScenery : public SceneryRequests, public BoardScenery
   private:
     Form1* form1() const;
     bool firstGameChain() const;
+    // The board image is being drawn again for a board laid out anew.
+    bool boardChangeChain_ = false;
     int boxCount() const;
     // The family drawn at start-up, until the first game's dressing takes it.
     void setStartupMarker(const QString& family);

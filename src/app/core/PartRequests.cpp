@@ -23,6 +23,7 @@ class RecordedScenery : public SceneryRequests
     void chooseRandomScenery() override { log_.record(QStringLiteral("scenery: random colours")); }
     void arrangeBackdrop() override { log_.record(QStringLiteral("backdrop: arrange pictures")); }
     void dressFirstGame() override { log_.record(QStringLiteral("scenery: dress the first game")); }
+    void redrawBoardImage() override { log_.record(QStringLiteral("board image: redraw")); }
 
   private:
     RequestLog& log_;

@@ -45,6 +45,9 @@ class SceneryRequests
     virtual void arrangeBackdrop() = 0;
     // The first game after start-up takes the start-up's scenery in full.
     virtual void dressFirstGame() = 0;
+    // The board was laid out anew (another box size or level, Begin): the board image and its
+    // frame are drawn again round the new boxes, the image keeping what it shows.
+    virtual void redrawBoardImage() = 0;
 };
 
 // The match board lays itself out and deals when the main window is ready.

@@ -177,7 +177,7 @@ void MatchBoardPanel::LayOutBoxes()
         ImgFlip[i]->setTwTop(ParkedTop);
     }
     easyPickLevel_ = false;
-    game_.request(QStringLiteral("board image: redraw"));
+    game_.parts().scenery().redrawBoardImage();
     readyIfInitiated();
 }
 
