@@ -25,6 +25,7 @@ namespace
 constexpr const char* BoardName = "FormPuzzBoard";
 constexpr const char* PlaySurfaceName = "FormPuzzShapes";
 constexpr const char* ChooserName = "Frm2PuzzPix";
+constexpr int InfoLineFromFoot = 380;
 
 // Calls back whenever one of the watched controls moves, changes size, shows or hides.
 class Follower : public QObject
@@ -142,8 +143,10 @@ void PuzzleBoardScenery::placeTubesAndBars()
     const int width = qBound(90, leftGap - 40, 270);
     const bool xtiled = ctl("ImgTube2").tag == QLatin1String("Xtiled");
     const int top = frame.twTop();
-    const int height =
-        !xtiled && tubesPrepared() && b->twHeight() >= 6600 ? b->twHeight() - 600 : frame.twHeight();
+    int height = !xtiled && tubesPrepared() && b->twHeight() >= 6600 ? b->twHeight() - 600 : frame.twHeight();
+    // They end above the information line under the play frame (380 twips above the window's foot
+    // in every layout), whose text they would cover.
+    height = std::max(0, std::min(height, b->twHeight() - InfoLineFromFoot - top));
     Control& tube1 = ctl("PicTube1");
     Control& tube2 = ctl("PicTube2");
     tube1.setTwGeometry(frame.twLeft() - (leftGap + width) / 2, top, width, height);
