@@ -6,6 +6,7 @@
 #include "platform/Colors.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Shape.h"
 
 namespace tz::building
 {
@@ -60,6 +61,26 @@ inline Label* button(QWidget* parent, const QString& name, const QString& faceNa
     c->setCursor(Qt::PointingHandCursor);
     c->setFace(face);
     return c;
+}
+
+// The white rounded card a side panel of the game window stands on, left at `left` and `width` wide.
+inline Shape* roundedBackground(QWidget* panel, const QString& name, int left, int width)
+{
+    auto* s = new Shape(panel, name, Shape::Kind::RoundedRectangle);
+    s->setTwGeometry(left, 120, width, 5550);
+    s->setBorder(QColor(0xC0, 0xC8, 0xD8), 1);
+    s->setTransparent(false);
+    s->setBackColor(Qt::white);
+    return s;
+}
+
+// The border round a side panel of the game window, `width` wide.
+inline Shape* panelBorder(QWidget* panel, const QString& name, int width)
+{
+    auto* s = new Shape(panel, name, Shape::Kind::Rectangle);
+    s->setTwGeometry(0, 0, width, 5775);
+    s->setBorder(QColor(0x90, 0x9C, 0xB8), 3);
+    return s;
 }
 
 // The strip along the top of a board window (its bar, icon, title and close picture) and the bar

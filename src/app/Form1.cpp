@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/LeftPanel.h"
 #include "app/NoticeLine.h"
+#include "app/OptionsPanel.h"
 #include "app/StartWindowPanel.h"
 #include "app/WindowFramePanel.h"
 #include "platform/Clock.h"
@@ -33,8 +34,10 @@ Form1::Form1(Game& game)
     auto left = std::make_unique<LeftPanel>(game, *this, FrameTazzle);
     left_ = left.get();
     panels_.push_back(std::move(left));
-    buildOptionsPanel();
-    auto notice = std::make_unique<NoticeLine>(game, *this, LblNoAllow, frame_->infoLine(),
+    auto options = std::make_unique<OptionsPanel>(game, *this, FrameOptions);
+    options_ = options.get();
+    panels_.push_back(std::move(options));
+    auto notice = std::make_unique<NoticeLine>(game, *this, &options_->noticeText(), frame_->infoLine(),
                                                [this](const QString& effect) { playEffect(effect); });
     notice_ = notice.get();
     panels_.push_back(std::move(notice));
@@ -44,12 +47,6 @@ Form1::Form1(Game& game)
     PictureTazzle->raise();
     frame_->raiseStrip();
 
-    LblDifficulty[0]->onClick = [this] { difficultyClicked(0); };
-    LblDifficulty[1]->onClick = [this] { difficultyClicked(1); };
-    LblPix[0]->onClick = [this] {
-        LblPix[0]->setBold(false);
-        game_.window<Form2>()->showFromMainBoard();
-    };
     wireHover();
     addValues();
     for (auto& p : game_.makePanels(*this))
@@ -71,8 +68,7 @@ QString Form1::ActiveGameTag() const
 void Form1::showStateInTags()
 {
     const MainWindowState& s = state();
-    LblPlayTazzle->tag = s.activeGameTag();
-    FrameChxLevel->tag = s.difficultyTag();
+    options_->showStateInTags();
     left_->showLevelRunning(s.levelRunning);
     startWindow_->showStateInTags(s);
     if (s.secondCopy)

@@ -1,12 +1,12 @@
 // The main window: first the small start window (description, legal notice, terms panel, PLAY),
 // then the game window with its frame, left panel, board, options panel and notice line.
 // Its handlers live in files of their own: Form1Startup (loading, stage timer, PLAY),
-// Form1Hover (pointer feedback), Form1Language (captions), Form1Options (the difficulty choice).
-// Its panels with classes of their own: WindowFramePanel (the title strip, the bars around the
-// window, the lines under the board), StartWindowPanel (the start window: terms, language switch,
-// PLAY), LeftPanel (title, score lines, name, Begin and the small buttons), ClosingCountdownPanel
-// (the closing count), NoticeLine (the fading notices), and any panel a part adds
-// (Game::registerPanel).
+// Form1Hover (pointer feedback), Form1Language (captions). Its panels with classes of their own:
+// WindowFramePanel (the title strip, the bars around the window, the lines under the board),
+// StartWindowPanel (the start window: terms, language switch, PLAY), LeftPanel (title, score
+// lines, name, Begin and the small buttons), OptionsPanel (game buttons, difficulty, level list,
+// sizes, sceneries, picture sets), ClosingCountdownPanel (the closing count), NoticeLine (the
+// fading notices), and any panel a part adds (Game::registerPanel).
 #pragma once
 
 #include "app/WindowPanel.h"
@@ -30,6 +30,7 @@ namespace tz
 class ClosingCountdownPanel;
 class LeftPanel;
 class NoticeLine;
+class OptionsPanel;
 class StartWindowPanel;
 class WindowFramePanel;
 class Game;
@@ -79,6 +80,8 @@ class Form1 : public Form
     StartWindowPanel& startWindow() { return *startWindow_; }
     // The left panel: the title, the score lines, the name, Begin and the small buttons.
     LeftPanel& leftPanel() { return *left_; }
+    // The options panel: the game buttons, difficulty, the level list, sizes, sceneries, sets.
+    OptionsPanel& options() { return *options_; }
     Timer& TimerSetupz() { return *timerSetupz_; }
     // The selected game: "Tazzle", "Paires" or "Puzzle".
     QString ActiveGameTag() const;
@@ -94,44 +97,9 @@ class Form1 : public Form
     Image* ImgTube1;
     Image* ImgTube2;
 
-    // Options panel
-    Shape* Shape2right;
-    Label* LabelBckColor2;
-    Shape* ShapeRight;
-    Image* ImgHideOptions;
-    Image* ImgPlayTazzle;
-    Label* LblPlayTazzle;
-    Image* ImgPlayPairs;
-    Label* LblPlayPairs;
-    Image* ImgPlayPuzz;
-    Label* LblPlayPuzz;
-    Panel* FrameChxLevel;
-    QVector<Label*> LblDifficulty;
-    Label* LblChxLevel;
-    ComboBox* Combo1;
-    Label* LblNoAllow;
-    Label* LabelBxsize;
-    QVector<Image*> ImgBxsize;
-    Label* LabelBxsizex;
-    Label* LblTouch;
-    QVector<Label*> LblTouching;
-    Image* ImgSetColor;
-    Label* LblSetColor;
-    Image* ImgBoardColor;
-    Label* LblBoardColor;
-    Image* ImgBckbtn;
-    Label* LblImageBacks;
-    Image* ImgBoardBorder;
-    Label* LblBoardBorder;
-    Image* ImgAboutPix;
-    Image* ImgPix1;
-    Image* ImgPix2;
-    QVector<Label*> LblPix;
-
   private:
     // Building the window (Form1Layout)
     void buildPlayArea();
-    void buildOptionsPanel();
     Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t,
                   int w, int h);
 
@@ -143,9 +111,6 @@ class Form1 : public Form
 
     // Pointer feedback (Form1Hover)
     void wireHover();
-
-    // The difficulty choice (Form1Options)
-    void difficultyClicked(int index);
 
     // The window's model values, withdrawn when it goes.
     void addValues();
@@ -161,6 +126,7 @@ class Form1 : public Form
     WindowFramePanel* frame_ = nullptr;
     StartWindowPanel* startWindow_ = nullptr;
     LeftPanel* left_ = nullptr;
+    OptionsPanel* options_ = nullptr;
     ClosingCountdownPanel* closing_ = nullptr;
     NoticeLine* notice_ = nullptr;
     ModelValues::Group values_;

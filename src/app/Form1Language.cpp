@@ -24,13 +24,6 @@ void Form1::ApplyLanguage()
     if (timerSetupz_->tag == QLatin1String("Loading Twice"))
         frame_->setTitle(QStringLiteral("Tazzlepack is already Open ..."));
 
-    Combo1->clear();
-    Combo1->moveTw(280, 2020);
-    Combo1->show();
-    for (int level = 1; level <= 10; ++level)
-        Combo1->addItem(boxListText(level, lang), level);
-    Combo1->setText(pick(lang, "Number  of  Boxes", "Nombre de Boites"));
-
     // The score files are read once per run, on the first load of the main window.
     Form2* about = game_.window<Form2>();
     if (about->ImgNow->tag.isEmpty()) {

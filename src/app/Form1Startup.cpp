@@ -6,6 +6,7 @@
 #include "app/Form3.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
+#include "app/OptionsPanel.h"
 #include "app/StartWindowPanel.h"
 #include "app/WindowFramePanel.h"
 #include "app/core/StartupStages.h"
@@ -156,8 +157,7 @@ void Form1::boardReady()
         state().difficulty = Difficulty::Easy;
         state().levelRunning = false;
         showStateInTags();
-        LblDifficulty[0]->setBold(true);
-        LblDifficulty[1]->setBold(false);
+        options_->markDifficulty(Difficulty::Easy);
         for (Control* c : std::initializer_list<Control*>{FrameTazzle, FrameBoxes, FrameOptions})
             c->setTwTop(150);
         frameDressed_ = true;

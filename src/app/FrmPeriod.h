@@ -27,6 +27,8 @@ class FrmPeriod : public Form
 
     Image* ImgXoutA; // the close box
     Image* ImgXoutB; // the close box under the pointer
+    // A window's close box takes the library's picture: lit under the pointer, dark otherwise.
+    void dressCloseBox(Image& box, bool lit) const { box.takePicture(lit ? *ImgXoutB : *ImgXoutA); }
 
     // The button faces by index (0, 2-9, 14-17, 29-68).
     QMap<int, Image*> ImgBtnz;

@@ -38,15 +38,9 @@ LeftPanel::LeftPanel(Game& game, Form1& window, Panel* host) : game_(game), wind
 
 void LeftPanel::build(Panel* p)
 {
-    Shape2left = new Shape(p, QStringLiteral("Shape2left"), Shape::Kind::RoundedRectangle);
-    Shape2left->setTwGeometry(100, 120, 2310, 5550);
-    Shape2left->setBorder(QColor(0xC0, 0xC8, 0xD8), 1);
-    Shape2left->setTransparent(false);
-    Shape2left->setBackColor(Qt::white);
+    Shape2left = roundedBackground(p, QStringLiteral("Shape2left"), 100, 2310);
     LabelBckColor = label(p, QStringLiteral("LabelBckColor"), 200, 2500, 2140, 3060);
-    ShapeLeft = new Shape(p, QStringLiteral("ShapeLeft"), Shape::Kind::Rectangle);
-    ShapeLeft->setTwGeometry(0, 0, 2500, 5775);
-    ShapeLeft->setBorder(QColor(0x90, 0x9C, 0xB8), 3);
+    ShapeLeft = panelBorder(p, QStringLiteral("ShapeLeft"), 2500);
 
     LblTazzle = label(p, QStringLiteral("LblTazzle"), 200, 250, 2100, 480, 20, true);
     LblTazzle2 = label(p, QStringLiteral("LblTazzle2"), 200, 730, 2100, 260, 9, false);

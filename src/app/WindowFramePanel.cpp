@@ -137,7 +137,7 @@ void WindowFramePanel::showUpdateBanner(bool shown)
 void WindowFramePanel::lightCloseBox(bool lit)
 {
     if (FrmPeriod* lib = game_.window<FrmPeriod>())
-        ImgCloseWndw->takePicture(lit ? *lib->ImgXoutB : *lib->ImgXoutA);
+        lib->dressCloseBox(*ImgCloseWndw, lit);
 }
 
 void WindowFramePanel::putOutCloseBox()

@@ -5,8 +5,10 @@
 #include "app/Form2.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
+#include "app/OptionsPanel.h"
 #include "app/WindowFramePanel.h"
 #include "platform/Texts.h"
+#include "platform/ui/Inputs.h"
 #include "puzzle/FormPuzzBoard.h"
 #include "puzzle/core/PuzzleBoardRules.h"
 #include <algorithm>
@@ -17,9 +19,11 @@ namespace tz
 PuzzleEntryPanel::PuzzleEntryPanel(Game& game, Form1& board, PuzzleProgram& program)
     : game_(game), board_(board), program_(program)
 {
-    board_.LblPlayPuzz->onClick = [this] { playPuzzleClicked(); };
-    otherListClick_ = board_.Combo1->onClick;
-    board_.Combo1->onClick = [this] {
+    OptionsPanel& options = board_.options();
+    options.gameButton(ActiveGame::Puzzle).onClick = [this] { playPuzzleClicked(); };
+    ComboBox& list = options.levelList();
+    otherListClick_ = list.onClick;
+    list.onClick = [this] {
         if (puzzleChosen())
             pieceListClicked();
         else if (otherListClick_)
@@ -49,17 +53,20 @@ void PuzzleEntryPanel::playPuzzleClicked()
 {
     Form1& f = board_;
     LeftPanel& left = f.leftPanel();
+    OptionsPanel& options = f.options();
+    Label& button = options.gameButton(ActiveGame::Puzzle);
+    ComboBox& list = options.levelList();
     using Line = LeftPanel::Line;
     const qint16 lang = game_.state.LanguageFlag;
     const NoticeScheme scheme = NoticeFade::randomScheme(game_.random());
-    f.LblPlayPuzz->setEnabled(false);
+    button.setEnabled(false);
     f.notice().hideInfoLineIfIdle();
 
     if (gameRunning()) {
         f.ShowNotice(scheme, pick(lang, "Level not over - click End first", "non-terminé - click FIN avant"),
                      puzzleEntryRefusal(f.ActiveGameTag(), lang));
         left.pointAtQuit();
-        f.LblPlayPuzz->setEnabled(true);
+        button.setEnabled(true);
         return;
     }
     if (f.notice().running())
@@ -67,13 +74,12 @@ void PuzzleEntryPanel::playPuzzleClicked()
     const QString name = left.typedName();
     const bool hasName = !name.isEmpty() && !isNamePrompt(name);
     left.show(Line::Congrats, puzzleEntryCongrats(lang, hasName));
-    f.LblPix[1]->setToolTip({});
-    f.LblPix[2]->setToolTip({});
+    options.setPictureSetTips({});
     left.showPlainSave();
 
     game_.state.mainWindow.activeGame = ActiveGame::Puzzle;
-    f.LblPlayTazzle->tag = game_.state.mainWindow.activeGameTag();
-    f.Combo1->clear();
+    options.showStateInTags();
+    list.clear();
     left.show(Line::Hazard, pick(lang, "Points Lost", "Points Perdus"));
     left.setTip(Line::Hazard, pick(lang, "Overall", "en Tout"));
     left.beginButton().setToolTip(pick(lang, "Play PUZZLE", "Jouer Casse-Tête"));
@@ -81,12 +87,11 @@ void PuzzleEntryPanel::playPuzzleClicked()
     left.show(Line::GameState, pick(lang, "Mixer Game", "Mélangeur"));
     f.frame().setTitle(pick(lang, "Orvanto PUZZLE mixer - Re-assemble your choice of picture and pieces",
                             "Orvanto CASSE-TÊTE mélangeur - Assembler votre choix d'image et de pièces"));
-    f.LblChxLevel->setCaption(pick(lang, "Number of Pieces", "Nombre de Pièces"));
-    f.LblChxLevel->setToolTip(pick(lang, "# of Pieces", "# de Pièces"));
-    f.Combo1->setToolTip(f.LblChxLevel->toolTip());
+    options.showListCaption(pick(lang, "Number of Pieces", "Nombre de Pièces"));
+    options.setListTip(pick(lang, "# of Pieces", "# de Pièces"));
     for (int level = 1; level <= PuzzleLevels; ++level)
-        f.Combo1->addItem(levelEntryText(level), level);
-    f.Combo1->setText(pick(lang, "Number of Pieces", "Nombre de Pieces"));
+        list.addItem(levelEntryText(level), level);
+    list.setText(pick(lang, "Number of Pieces", "Nombre de Pieces"));
 
     // The match board's level, where the match games keep one; level 1 otherwise.
     qint64 boardLevel = 1;
@@ -104,33 +109,33 @@ void PuzzleEntryPanel::playPuzzleClicked()
     f.ShowNotice(scheme, pick(lang, "Choose Number of Pieces", "Choisir Nombre de Pièces"));
 
     left.beginButton().setEnabled(true);
-    f.LblPlayPuzz->setUnderline(true);
-    f.LblPlayPairs->setUnderline(false);
-    f.LblPlayTazzle->setUnderline(false);
-    f.LblPlayPuzz->setEnabled(true);
+    options.underlineGame(ActiveGame::Puzzle);
+    button.setEnabled(true);
 }
 
 void PuzzleEntryPanel::pieceListClicked()
 {
     Form1& f = board_;
+    OptionsPanel& options = f.options();
+    ComboBox& list = options.levelList();
     const qint16 lang = game_.state.LanguageFlag;
     if (gameRunning()) {
         f.ShowNotice(NoticeFade::randomScheme(game_.random()),
                      pick(lang, "Not available - level not over", "Non disponible - jeu en cours"));
-        f.Combo1->setText(storedListText_);
+        list.setText(storedListText_);
         return;
     }
-    const int index = f.Combo1->listIndex();
+    const int index = list.listIndex();
     if (index < 0 || index >= PuzzleLevels)
         return;
     const int n = index + 3;
-    f.LblChxLevel->setCaption(f.Combo1->itemText(index));
+    options.showListCaption(list.itemText(index));
     program_.PuzzleColumns = n;
     program_.PuzzleRows = n;
     program_.board.level = index + 1;
     f.leftPanel().show(LeftPanel::Line::Level, piecesText(n * n, lang));
-    storedListText_ = f.Combo1->itemText(index);
-    f.Combo1->tag = storedListText_;
+    storedListText_ = list.itemText(index);
+    list.tag = storedListText_;
     f.ShowNotice(
         NoticeScheme::Black, pick(lang, "Puzzle Pieces to Play with", "Pièces de Puzzle à Jouer"),
         pick(lang,

@@ -76,3 +76,31 @@ TEST_F(MainWindowPanels, ATypedNameGoesToItsLabelAndAPromptKeepsTheBox)
           "expect Form1.TxtNamePlyr.visible = false", "expect Form1.LblNamePlyr.visible = true",
           "expect Form1.LblNamePlyr.caption = Ann", "expect PlayerName.value = Ann"});
 }
+
+TEST_F(MainWindowPanels, PictureSetButtonsChooseTheSetAndTurnToTheirSecondSideInPairs)
+{
+    board();
+    play({"type Form1.TxtNamePlyr Ann"});
+    const struct {
+        const char* click;
+        int set;
+    } tazzle[] = {{"LblPix(2)", 2}, {"LblPix(1)", 1}, {"LblPix(1)", 1}},
+      pairs[] = {{"LblPix(1)", 1}, {"LblPix(1)", 3}, {"LblPix(2)", 2}, {"LblPix(2)", 4}, {"LblPix(1)", 1}};
+    auto clickAndExpect = [this](const auto& step) {
+        SCOPED_TRACE(step.click);
+        const bool first = step.set == 1 || step.set == 3;
+        play({QStringLiteral("click Form1.%1").arg(QLatin1String(step.click)),
+              QStringLiteral("expect ImageSet.value = %1").arg(step.set),
+              QStringLiteral("expect Form1.LblPix(1).underline = %1").arg(first ? "true" : "false"),
+              QStringLiteral("expect Form1.LblPix(2).underline = %1").arg(first ? "false" : "true"),
+              "expect Form1.LblPix(1).enabled = true", "expect Form1.LblPix(2).enabled = true"});
+    };
+    for (const auto& step : tazzle)
+        clickAndExpect(step);
+    play({"expect Form1.LblPix(1).tooltip = ", "click Form1.LblPlayPairs",
+          "expect Form1.LblPlayPairs.underline = true", "expect Form1.LblPlayTazzle.underline = false",
+          "expect Form1.LblPlayPuzz.underline = false", "expect Form1.LblPix(1).tooltip = x2",
+          "expect Form1.LblPix(2).tooltip = x2"});
+    for (const auto& step : pairs)
+        clickAndExpect(step);
+}

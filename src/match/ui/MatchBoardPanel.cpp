@@ -5,6 +5,7 @@
 #include "app/Form2.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
+#include "app/OptionsPanel.h"
 #include "match/core/Dealing.h"
 #include "match/core/PairsRules.h"
 #include "media/ItemStore.h"
@@ -81,24 +82,22 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
     LblScore->setAlign(Label::Align::Right);
     LblScore->setCaption(QStringLiteral("0"));
 
-    f_.LblPlayTazzle->onClick = [this] { gameClicked(MatchGame::Tazzle); };
-    f_.LblPlayPairs->onClick = [this] { gameClicked(MatchGame::Pairs); };
-    f_.Combo1->onClick = [this] { listClicked(); };
+    OptionsPanel& options = f_.options();
+    options.gameButton(ActiveGame::Tazzle).onClick = [this] { gameClicked(MatchGame::Tazzle); };
+    options.gameButton(ActiveGame::Pairs).onClick = [this] { gameClicked(MatchGame::Pairs); };
+    options.levelList().onClick = [this] { listClicked(); };
     Label& begin = f_.leftPanel().beginButton();
     begin.onClick = [this] { beginClicked(); };
     // Begin stays switched off while a level runs; its caption dims to a pale blue that still reads on the
     // blue face (plain grey vanished into it).
     begin.setDisabledForeColor(QColor(0xC8, 0xD8, 0xF2));
     f_.leftPanel().onQuit([this] { quitClicked(); });
-    for (int i = 0; i < 3; ++i)
-        f_.ImgBxsize[i]->onClick = [this, i] { sizeClicked(i); };
-    f_.LabelBxsizex->onClick = [this] { markerClicked(); };
-    for (int i = 0; i < 2; ++i)
-        f_.LblTouching[i]->onClick = [this, i] { touchingClicked(i); };
-    f_.LblPix[1]->onClick = [this] { setClicked(1); };
-    f_.LblPix[2]->onClick = [this] { setClicked(2); };
+    options.onBoxSize([this](int i) { sizeClicked(i); });
+    options.onSizeMarker([this] { markerClicked(); });
+    options.onTouching([this](int i) { touchingClicked(i); });
+    options.onPictureSet([this](int set) { setClicked(set); });
     f_.leftPanel().onShowOptions([this] { showOptions(true); });
-    f_.ImgHideOptions->onClick = [this] { showOptions(false); };
+    options.onHide([this] { showOptions(false); });
     f_.leftPanel().onNameLabel([this] { nameLabelClicked(); });
     f_.leftPanel().fitHazardRow();
     addValues();
@@ -153,10 +152,7 @@ void MatchBoardPanel::SetUpBoard()
     if (!session_.state.running)
         f_.leftPanel().show(LeftPanel::Line::Level,
                             pick(game_.state.LanguageFlag, "LEVEL ", "NIVEAU ") + QString::number(level));
-    const Words text = levelText(level);
-    f_.Combo1->setText(text.in(game_.state.LanguageFlag));
-    f_.Combo1->tag = f_.Combo1->text();
-    f_.LblChxLevel->setCaption(f_.Combo1->text());
+    f_.options().keepListChoice(levelText(level).in(game_.state.LanguageFlag));
     firstSetUp_ = false;
     LayOutBoxes();
 }
@@ -197,14 +193,12 @@ void MatchBoardPanel::readyIfInitiated()
 
 void MatchBoardPanel::placeMarker()
 {
-    f_.LabelBxsizex->moveTw(sizeMarkerLeft(session_.BoxSize), 2740);
-    f_.LabelBxsizex->show();
+    f_.options().placeSizeMarker(sizeMarkerLeft(session_.BoxSize));
 }
 
 void MatchBoardPanel::markTouching()
 {
-    f_.LblTouching[0]->setBold(!session_.spaced);
-    f_.LblTouching[1]->setBold(session_.spaced);
+    f_.options().markTouching(session_.spaced);
 }
 
 void MatchBoardPanel::beginClicked()
@@ -240,14 +234,11 @@ void MatchBoardPanel::beginClicked()
     left.setQuitTip(pick(lang, "Quit Level", "de Niveau"));
     setLevelRunning(true);
     left.beginButton().tag = QStringLiteral("initiated");
-    f_.LblPix[1]->setUnderline(session_.ImageSet == 1 || session_.ImageSet == 3);
-    f_.LblPix[2]->setUnderline(session_.ImageSet == 2 || session_.ImageSet == 4);
+    f_.options().underlinePictureSet(session_.ImageSet);
     placeMarker();
     markTouching();
     const int level = session_.state.board.level;
-    f_.Combo1->setText(levelText(level).in(lang));
-    f_.Combo1->tag = f_.Combo1->text();
-    f_.LblChxLevel->setCaption(f_.Combo1->text());
+    f_.options().keepListChoice(levelText(level).in(lang));
     for (int i = 1; i <= MatchMaxBoxes; ++i) {
         ImgFlip[i]->setToolTip({});
         ImgFlip[i]->tag.clear();
@@ -265,7 +256,7 @@ void MatchBoardPanel::quitClicked()
         return;
     const bool pairs = session_.game() == MatchGame::Pairs;
     session_.cancel();
-    f_.LblNoAllow->hide();
+    f_.options().hideNoticeText();
     setLevelRunning(false);
     f_.leftPanel().beginButton().setCaption(pick(lang, "BEGIN", "Débuter"));
     f_.leftPanel().beginButton().setEnabled(false);

@@ -3,10 +3,12 @@
 #include "app/Form1.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
+#include "app/OptionsPanel.h"
 #include "app/WindowFramePanel.h"
 #include "match/core/Dealing.h"
 #include "match/ui/MatchBoardPanel.h"
 #include "platform/Texts.h"
+#include "platform/ui/Inputs.h"
 #include "platform/ui/Picture.h"
 
 namespace tz
@@ -21,8 +23,9 @@ void MatchBoardPanel::gameClicked(MatchGame game)
 {
     const qint16 lang = game_.state.LanguageFlag;
     const bool pairs = game == MatchGame::Pairs;
-    Label* button = pairs ? f_.LblPlayPairs : f_.LblPlayTazzle;
-    button->setEnabled(false);
+    OptionsPanel& options = f_.options();
+    Label& button = options.gameButton(pairs ? ActiveGame::Pairs : ActiveGame::Tazzle);
+    button.setEnabled(false);
     if (session_.state.running) {
         const QString active = f_.ActiveGameTag();
         const char* en = nullptr;
@@ -48,7 +51,7 @@ void MatchBoardPanel::gameClicked(MatchGame game)
                       pick(lang, "Level not over - click End first", "non-terminé - click FIN avant"),
                       pick(lang, en, fr));
         f_.leftPanel().pointAtQuit();
-        button->setEnabled(true);
+        button.setEnabled(true);
         return;
     }
     LeftPanel& left = f_.leftPanel();
@@ -72,15 +75,13 @@ void MatchBoardPanel::gameClicked(MatchGame game)
                        "Faites un click sur le bouton Débuter pour jouer le jeu Tazzle"));
     left.showCongrats(true);
     session_.state.texts.congrats = {};
-    f_.LblPix[1]->setToolTip(pairs ? QStringLiteral("x2") : QString());
-    f_.LblPix[2]->setToolTip(pairs ? QStringLiteral("x2") : QString());
+    options.setPictureSetTips(pairs ? QStringLiteral("x2") : QString());
     left.withdrawSaveOffer();
     game_.state.mainWindow.activeGame = pairs ? ActiveGame::Pairs : ActiveGame::Tazzle;
-    f_.LblPlayTazzle->tag = game_.state.mainWindow.activeGameTag();
+    options.showStateInTags();
     session_.choose(game);
-    f_.LblChxLevel->setCaption(pick(lang, "Number of Boxes", "Nombre de Boites"));
-    f_.LblChxLevel->setToolTip(pick(lang, "# of Boxes", "# de Boites"));
-    f_.Combo1->setToolTip(pick(lang, "# of Boxes", "# de Boites"));
+    options.showListCaption(pick(lang, "Number of Boxes", "Nombre de Boites"));
+    options.setListTip(pick(lang, "# of Boxes", "# de Boites"));
 
     left.show(Line::Hazard,
               pairs ? pick(lang, "Points Lost", "Points Perdus") : pick(lang, "Hazards", "Risques"));
@@ -110,32 +111,32 @@ void MatchBoardPanel::gameClicked(MatchGame game)
     textsShown_ = false;
     left.beginButton().setEnabled(true);
     f_.playEffect(QStringLiteral("ZelFrmz"));
-    f_.LblPlayTazzle->setUnderline(!pairs);
-    f_.LblPlayPairs->setUnderline(pairs);
-    f_.LblPlayPuzz->setUnderline(false);
-    button->setEnabled(true);
+    options.underlineGame(pairs ? ActiveGame::Pairs : ActiveGame::Tazzle);
+    button.setEnabled(true);
 }
 
 void MatchBoardPanel::listClicked()
 {
     const qint16 lang = game_.state.LanguageFlag;
+    OptionsPanel& options = f_.options();
+    ComboBox& list = options.levelList();
     if (session_.state.running) {
         refuse("Not available - level not over", "Non disponible - jeu en cours");
-        f_.Combo1->setText(f_.Combo1->tag);
-        f_.LblChxLevel->setCaption(f_.Combo1->tag);
+        list.setText(list.tag);
+        options.showListCaption(list.tag);
         f_.playEffect(QStringLiteral("ZelDscrd"));
         return;
     }
-    const int index = f_.Combo1->listIndex();
+    const int index = list.listIndex();
     if (game_.state.mainWindow.difficulty == Difficulty::Difficult) {
         // Each level follows the one before: the list keeps the campaign's level.
-        f_.Combo1->setText(f_.Combo1->tag);
+        list.setText(list.tag);
     } else if (index >= 0) {
         session_.BoardLevel = session_.CurrentLevel = index + 1;
         session_.BoxSize = boxSizeForPickedLevel(session_.BoxSize, session_.BoardLevel);
         easyPickLevel_ = true;
-        f_.Combo1->tag = f_.Combo1->itemText(index);
-        f_.LblChxLevel->setCaption(f_.Combo1->tag);
+        list.tag = list.itemText(index);
+        options.showListCaption(list.tag);
     }
     f_.ShowNotice(
         NoticeScheme::Black, pick(lang, "Choose Boxes to Play with", "Choisir les Boites à jouer"),
@@ -162,9 +163,7 @@ void MatchBoardPanel::sizeClicked(int index)
                            "choisi pour ce Casse-Tête"));
         return;
     }
-    f_.ImgBxsize[0]->moveTw(1400, 2620);
-    f_.ImgBxsize[1]->moveTw(840, 2680);
-    f_.ImgBxsize[2]->moveTw(380, 2740);
+    f_.options().restSizeBoxes();
     if (session_.state.running) {
         refuse("Not available - level not over", "Non disponible - jeu en cours");
         return;
@@ -181,9 +180,8 @@ void MatchBoardPanel::sizeClicked(int index)
 
 void MatchBoardPanel::markerClicked()
 {
-    sizeClicked(sizeAtMarker(f_.LabelBxsizex->twLeft()) == LargeBox    ? 0
-                : sizeAtMarker(f_.LabelBxsizex->twLeft()) == MediumBox ? 1
-                                                                       : 2);
+    const int marked = sizeAtMarker(f_.options().sizeMarkerLeft());
+    sizeClicked(marked == LargeBox ? 0 : marked == MediumBox ? 1 : 2);
 }
 
 void MatchBoardPanel::touchingClicked(int index)
@@ -201,19 +199,14 @@ void MatchBoardPanel::setClicked(int label)
         refuse("Not available - level not over", "Non disponible - jeu en cours");
         return;
     }
-    Label* chosen = f_.LblPix[label];
-    f_.LblPix[1]->setEnabled(false);
-    f_.LblPix[2]->setEnabled(false);
+    OptionsPanel& options = f_.options();
+    options.enablePictureSets(false);
     f_.playEffect(QStringLiteral("ZelWA"));
     int set = label;
-    if (f_.ActiveGameTag() == QLatin1String("Paires")) {
-        chosen->tag = chosen->tag == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A");
-        if (chosen->tag == QLatin1String("B"))
-            set = label + 2;
-    }
+    if (f_.ActiveGameTag() == QLatin1String("Paires") && options.turnPictureSetSide(label))
+        set = label + 2;
     session_.ImageSet = set;
-    f_.LblPix[1]->setUnderline(set == 1 || set == 3);
-    f_.LblPix[2]->setUnderline(set == 2 || set == 4);
+    options.underlinePictureSet(set);
 
     // A preview of the set on the face-down boxes.
     MatchBoard& b = session_.state.board;
@@ -235,8 +228,7 @@ void MatchBoardPanel::setClicked(int label)
         b.image[i] = image;
     }
     b.imageSet = saved;
-    f_.LblPix[1]->setEnabled(true);
-    f_.LblPix[2]->setEnabled(true);
+    options.enablePictureSets(true);
 }
 
 void MatchBoardPanel::showOptions(bool shown)
