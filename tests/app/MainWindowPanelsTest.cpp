@@ -104,3 +104,23 @@ TEST_F(MainWindowPanels, PictureSetButtonsChooseTheSetAndTurnToTheirSecondSideIn
     for (const auto& step : pairs)
         clickAndExpect(step);
 }
+
+// EASY / DIFFICULT means nothing to the puzzles and changes only between match levels; a refused
+// click says why and leaves the setting as it was.
+TEST_F(MainWindowPanels, TheDifficultyChangesOnlyBetweenMatchLevels)
+{
+    board();
+    const QStringList easyKept = {"expect Form1.FrameChxLevel.tag = EASY",
+                                  "expect Form1.LblDifficulty(0).bold = true",
+                                  "expect Form1.LblDifficulty(1).bold = false"};
+    play({"type Form1.TxtNamePlyr Ann", "click Form1.LblPlayPuzz", "click Form1.LblDifficulty(1)",
+          "expect Form1.LblNoAllow.caption = not available for Puzzle"});
+    play(easyKept);
+    play({"click Form1.LblPlayTazzle", "click Form1.LblBegin", "click Form1.LblDifficulty(1)",
+          "expect Form1.LblNoAllow.caption = Not available - level not over"});
+    play(easyKept);
+    play({"click Form1.LblQuit", "click Form1.LblDifficulty(1)",
+          "expect Form1.LblNoAllow.caption = DIFFICULT Setting Chosen",
+          "expect Form1.FrameChxLevel.tag = DIFFICULT", "expect Form1.LblDifficulty(0).bold = false",
+          "expect Form1.LblDifficulty(1).bold = true"});
+}
