@@ -252,11 +252,9 @@ void MatchBoardPanel::showOptions(bool shown)
                                .lineWidth = shown ? (big ? 11560 : 11230) : (big ? 9260 : 8880)});
     f_.PictureTazzle->setTwWidth(shown ? (big ? 11720 : 11370) : (big ? 9420 : 9060));
     f_.PictureTile->resizeTw(f_.PictureTazzle->twWidth(), f_.PictureTazzle->twHeight());
-    if (changed) {
+    if (changed)
         f_.playEffect(QStringLiteral("ZelOpsNext"));
-        game_.request(shown ? QStringLiteral("drawing job: ImgSqPnk")
-                            : QStringLiteral("drawing job: ImgSqChr"));
-    }
+    game_.parts().scenery().optionsPanelLaidOut(shown, changed);
 }
 
 void MatchBoardPanel::nameLabelClicked()
