@@ -114,7 +114,7 @@ void MatchBoardPanel::SetUpBoard()
 {
     Random& random = game_.random();
     if (f_.leftPanel().schemeUndressed())
-        game_.request(QStringLiteral("scenery: button scheme"));
+        game_.parts().scenery().dressButtonScheme();
 
     int& size = session_.BoxSize;
     if (!isBoxSize(size)) {
