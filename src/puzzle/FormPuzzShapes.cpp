@@ -93,11 +93,16 @@ QSize FormPuzzShapes::playAreaPx() const
 void FormPuzzShapes::requestBack()
 {
     // The scenery's drawing job paints the back, at once or later; the deal follows it.
-    const quint64 request = ++backRequest_;
     waitingForBack_ = true;
-    onPlainBack_ = false;
+    backToReplace_ = false;
     back_ = QImage();
     backWait_->start();
+    askForBack();
+}
+
+void FormPuzzShapes::askForBack()
+{
+    const quint64 request = ++backRequest_;
     QPointer<FormPuzzShapes> self(this);
     game_.parts().puzzleBoardDressing().paintPlaySurface(playAreaPx(), [self, request](const QImage& back) {
         if (self)
@@ -121,14 +126,28 @@ void FormPuzzShapes::backArrived(quint64 request, const QImage& back)
         DessinePzzBrd();
         return;
     }
-    if (!onPlainBack_ || back.isNull())
+    if (!backToReplace_ || back.isNull())
         return;
-    // Late, after the deal: the painted back goes under the pieces as they lie.
-    onPlainBack_ = false;
+    // After the deal: the painted back goes under the pieces as they lie.
+    backToReplace_ = false;
     back_ = back;
     PicturePzzBrd->setBack(back_);
     if (scrambler_)
         FrameMasks->setPicture(QStringLiteral("ImgDosPropre"), back_);
+}
+
+void FormPuzzShapes::takeBoardScenery()
+{
+    FormPuzzBoard* board = game_.window<FormPuzzBoard>();
+    if (!board || closed_ || waitingForBack_)
+        return;
+    ImgTitleBar->takePicture(*board->ImgTop);
+    LblPeriodTtl->setForeColor(board->LblPeriodTtl->foreColor());
+    ImgCloseWndw->takePicture(*board->ImgCloseWndw);
+    if (!PicturePzzBrd->hasPuzzle())
+        return;
+    backToReplace_ = true;
+    askForBack();
 }
 
 void FormPuzzShapes::dealOnPlainBack()
@@ -137,7 +156,7 @@ void FormPuzzShapes::dealOnPlainBack()
     if (closed_ || !waitingForBack_)
         return;
     waitingForBack_ = false;
-    onPlainBack_ = true;
+    backToReplace_ = true;
     back_ = PuzzleBoardDressing::plainBack(playAreaPx());
     DessinePzzBrd();
 }

@@ -43,6 +43,10 @@ class FormPuzzShapes : public Form
     void PuzzDrawPattern();
     // Lays the surface out for the cut kind, cuts and deals.
     void DessinePzzBrd();
+    // A new scenery on the board while the surface is on show (over a finished puzzle): the
+    // surface takes the board's bar, title colour and exit picture, and the new back under its
+    // pieces or picture.
+    void takeBoardScenery();
 
     bool playing() const { return playing_; }
     bool complete() const { return complete_; }
@@ -79,6 +83,8 @@ class FormPuzzShapes : public Form
     // The play area in pixels, the size of the back it deals on.
     QSize playAreaPx() const;
     void requestBack();
+    // Asks the board's scenery for a back of the play area's size; the answer carries the request.
+    void askForBack();
     void backArrived(quint64 request, const QImage& back);
     void dealOnPlainBack();
     QColor borderColour() const;
@@ -100,8 +106,9 @@ class FormPuzzShapes : public Form
     QImage back_;
     quint64 backRequest_ = 0;
     bool waitingForBack_ = false;
-    // Dealt on the plain back; the scenery's back, coming late, takes its place.
-    bool onPlainBack_ = false;
+    // Dealt already: the back that answers the last request goes under the pieces as they lie
+    // (the scenery's back after a plain one, or a new scenery's).
+    bool backToReplace_ = false;
     std::unique_ptr<Timer> backWait_;
     // The cut pieces: jigsaw shapes or the squares of Mixer and Scrambler.
     JigsawCut jigsaw_;

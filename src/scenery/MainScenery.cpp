@@ -260,9 +260,27 @@ bool MainScenery::followScreen()
         return false;
     layoutForScreenPending_ = false;
     Control& handler = ctl("FrameOptions").shown() ? ctl("LblShowOptions") : ctl("ImgHideOptions");
+    layingOutForScreen_ = true;
     if (handler.onClick)
         handler.onClick();
+    layingOutForScreen_ = false;
     return true;
+}
+
+void MainScenery::optionsPanelLaidOut(bool shown, bool widthChanged)
+{
+    // A scenery's dressing and a screen's new size draw the back and the backdrop themselves.
+    if (!window() || layingOutForScreen_ || dressingChainRunning() || (shown && !widthChanged))
+        return;
+    if (shown) {
+        sizeTileToBoard();
+        loadBack(storedBackName());
+        jobs_->post(DrawingJobs::Slot::LayoutRetile);
+    } else {
+        window()->setEnabled(false);
+        jobs_->post(DrawingJobs::Slot::Refresh);
+    }
+    runJobs();
 }
 
 void MainScenery::windowFollowsScreen()

@@ -28,6 +28,7 @@ class MainScenery : public SceneryRequests, public BoardScenery
     void arrangeBackdrop() override;
     void dressFirstGame() override { prepareFirstGame(); }
     void redrawBoardImage() override;
+    void optionsPanelLaidOut(bool shown, bool widthChanged) override;
 
     // Adds the scenery's own controls to the main window (surfaces, board image, frame, plate).
     void buildControls(Form1& f);
@@ -91,6 +92,8 @@ class MainScenery : public SceneryRequests, public BoardScenery
     bool followScreen();
     // A class change seen while the start window showed, laid out when the game window opens.
     bool layoutForScreenPending_ = false;
+    // The options panel's handler lays the window out for the screen: whoever asked draws after it.
+    bool layingOutForScreen_ = false;
     void finishFirstGame();
     void defineValues();
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/Shape.h"
 #include "platform/ui/Surface.h"
 #include "puzzle/FormPuzzBoard.h"
+#include "puzzle/FormPuzzShapes.h"
 #include "puzzle/core/PuzzleBoardRules.h"
 #include "scenery/core/ButtonFaces.h"
 
@@ -254,6 +255,9 @@ void PuzzleBoardScenery::applyScenery()
     loadBack(dress.backName);
     jobs_->post(DrawingJobs::Slot::SceneryRetile);
     runJobs();
+    // A play surface still on show (over a finished puzzle) takes the new scenery too.
+    if (auto* surface = qobject_cast<FormPuzzShapes*>(game_.window(QString::fromLatin1(PlaySurfaceName))))
+        surface->takeBoardScenery();
 }
 
 void PuzzleBoardScenery::colourPlayFrame()

@@ -30,7 +30,7 @@ const QStringList DealtJigsaw = {"screen 1280 1024",
                                  "click Frm2PuzzPix.chkJigSaw",
                                  "click Frm2PuzzPix.LblPickDone"};
 
-struct Surface : ::testing::Test {
+struct DealtSurface : ::testing::Test {
     QString log;
     QTextStream out{&log};
     ScenarioRunner runner{out};
@@ -47,7 +47,7 @@ struct Surface : ::testing::Test {
     }
 };
 
-TEST_F(Surface, PiecesAndTheFinishedPictureAreDrawnAtTheScreensResolution)
+TEST_F(DealtSurface, PiecesAndTheFinishedPictureAreDrawnAtTheScreensResolution)
 {
     PieceCanvas* canvas = surface->PicturePzzBrd;
     const PuzzleCanvas& model = *canvas->model();
@@ -70,7 +70,7 @@ TEST_F(Surface, PiecesAndTheFinishedPictureAreDrawnAtTheScreensResolution)
     EXPECT_EQ(seen.copy(area), expected.copy(QRect(QPoint(0, 0), area.size())));
 }
 
-TEST_F(Surface, APressOnATransparentCornerReachesThePieceBelow)
+TEST_F(DealtSurface, APressOnATransparentCornerReachesThePieceBelow)
 {
     PieceCanvas* canvas = surface->PicturePzzBrd;
     const PuzzleCanvas& model = *canvas->model();

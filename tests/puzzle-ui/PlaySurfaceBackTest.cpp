@@ -7,6 +7,7 @@
 #include "platform/ui/Surface.h"
 #include "puzzle/FormPuzzBoard.h"
 #include "puzzle/FormPuzzShapes.h"
+#include "scenery/PuzzleBoardScenery.h"
 
 #include <QPointer>
 #include <QTextStream>
@@ -260,6 +261,51 @@ TEST(PlaySurfaceScenery, TheSurfaceDealsOnTheBoardsBackTiledByTheDrawingJob)
         tile(expected, source->pixels());
         EXPECT_EQ(s->PicturePzzBrd->back().convertToFormat(QImage::Format_RGB32), expected);
     }
+}
+
+// A JigSaw played to the end: the surface stays over the finished picture. A new scenery on the
+// board then dresses the surface too: its bar, title colour, exit picture, and the new back under
+// the picture.
+TEST(PlaySurfaceScenery, ASurfaceOverAFinishedPuzzleTakesTheBoardsNewScenery)
+{
+    Session run;
+    ASSERT_EQ(
+        run.runner.run(
+            ToThePuzzleBoard +
+            QStringList{
+                "advance 10500", "click FormPuzzBoard.LblBegin", "click Frm2PuzzPix.Imgsm1(5)",
+                "click Frm2PuzzPix.chkJigSaw",
+                "random 1 100 800 520 60 300 500 20 700 610 120 240 900 420 380 180 "
+                "40 660 760 4",
+                "click Frm2PuzzPix.LblPickDone", "drag FormPuzzShapes.Picture1(1) -1485 -8955",
+                "drag FormPuzzShapes.Picture1(2) -4515 2145", "drag FormPuzzShapes.Picture1(3) 3300 -4455",
+                "drag FormPuzzShapes.Picture1(4) -285 -5010", "drag FormPuzzShapes.Picture1(5) -5355 4065",
+                "drag FormPuzzShapes.Picture1(6) 3690 -7515", "drag FormPuzzShapes.Picture1(7) -6285 3165",
+                "drag FormPuzzShapes.Picture1(8) 585 7890", "drag FormPuzzShapes.Picture1(9) -2100 -2535",
+                "expect PuzzleComplete.value = -1", "advance 10000"}),
+        0)
+        << qPrintable(run.log);
+    FormPuzzShapes* s = run.surface();
+    ASSERT_NE(s, nullptr);
+    PieceCanvas* canvas = s->PicturePzzBrd;
+    ASSERT_TRUE(canvas->finished());
+    const PuzzleCanvas* finished = canvas->model();
+
+    // Blue (7 of 36), bar 1, button 1, face 1, tube 1, back 1 (BCKBLU1).
+    ASSERT_EQ(run.runner.run({"random 7 1 1 1 1 1"}), 0);
+    PuzzleBoardScenery::of(*run.runner.game()).sceneriesClicked();
+    const auto* board = run.runner.game()->window<FormPuzzBoard>();
+    ASSERT_EQ(board->ImgTop->pictureName(), QStringLiteral("ImgBarBlu1"));
+    EXPECT_EQ(s->ImgTitleBar->pictureName(), QStringLiteral("ImgBarBlu1"));
+    EXPECT_EQ(s->LblPeriodTtl->foreColor(), board->LblPeriodTtl->foreColor());
+    EXPECT_EQ(s->ImgCloseWndw->pictureName(), board->ImgCloseWndw->pictureName());
+    const auto* back = qobject_cast<const tz::Surface*>(board->control(QStringLiteral("picSource")));
+    ASSERT_EQ(back->pictureName(), QStringLiteral("BCKBLU1"));
+    QImage expected(canvas->size(), QImage::Format_RGB32);
+    tile(expected, back->pixels());
+    EXPECT_EQ(canvas->back().convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(canvas->model(), finished) << "the finished puzzle stays as it is";
+    EXPECT_TRUE(canvas->finished());
 }
 
 } // namespace

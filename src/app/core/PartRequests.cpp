@@ -24,6 +24,13 @@ class RecordedScenery : public SceneryRequests
     void arrangeBackdrop() override { log_.record(QStringLiteral("backdrop: arrange pictures")); }
     void dressFirstGame() override { log_.record(QStringLiteral("scenery: dress the first game")); }
     void redrawBoardImage() override { log_.record(QStringLiteral("board image: redraw")); }
+    void optionsPanelLaidOut(bool shown, bool widthChanged) override
+    {
+        if (!shown)
+            log_.record(QStringLiteral("drawing job: ImgSqChr"));
+        else if (widthChanged)
+            log_.record(QStringLiteral("drawing job: ImgSqPnk"));
+    }
 
   private:
     RequestLog& log_;

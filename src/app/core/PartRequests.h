@@ -48,6 +48,10 @@ class SceneryRequests
     // The board was laid out anew (another box size or level, Begin): the board image and its
     // frame are drawn again round the new boxes, the image keeping what it shows.
     virtual void redrawBoardImage() = 0;
+    // The main window was laid out with its options panel shown or hidden: a board that grew gets
+    // its back tiled again (shown), and the backdrop is drawn again; a hidden panel leaves the
+    // window disabled until then.
+    virtual void optionsPanelLaidOut(bool shown, bool widthChanged) = 0;
 };
 
 // The match board lays itself out and deals when the main window is ready.

@@ -251,11 +251,9 @@ void MatchBoardPanel::showOptions(bool shown)
                                .boltLeft = shown ? (big ? 12030 : 11680) : (big ? 9730 : 9370),
                                .lineWidth = shown ? (big ? 11560 : 11230) : (big ? 9260 : 8880)});
     f_.playArea().showOptionsFrame(shown, big);
-    if (changed) {
+    if (changed)
         f_.playEffect(QStringLiteral("ZelOpsNext"));
-        game_.request(shown ? QStringLiteral("drawing job: ImgSqPnk")
-                            : QStringLiteral("drawing job: ImgSqChr"));
-    }
+    game_.parts().scenery().optionsPanelLaidOut(shown, changed);
 }
 
 void MatchBoardPanel::nameLabelClicked()
