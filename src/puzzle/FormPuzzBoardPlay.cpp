@@ -250,6 +250,8 @@ void FormPuzzBoard::showOptions()
     }
     resizeTw(11980, 6680);
     centreOnScreen();
+    // In front of a play surface still on show over a finished puzzle, which would hide the panel.
+    raise();
     PicTopBrdr->setTwWidth(11980);
     ImgTop->setTwWidth(11980);
     ImgCloseWndw->setTwLeft(11980 - 240);

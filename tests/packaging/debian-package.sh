@@ -45,7 +45,16 @@ done
 dpkg-deb -c "$deb" >"$work/contents" || fail "dpkg-deb cannot list the package"
 grep -q "/usr/bin/tazzlepack$" "$work/contents" || fail "the package holds no /usr/bin/tazzlepack"
 
-$SUDO dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i"; }
+# Another package tool at work on this machine holds dpkg's lock for a while: wait for it.
+dpkg_run() {
+  for _ in $(seq 1 60); do
+    $SUDO dpkg "$@" >"$work/dpkg.log" 2>&1 && return 0
+    grep -q "lock" "$work/dpkg.log" || return 1
+    sleep 1
+  done
+  return 1
+}
+dpkg_run -i "$deb" || { cat "$work/dpkg.log"; fail "dpkg -i"; }
 [ -x /usr/bin/tazzlepack ] || fail "/usr/bin/tazzlepack is not installed"
 [ -f "/usr/share/applications/$app_id.desktop" ] || fail "the desktop entry is not installed"
 
@@ -62,15 +71,19 @@ env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_DATA_HOME
   /usr/bin/tazzlepack >"$work/game.log" 2>&1 &
 game=$!
 found=""
-for _ in $(seq 1 600); do  # up to a minute: a loaded machine starts slowly
+for _ in $(seq 1 1800); do  # up to three minutes: a loaded machine starts slowly
   if DISPLAY="$display" xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; then found=yes; break; fi
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1
 done
-[ -n "$found" ] || { cat "$work/game.log"; fail "the installed game showed no window"; }
+[ -n "$found" ] || {
+  cat "$work/game.log"
+  kill -0 "$game" 2>/dev/null && fail "the installed game showed no window in three minutes"
+  fail "the installed game ended without showing a window"
+}
 kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; game=""
 
-$SUDO dpkg -r tazzlepack >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r"; }
+dpkg_run -r tazzlepack || { cat "$work/dpkg.log"; fail "dpkg -r"; }
 [ ! -e /usr/bin/tazzlepack ] || fail "/usr/bin/tazzlepack is left after removal"
 [ ! -e "/usr/share/applications/$app_id.desktop" ] || fail "the desktop entry is left after removal"
 [ ! -e "/usr/share/icons/hicolor/256x256/apps/$app_id.png" ] || fail "the icon is left after removal"

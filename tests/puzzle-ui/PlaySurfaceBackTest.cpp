@@ -7,7 +7,6 @@
 #include "platform/ui/Surface.h"
 #include "puzzle/FormPuzzBoard.h"
 #include "puzzle/FormPuzzShapes.h"
-#include "scenery/PuzzleBoardScenery.h"
 
 #include <QPointer>
 #include <QTextStream>
@@ -263,9 +262,9 @@ TEST(PlaySurfaceScenery, TheSurfaceDealsOnTheBoardsBackTiledByTheDrawingJob)
     }
 }
 
-// A JigSaw played to the end: the surface stays over the finished picture. A new scenery on the
-// board then dresses the surface too: its bar, title colour, exit picture, and the new back under
-// the picture.
+// A JigSaw played to the end: the surface stays over the finished picture. The board's options
+// come in front of it, and a new scenery on the board dresses the surface too: its bar, title
+// colour, exit picture, and the new back under the picture.
 TEST(PlaySurfaceScenery, ASurfaceOverAFinishedPuzzleTakesTheBoardsNewScenery)
 {
     Session run;
@@ -291,9 +290,12 @@ TEST(PlaySurfaceScenery, ASurfaceOverAFinishedPuzzleTakesTheBoardsNewScenery)
     ASSERT_TRUE(canvas->finished());
     const PuzzleCanvas* finished = canvas->model();
 
-    // Blue (7 of 36), bar 1, button 1, face 1, tube 1, back 1 (BCKBLU1).
-    ASSERT_EQ(run.runner.run({"random 7 1 1 1 1 1"}), 0);
-    PuzzleBoardScenery::of(*run.runner.game()).sceneriesClicked();
+    // The options panel comes in front of the surface; "Scenes": Blue (7 of 36), bar 1, button 1,
+    // face 1, tube 1, back 1 (BCKBLU1).
+    ASSERT_EQ(run.runner.run({"click FormPuzzBoard.LblShowOptions", "random 7 1 1 1 1 1",
+                              "click FormPuzzBoard.LblSetColor"}),
+              0)
+        << qPrintable(run.log);
     const auto* board = run.runner.game()->window<FormPuzzBoard>();
     ASSERT_EQ(board->ImgTop->pictureName(), QStringLiteral("ImgBarBlu1"));
     EXPECT_EQ(s->ImgTitleBar->pictureName(), QStringLiteral("ImgBarBlu1"));
