@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "app/Game.h"
 #include "app/NoticeLine.h"
+#include "app/PlayAreaPanel.h"
 #include "app/WindowFramePanel.h"
 #include "platform/Texts.h"
 
@@ -56,7 +57,8 @@ ClosingCountdownPanel::ClosingCountdownPanel(Game& game, Form1& window)
 {
     using namespace building;
     window.registerTimer(&countdown_.timer());
-    FrameQuit = panel(window.FrameBoxes, QStringLiteral("FrameQuit"), 2370, 6000, 1040, 1040, Qt::white);
+    FrameQuit = panel(&window.playArea().boxesFrame(), QStringLiteral("FrameQuit"), 2370, 6000, 1040, 1040,
+                      Qt::white);
     FrameQuit->setTransparent(true);
     FrameQuit->hide();
     ImgCDtime =
@@ -109,8 +111,8 @@ void ClosingCountdownPanel::closeClicked()
     LblCntDwnEnd->hide();
     // On the game window the panel is centred on the board; before PLAY it stands on the start
     // window, where the player sees it and can cancel, above its farewell line.
-    const bool onBoard = window_.PictureTazzle->shown();
-    Control* host = onBoard ? static_cast<Control*>(window_.FrameBoxes) : static_cast<Control*>(&window_);
+    const bool onBoard = window_.playArea().shown();
+    Control* host = onBoard ? static_cast<Control*>(&window_.playArea().boxesFrame()) : &window_;
     if (FrameQuit->parentWidget() != host)
         FrameQuit->setParent(host);
     const int top = onBoard ? (host->twHeight() - FrameQuit->twHeight()) / 2 : StartWindowDialTop;
@@ -127,7 +129,7 @@ void ClosingCountdownPanel::showFarewell()
 {
     Label* line = window_.frame().infoLine();
     line->setCaption(farewellLine(farewellDraw_, game_.state.LanguageFlag));
-    if (window_.PictureTazzle->shown()) {
+    if (window_.playArea().shown()) {
         line->show();
         return;
     }

@@ -6,6 +6,7 @@
 #include "app/LeftPanel.h"
 #include "app/NoticeLine.h"
 #include "app/OptionsPanel.h"
+#include "app/PlayAreaPanel.h"
 #include "app/StartWindowPanel.h"
 #include "app/WindowFramePanel.h"
 #include "platform/Clock.h"
@@ -30,11 +31,13 @@ Form1::Form1(Game& game)
     auto startWindow = std::make_unique<StartWindowPanel>(game, *this, [this] { play(); });
     startWindow_ = startWindow.get();
     panels_.push_back(std::move(startWindow));
-    buildPlayArea();
-    auto left = std::make_unique<LeftPanel>(game, *this, FrameTazzle);
+    auto playArea = std::make_unique<PlayAreaPanel>(*this);
+    playArea_ = playArea.get();
+    panels_.push_back(std::move(playArea));
+    auto left = std::make_unique<LeftPanel>(game, *this, &playArea_->leftFrame());
     left_ = left.get();
     panels_.push_back(std::move(left));
-    auto options = std::make_unique<OptionsPanel>(game, *this, FrameOptions);
+    auto options = std::make_unique<OptionsPanel>(game, *this, &playArea_->optionsFrame());
     options_ = options.get();
     panels_.push_back(std::move(options));
     auto notice = std::make_unique<NoticeLine>(game, *this, &options_->noticeText(), frame_->infoLine(),
@@ -44,7 +47,7 @@ Form1::Form1(Game& game)
     auto closing = std::make_unique<ClosingCountdownPanel>(game, *this);
     closing_ = closing.get();
     panels_.push_back(std::move(closing));
-    PictureTazzle->raise();
+    playArea_->raise();
     frame_->raiseStrip();
 
     wireHover();

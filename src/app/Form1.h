@@ -2,6 +2,7 @@
 // then the game window with its frame, left panel, board, options panel and notice line.
 // Its handlers live in files of their own: Form1Startup (loading, stage timer, PLAY),
 // Form1Hover (pointer feedback), Form1Language (captions). Its panels with classes of their own:
+// PlayAreaPanel (the surface PLAY opens, its tubes and the frames the rooms stand in),
 // WindowFramePanel (the title strip, the bars around the window, the lines under the board),
 // StartWindowPanel (the start window: terms, language switch, PLAY), LeftPanel (title, score
 // lines, name, Begin and the small buttons), OptionsPanel (game buttons, difficulty, level list,
@@ -31,6 +32,7 @@ class ClosingCountdownPanel;
 class LeftPanel;
 class NoticeLine;
 class OptionsPanel;
+class PlayAreaPanel;
 class StartWindowPanel;
 class WindowFramePanel;
 class Game;
@@ -82,27 +84,14 @@ class Form1 : public Form
     LeftPanel& leftPanel() { return *left_; }
     // The options panel: the game buttons, difficulty, the level list, sizes, sceneries, sets.
     OptionsPanel& options() { return *options_; }
+    // The play area: the surface PLAY opens, its tubes and the frames the rooms stand in.
+    PlayAreaPanel& playArea() { return *playArea_; }
+    const PlayAreaPanel& playArea() const { return *playArea_; }
     Timer& TimerSetupz() { return *timerSetupz_; }
     // The selected game: "Tazzle", "Paires" or "Puzzle".
     QString ActiveGameTag() const;
 
-    // Play area
-    Panel* PictureTazzle;
-    Surface* PictureTile;
-    Panel* FrameTazzle;
-    Panel* FrameBoxes;
-    Panel* FrameOptions;
-    Panel* PicTube1;
-    Panel* PicTube2;
-    Image* ImgTube1;
-    Image* ImgTube2;
-
   private:
-    // Building the window (Form1Layout)
-    void buildPlayArea();
-    Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t,
-                  int w, int h);
-
     // Start-up (Form1Startup)
     void setupTick();
     void splashHandOver(bool showTerms);
@@ -125,6 +114,7 @@ class Form1 : public Form
     std::vector<std::unique_ptr<WindowPanel>> panels_;
     WindowFramePanel* frame_ = nullptr;
     StartWindowPanel* startWindow_ = nullptr;
+    PlayAreaPanel* playArea_ = nullptr;
     LeftPanel* left_ = nullptr;
     OptionsPanel* options_ = nullptr;
     ClosingCountdownPanel* closing_ = nullptr;

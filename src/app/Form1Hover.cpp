@@ -5,9 +5,9 @@
 // never cross the background that would have made the caption plain.
 #include "app/Form1.h"
 
-#include "app/Building.h"
 #include "app/LeftPanel.h"
 #include "app/OptionsPanel.h"
+#include "app/PlayAreaPanel.h"
 #include "app/WindowFramePanel.h"
 
 namespace tz
@@ -15,18 +15,14 @@ namespace tz
 
 void Form1::wireHover()
 {
-    using building::alsoOnMove;
-    for (Control* c : std::initializer_list<Control*>{FrameTazzle, PictureTazzle, PictureTile})
-        alsoOnMove(c, [this] { left_->plainButtons(); });
+    playArea_->onPointerOverLeftSide([this] { left_->plainButtons(); });
     frame_->pointerOverEdges = [this] { left_->plainButtons(); };
     // The window's two close boxes go out when the pointer is over the strip or the play area.
     frame_->pointerOverStrip = [this] { options_->putOutHideBox(); };
-    for (Control* c : std::initializer_list<Control*>{FrameOptions, PictureTazzle, PictureTile}) {
-        alsoOnMove(c, [this] {
-            frame_->putOutCloseBox();
-            options_->putOutHideBox();
-        });
-    }
+    playArea_->onPointerOverRightSide([this] {
+        frame_->putOutCloseBox();
+        options_->putOutHideBox();
+    });
 }
 
 } // namespace tz

@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/LeftPanel.h"
 #include "app/OptionsPanel.h"
+#include "app/PlayAreaPanel.h"
 #include "app/StartWindowPanel.h"
 #include "app/WindowFramePanel.h"
 #include "app/core/StartupStages.h"
@@ -22,15 +23,8 @@ namespace tz
 void Form1::placeForScreen()
 {
     const bool big = game_.state.largeScreen();
-    FrameTazzle->setTwLeft(150);
-    FrameBoxes->setTwLeft(big ? 3140 : 2970);
-    FrameOptions->setTwLeft(big ? 9410 : 9070);
+    playArea_->placeForScreen(big);
     frame_->placeRightSide(big);
-    PicTube1->setTwGeometry(big ? 2800 : 2790, PicTube1->twTop(), big ? 360 : 240, PicTube1->twHeight());
-    PicTube2->setTwGeometry(big ? 8900 : 8690, PicTube2->twTop(), big ? 360 : 240, PicTube2->twHeight());
-    ImgTube1->resizeTw(PicTube1->twWidth(), ImgTube1->twHeight());
-    ImgTube2->resizeTw(PicTube2->twWidth(), ImgTube2->twHeight());
-    ImgTube1->tag = big ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 void Form1::load()
@@ -150,16 +144,11 @@ void Form1::boardReady()
     if (!frameDressed_) {
         const bool big = game_.state.largeScreen();
         frame_->frameFirstBoard(big);
-        PictureTazzle->setTwGeometry(300, 300, big ? 11720 : 11380, 6080);
-        PictureTazzle->setBackColor(Qt::white);
-        PictureTile->resizeTw(PictureTazzle->twWidth(), PictureTazzle->twHeight());
-        FrameBoxes->setBackColor(PictureTazzle->backColor());
+        playArea_->frameFirstBoard(big);
         state().difficulty = Difficulty::Easy;
         state().levelRunning = false;
         showStateInTags();
         options_->markDifficulty(Difficulty::Easy);
-        for (Control* c : std::initializer_list<Control*>{FrameTazzle, FrameBoxes, FrameOptions})
-            c->setTwTop(150);
         frameDressed_ = true;
     }
     game_.parts().board().setUpBoard();
@@ -184,8 +173,7 @@ void Form1::play()
     left_->showMusicSwitch();
 
     startWindow_->giveWayToGameWindow();
-    PictureTazzle->show();
-    PictureTazzle->raise();
+    playArea_->open();
     resizeTw(big ? 12320 : 11970, 6680);
     centreOnScreen();
     frame_->openGameWindow(big);
@@ -197,7 +185,7 @@ void Form1::play()
         pick(lang, "Orvanto TAZZLE Match Game - Find Similar Boxes on Consecutive clicks for the Most Points",
              "Orvanto Jeu Assorti TAZZLE - Trouver des Boites Similaires sur clicks Consécutifs pour "
              "Plus de Points"));
-    FrameTazzle->show();
+    playArea_->leftFrame().show();
 
     if (state().playPressedThisRun)
         show();

@@ -7,6 +7,7 @@
 #include "app/CaptionPass.h"
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "app/PlayAreaPanel.h"
 #include "app/UpdateWindow.h"
 #include "app/WindowFramePanel.h"
 #include "app/core/Captions.h"
@@ -225,7 +226,7 @@ void Form2::placeOverBoard()
     if (!board)
         return;
     // Over the board's boxes: centred on them where they are larger than the window.
-    const Control* boxes = board->FrameBoxes;
+    const Control* boxes = &board->playArea().boxesFrame();
     int left = twLeft();
     int top = twTop();
     if (boxes->twWidth() > twWidth()) {

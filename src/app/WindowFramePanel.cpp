@@ -6,6 +6,7 @@
 #include "app/FrmPeriod.h"
 #include "app/Game.h"
 #include "app/LeftPanel.h"
+#include "app/PlayAreaPanel.h"
 #include "scenery/core/TitleContrast.h"
 
 namespace tz
@@ -68,7 +69,7 @@ void WindowFramePanel::stripForStartWindow()
 
 void WindowFramePanel::closeStartWindowAt(int heightTw)
 {
-    if (!window_.PictureTazzle->shown())
+    if (!window_.playArea().shown())
         ImgBottom->setTwGeometry(0, heightTw - 75, ImgBottom->twWidth(), 75);
 }
 

@@ -143,6 +143,27 @@ void MainScenery::startupScenery()
     runJobs();
 }
 
+// ---- The first board set-up ------------------------------------------------------------------
+
+void MainScenery::dressButtonScheme()
+{
+    if (!window())
+        return;
+    const ButtonScheme scheme = buttonScheme(game_.random().draw(ButtonSchemeCount));
+    Control& choice = ctl("ImgBtnChoice");
+    choice.setLibraryPicture(scheme.buttonPicture);
+    ctl("LblColorChoice").setForeColor(scheme.textColour);
+    forEach(
+        {"ImgBoardColor", "ImgBoardBorder", "ImgBckbtn", "ImgAboutPix", "ImgPix1", "ImgPix2", "ImgSetColor"},
+        [&choice](Control& c) { c.takePicture(choice); });
+    forEach({"LblBoardColor", "LblBoardBorder", "LblImageBacks", "LblPix(0)", "LblPix(1)", "LblPix(2)",
+             "LblSetColor"},
+            [&scheme](Control& c) { c.setForeColor(scheme.textColour); });
+    if (board_.ShapeCenter)
+        board_.ShapeCenter->setBorder(scheme.textColour, 1);
+    ctl("LblColorChoice").tag.clear();
+}
+
 // ---- The full dress ------------------------------------------------------------------------
 
 void MainScenery::setStartupMarker(const QString& family)

@@ -26,6 +26,7 @@ class MainScenery : public SceneryRequests, public BoardScenery
     // What the shell asks.
     void chooseRandomScenery() override { startupScenery(); }
     void arrangeBackdrop() override;
+    void dressButtonScheme() override;
     void dressFirstGame() override { prepareFirstGame(); }
     void redrawBoardImage() override;
     void optionsPanelLaidOut(bool shown, bool widthChanged) override;

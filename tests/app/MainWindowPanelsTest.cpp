@@ -3,7 +3,10 @@
 // tells a prompt from a name, and the panels' own buttons do what a player's click does.
 #include "ScriptRunner.h"
 #include "app/Form1.h"
+#include "app/Game.h"
 #include "app/LeftPanel.h"
+#include "platform/Twips.h"
+#include "platform/ui/Surface.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,15 @@ struct MainWindowPanels : ::testing::Test, ScriptRunner {
         return *f;
     }
 };
+
+// Two pictures agree over the room both cover (on the smaller layout the first board's play area
+// reaches one column further, over the edge of the right bar, than the play area the options
+// panel sets).
+bool sameWhereBothReach(const QImage& a, const QImage& b)
+{
+    const QRect both = a.rect() & b.rect();
+    return !both.isEmpty() && a.copy(both) == b.copy(both);
+}
 
 } // namespace
 
@@ -123,4 +135,37 @@ TEST_F(MainWindowPanels, TheDifficultyChangesOnlyBetweenMatchLevels)
           "expect Form1.LblNoAllow.caption = DIFFICULT Setting Chosen",
           "expect Form1.FrameChxLevel.tag = DIFFICULT", "expect Form1.LblDifficulty(0).bold = false",
           "expect Form1.LblDifficulty(1).bold = true"});
+}
+
+// Hiding the options panel narrows the play area and showing it widens it again: the scenery's
+// back must cover the room the panel gives back, as it did before, on either layout. Left
+// untiled, that room showed the surface's plain colour round the panel.
+TEST(MainWindowPlayArea, TheBackRoundTheOptionsPanelIsWholeAgainWhenItShowsAgain)
+{
+    for (const char* screen : {"1280 800", "800 600"}) {
+        SCOPED_TRACE(screen);
+        ScriptRunner s;
+        s.play({QStringLiteral("screen %1").arg(QLatin1String(screen)), "start", "advance 15000",
+                "click Form1.Option1Agree", "click Form1.LblLtsPlay", "advance 3000"});
+        Form1* f = s.runner.game()->window<Form1>();
+        ASSERT_NE(f, nullptr);
+        const auto* back = dynamic_cast<const Surface*>(f->control(QStringLiteral("PictureTile")));
+        Control* area = f->control(QStringLiteral("PictureTazzle"));
+        const Control* tube = f->control(QStringLiteral("PicTube2"));
+        ASSERT_TRUE(back && area && tube);
+        // The side of the play area right of the board as painted: the second tube, the options
+        // panel and the back round it.
+        auto side = [&] {
+            const int left = twipsToPx(tube->twLeft());
+            return area->grab(QRect(left, 0, area->width() - left, area->height())).toImage();
+        };
+        const QImage backBefore = back->pixels().copy();
+        const QImage sideBefore = side();
+
+        s.play({"click Form1.ImgHideOptions", "advance 3000", "expect Form1.FrameOptions.visible = false",
+                "click Form1.LblShowOptions", "advance 3000", "expect Form1.FrameOptions.visible = true"});
+        EXPECT_EQ(back->pixelSize(), QSize(twipsToPx(area->twWidth()), twipsToPx(area->twHeight())));
+        EXPECT_TRUE(sameWhereBothReach(back->pixels(), backBefore));
+        EXPECT_TRUE(sameWhereBothReach(side(), sideBefore));
+    }
 }

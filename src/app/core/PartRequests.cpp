@@ -22,6 +22,7 @@ class RecordedScenery : public SceneryRequests
     explicit RecordedScenery(RequestLog& log) : log_(log) {}
     void chooseRandomScenery() override { log_.record(QStringLiteral("scenery: random colours")); }
     void arrangeBackdrop() override { log_.record(QStringLiteral("backdrop: arrange pictures")); }
+    void dressButtonScheme() override { log_.record(QStringLiteral("scenery: button scheme")); }
     void dressFirstGame() override { log_.record(QStringLiteral("scenery: dress the first game")); }
     void redrawBoardImage() override { log_.record(QStringLiteral("board image: redraw")); }
     void optionsPanelLaidOut(bool shown, bool widthChanged) override

@@ -43,6 +43,9 @@ class SceneryRequests
     virtual void chooseRandomScenery() = 0;
     // The backdrop's pictures are placed again (PLAY on a large screen).
     virtual void arrangeBackdrop() = 0;
+    // The main window's very first board set-up, while no scenery has dressed its panels yet
+    // (LblColorChoice's tag still "DO"): the panel buttons take one of the button schemes, drawn.
+    virtual void dressButtonScheme() = 0;
     // The first game after start-up takes the start-up's scenery in full.
     virtual void dressFirstGame() = 0;
     // The board was laid out anew (another box size or level, Begin): the board image and its

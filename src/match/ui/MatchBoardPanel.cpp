@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/LeftPanel.h"
 #include "app/OptionsPanel.h"
+#include "app/PlayAreaPanel.h"
 #include "match/core/Dealing.h"
 #include "match/core/PairsRules.h"
 #include "media/ItemStore.h"
@@ -58,7 +59,7 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
 
     ImgFlip.reserve(MatchMaxBoxes + 1);
     for (int i = 0; i <= MatchMaxBoxes; ++i) {
-        auto* box = new Image(f_.FrameBoxes, QStringLiteral("ImgFlip(%1)").arg(i));
+        auto* box = new Image(&f_.playArea().boxesFrame(), QStringLiteral("ImgFlip(%1)").arg(i));
         box->setTwGeometry(0, ParkedTop, 480, 480);
         box->setStretch(true);
         box->hide();
@@ -70,12 +71,13 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
     }
     ImgFlip[0]->setLibraryPicture(backFaceName());
 
-    ShapePixOne = new Shape(f_.FrameBoxes, QStringLiteral("ShapePixOne"), Shape::Kind::Rectangle);
+    ShapePixOne =
+        new Shape(&f_.playArea().boxesFrame(), QStringLiteral("ShapePixOne"), Shape::Kind::Rectangle);
     ShapePixOne->setTwGeometry(0, 0, 120, 120);
     ShapePixOne->setBorder(Qt::white, 1);
     ShapePixOne->hide();
 
-    LblScore = new Label(f_.FrameTazzle, QStringLiteral("LblScore"));
+    LblScore = new Label(&f_.playArea().leftFrame(), QStringLiteral("LblScore"));
     LblScore->setTwGeometry(1300, 2400, 1000, 240);
     LblScore->setFontSpec(QStringLiteral("Arial"), 8.25, true);
     LblScore->setForeColor(f_.leftPanel().pointsColour());
@@ -114,7 +116,7 @@ void MatchBoardPanel::SetUpBoard()
 {
     Random& random = game_.random();
     if (f_.leftPanel().schemeUndressed())
-        game_.request(QStringLiteral("scenery: button scheme"));
+        game_.parts().scenery().dressButtonScheme();
 
     int& size = session_.BoxSize;
     if (!isBoxSize(size)) {
@@ -139,11 +141,12 @@ void MatchBoardPanel::SetUpBoard()
         session_.CurrentLevel = session_.BoardLevel;
     }
     const int level = std::clamp(session_.BoardLevel, 1, MatchLevelCount);
-    f_.FrameBoxes->setTwGeometry(f_.FrameBoxes->twLeft(), 150, 5775, 5775);
+    Panel& boxes = f_.playArea().boxesFrame();
+    boxes.setTwGeometry(boxes.twLeft(), 150, 5775, 5775);
     const BoardSpacing spacing = boardSpacing(size, level, session_.spaced);
     if (spacing.fullBoard) {
         session_.spaced = false;
-        f_.FrameBoxes->setTwHeight(5760);
+        boxes.setTwHeight(5760);
     }
     markTouching();
 

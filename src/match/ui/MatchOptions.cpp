@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/LeftPanel.h"
 #include "app/OptionsPanel.h"
+#include "app/PlayAreaPanel.h"
 #include "app/WindowFramePanel.h"
 #include "match/core/Dealing.h"
 #include "match/ui/MatchBoardPanel.h"
@@ -242,7 +243,6 @@ void MatchBoardPanel::showOptions(bool shown)
     const bool big = game_.state.LargeScreen == -1;
     const int width = shown ? (big ? 12320 : 11970) : (big ? 10020 : 9660);
     const bool changed = f_.twWidth() != width;
-    f_.FrameOptions->setVisible(shown);
     f_.resizeTw(width, 6680);
     f_.centreOnScreen();
     f_.frame().fitWindowWidth({.windowWidth = width,
@@ -250,8 +250,7 @@ void MatchBoardPanel::showOptions(bool shown)
                                .closeLeft = shown ? (big ? 12080 : 11730) : (big ? 9780 : 9440),
                                .boltLeft = shown ? (big ? 12030 : 11680) : (big ? 9730 : 9370),
                                .lineWidth = shown ? (big ? 11560 : 11230) : (big ? 9260 : 8880)});
-    f_.PictureTazzle->setTwWidth(shown ? (big ? 11720 : 11370) : (big ? 9420 : 9060));
-    f_.PictureTile->resizeTw(f_.PictureTazzle->twWidth(), f_.PictureTazzle->twHeight());
+    f_.playArea().showOptionsFrame(shown, big);
     if (changed)
         f_.playEffect(QStringLiteral("ZelOpsNext"));
     game_.parts().scenery().optionsPanelLaidOut(shown, changed);

@@ -1,5 +1,7 @@
 #include "scenery/core/SceneryTables.h"
 
+#include "platform/Colors.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -524,6 +526,26 @@ BoxFace boxFaceFor(Family f, int draw)
     }
     const Row& r = rows[std::clamp(draw, 1, boxFaceCount(f)) - 1];
     return {s(r.picture), s(r.colour), r.round};
+}
+
+ButtonScheme buttonScheme(int draw)
+{
+    // Text colours as the forms store them, blue in the high byte.
+    struct Row {
+        const char* picture;
+        quint32 text;
+    };
+    static const Row rows[ButtonSchemeCount] = {
+        {"ImgBlubig1", 0x00FFFFC0},  {"ImgBlubig2", 0x00FFFFFF},  {"ImgBlubig3", 0x00FFFFC0},
+        {"ImgBlubig4", 0x00808080},  {"ImgBlubig5", 0x00FFFFC0},  {"ImgChrbig", 0x00808080},
+        {"ImgSlvrbig", 0x00808080},  {"ImgOrngbig1", 0x00C0FFFF}, {"ImgOrngbig2", 0x0080FFFF},
+        {"ImgOrngbig3", 0x0080FFFF}, {"ImgGldbig1", 0x0080FFFF},  {"ImgGldbig2", 0x00C0FFFF},
+        {"ImgPnkbig1", 0x00C0E0FF},  {"ImgPnkbig2", 0x00C0FFFF},  {"ImgPplbig1", 0x00C0E0FF},
+        {"ImgPplbig2", 0x00FFC0FF},  {"ImgPplbig3", 0x00FFFFFF},  {"ImgGrnbig1", 0x00C0FFC0},
+        {"ImgGrnbig2", 0x00008000},  {"ImgWhtbig", 0x00808080},
+    };
+    const Row& r = rows[std::clamp(draw, 1, ButtonSchemeCount) - 1];
+    return {s(r.picture), fromBgr(r.text)};
 }
 
 PlateColour squareFacePlate(int draw)

@@ -89,6 +89,15 @@ struct BoxFace {
 int boxFaceCount(Family f);
 BoxFace boxFaceFor(Family f, int draw);
 
+// The panel button scheme of a main window's very first board set-up, before any scenery has
+// dressed it: one of 20 button pictures with the text colour that reads on it (draw 1..20).
+struct ButtonScheme {
+    QString buttonPicture; // ImgBlubig1 ...
+    QColor textColour;
+};
+constexpr int ButtonSchemeCount = 20;
+ButtonScheme buttonScheme(int draw);
+
 // The centre plate and boxes frame after "Image Backs" with a square face (draw 1..6).
 enum class PlateColour { White, Accent, Text };
 PlateColour squareFacePlate(int draw);
