@@ -255,7 +255,14 @@ void FormPuzzBoard::showOptions()
     PicTopBrdr->setTwWidth(11980);
     ImgTop->setTwWidth(11980);
     ImgCloseWndw->setTwLeft(11980 - 240);
-    ImgBottom->setTwWidth(11980);
+    // From the taller play layout (the options over a finished puzzle) the bottom bar and the
+    // information line come up to the new foot, and the hint picture, which would be cut there, goes.
+    ImgBottom->setTwGeometry(0, twHeight() - 75, 11980, 75);
+    Lblinfo->setTwGeometry(380, twHeight() - 380, 11980 - 760, 240);
+    if (ShapePzzChx->twTop() + ShapePzzChx->twHeight() > twHeight()) {
+        ShapePzzChx->hide();
+        ImgPzzChx->hide();
+    }
     FrameOptions->show();
     FrameOptions->raise();
 }

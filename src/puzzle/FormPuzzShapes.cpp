@@ -622,7 +622,9 @@ void FormPuzzShapes::unload()
         board->setTwGeometry(l.window.left(), l.window.top(), l.window.width(), l.window.height());
         board->PicTopBrdr->setTwWidth(l.window.width());
         board->ImgTop->setTwWidth(l.window.width());
-        board->ImgBottom->setTwWidth(l.window.width());
+        // The board's options, opened over the finished puzzle, may have brought its foot up.
+        board->ImgBottom->setTwGeometry(0, l.window.height() - 75, l.window.width(), 75);
+        board->Lblinfo->setTwTop(l.window.height() - 380);
         board->ImgCloseWndw->setTwLeft(l.closeLeft);
         board->LblPeriodTtl->setTwWidth(l.titleWidth);
         board->Lblinfo->setTwWidth(l.infoWidth);

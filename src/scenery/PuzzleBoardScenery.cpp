@@ -195,8 +195,12 @@ void PuzzleBoardScenery::placeTubesAndBars()
     const int barHeight = b->twHeight() - barTop - 120;
     ctl("ImgLeft").setTwGeometry(15, barTop, 105, barHeight);
     ctl("ImgRight").setTwGeometry(b->twWidth() - 120, barTop, 105, barHeight);
-    ctl("ImgLeft").setVisible(laidOut);
-    ctl("ImgRight").setVisible(laidOut);
+    // They frame the board whenever its left panel is laid out, also while its options stand over a
+    // finished puzzle with the play frame hidden; not the narrow strip beside the play surface.
+    const auto* board = qobject_cast<const FormPuzzBoard*>(b);
+    const bool framed = left.shown() && !(board && board->narrowed());
+    ctl("ImgLeft").setVisible(framed);
+    ctl("ImgRight").setVisible(framed);
 }
 
 void PuzzleBoardScenery::fitBackToFrame()
