@@ -1,10 +1,9 @@
 // A screen of another class under the open game window: the window is laid out for it as its
 // options panel stands, with no refusal and no sound, also with PUZZLE chosen while the panel is
 // hidden (where a click on the hide box would be refused with a notice).
-#include "ScenarioRunner.h"
+#include "PlayedWindows.h"
 #include "app/Game.h"
 
-#include <QTextStream>
 #include <gtest/gtest.h>
 
 namespace tz
@@ -12,27 +11,8 @@ namespace tz
 namespace
 {
 
-class ScreenClass : public ::testing::Test
+class ScreenClass : public ::testing::Test, public PlayedWindows
 {
-  protected:
-    QString output;
-    QTextStream out{&output};
-    ScenarioRunner runner{out};
-
-    void play(const QString& line)
-    {
-        QString error;
-        ASSERT_TRUE(runner.execute(line, error)) << qPrintable(line + ": " + error);
-    }
-    QString read(const QString& target)
-    {
-        QString error;
-        const QString line = QStringLiteral("print ") + target;
-        output.clear();
-        EXPECT_TRUE(runner.execute(line, error)) << qPrintable(line + ": " + error);
-        out.flush();
-        return output.trimmed().section(QStringLiteral(" = "), 1);
-    }
 };
 
 TEST_F(ScreenClass, PuzzleChosenWithTheOptionsHiddenIsLaidOutQuietly)
