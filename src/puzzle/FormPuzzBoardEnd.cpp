@@ -120,6 +120,8 @@ void FormPuzzBoard::xPuzzDone(bool completed, int moveCount)
     ShapePuzzBorder->hide();
     program_.board.running = false;
     LblCongrats->tag = QStringLiteral("done");
+    // The board no longer waits for a picture: a new scenery dresses the screen's backdrop again.
+    LblGrade->tag.clear();
     FrameBoxes->setBackColor(Qt::white);
     if (completed) {
         program_.complete = true;

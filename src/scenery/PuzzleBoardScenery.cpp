@@ -27,6 +27,7 @@ constexpr const char* BoardName = "FormPuzzBoard";
 constexpr const char* PlaySurfaceName = "FormPuzzShapes";
 constexpr const char* ChooserName = "Frm2PuzzPix";
 constexpr int InfoLineFromFoot = 380;
+constexpr int TitleStripHeight = 300;
 
 // Calls back whenever one of the watched controls moves, changes size, shows or hides.
 class Follower : public QObject
@@ -79,6 +80,8 @@ void PuzzleBoardScenery::buildControls(FormPuzzBoard& b)
 {
     Panel* frame = b.FrameBoxes;
     makeSurfaces(b, frame);
+    windowBack_ = new Surface(&b, QStringLiteral("PictureBack"));
+    windowBack_->hide();
     board_.ImgBckPic = new Image(frame, QStringLiteral("ImgBckPic"));
     board_.ImgBckPic->hide();
     // Behind the tiles and the hint picture: the tiled back, and the board picture over it.
@@ -131,11 +134,41 @@ void PuzzleBoardScenery::buildControls(FormPuzzBoard& b)
     placeTubesAndBars();
 }
 
+void PuzzleBoardScenery::placeWindowBack()
+{
+    Form* b = window();
+    if (!b || !windowBack_)
+        return;
+    const QSize before = windowBack_->pixelSize();
+    windowBack_->setTwGeometry(0, TitleStripHeight, b->twWidth(),
+                               std::max(0, b->twHeight() - InfoLineFromFoot - TitleStripHeight));
+    // Only behind the laid-out board, not behind the small opening window.
+    windowBack_->setVisible(ctl("FrameTazzle").shown());
+    windowBack_->lower();
+    if (windowBack_->pixelSize() != before)
+        tileWindowBack();
+}
+
+void PuzzleBoardScenery::tileWindowBack()
+{
+    if (!windowBack_ || !board_.picSource || board_.picSource->pixels().isNull())
+        return;
+    windowBack_->tileFrom(*board_.picSource);
+    windowBack_->update();
+}
+
+void PuzzleBoardScenery::tileBack()
+{
+    BoardScenery::tileBack();
+    tileWindowBack();
+}
+
 void PuzzleBoardScenery::placeTubesAndBars()
 {
     Form* b = window();
     if (!b)
         return;
+    placeWindowBack();
     const Control& frame = ctl("FrameBoxes");
     const Control& left = ctl("FrameTazzle");
     const bool laidOut = frame.shown() && left.shown();
@@ -418,11 +451,29 @@ BackdropInputs PuzzleBoardScenery::backdropInputs() const
     return in;
 }
 
+void PuzzleBoardScenery::windowFollowsScreen()
+{
+    FormPuzzBoard* b = puzzleBoard();
+    if (!b || board_.window != b)
+        return;
+    // The strip beside the play surface keeps to the screen's left edge; the board stands in the
+    // middle of the screen, the small opening window a little above it, as the main window does.
+    if (b->narrowed() && b->FrameTazzle->shown())
+        return;
+    b->centreOnScreen(b->FrameTazzle->shown() ? 0.0 : 0.21);
+}
+
 void PuzzleBoardScenery::windowsToFront()
 {
-    for (const char* name : {PlaySurfaceName, ChooserName, "frmUpdate"})
+    // The board's options panel, opened over a finished puzzle, stays in front of the play surface.
+    const FormPuzzBoard* b = puzzleBoard();
+    const bool optionsOnTop = b && b->FrameOptions->shown();
+    for (const char* name : {PlaySurfaceName, ChooserName, "frmUpdate"}) {
+        if (optionsOnTop && name == PlaySurfaceName)
+            continue;
         if (Form* w = game_.window(QString::fromLatin1(name)); w && w->shown())
             w->raise();
+    }
 }
 
 } // namespace tz

@@ -9,11 +9,13 @@
 #include "scenery/BoardScenery.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace tz
 {
 
 class FormPuzzBoard;
+class Surface;
 
 class PuzzleBoardScenery : public PuzzleBoardDressing, public BoardScenery
 {
@@ -43,6 +45,7 @@ class PuzzleBoardScenery : public PuzzleBoardDressing, public BoardScenery
     bool startupMarkerSet() const override { return false; }
     QString storedBackName() override;
     void sizeTileToBoard() override;
+    void tileBack() override;
     void startWindowTakesTiledBack() override {}
     bool backdropExists() const override;
     bool dressingChainRunning() const override { return changeSetColor_ || firstDressing_; }
@@ -56,6 +59,7 @@ class PuzzleBoardScenery : public PuzzleBoardDressing, public BoardScenery
     void tubeTiled() override;
     scenery::BackdropInputs backdropInputs() const override;
     void windowsToFront() override;
+    void windowFollowsScreen() override;
 
   private:
     FormPuzzBoard* puzzleBoard() const;
@@ -65,6 +69,10 @@ class PuzzleBoardScenery : public PuzzleBoardDressing, public BoardScenery
     void placeTubesAndBars();
     // The play frame's back and board picture follow its size.
     void fitBackToFrame();
+    // The window's own back, behind the panels and the play frame, from under the title strip down
+    // to the information line: the scenery's back tiled over it, as on the main board.
+    void placeWindowBack();
+    void tileWindowBack();
     // The play frame's colour follows the face: white behind a round face, the text colour else.
     void colourPlayFrame();
     void hoverBegin();
@@ -76,6 +84,7 @@ class PuzzleBoardScenery : public PuzzleBoardDressing, public BoardScenery
     QSize surfacePixels_;
     std::function<void(const QImage&)> takeSurfaceBack_;
     std::unique_ptr<QObject> follower_;
+    QPointer<Surface> windowBack_;
 };
 
 } // namespace tz

@@ -1,6 +1,7 @@
 // The play surface's back: the surface deals once its board's scenery has painted the back, on the
 // back that was painted, whenever it comes; never twice, never after the surface closed, and on a
 // plain back when none comes at all.
+#include "PuzzleScripts.h"
 #include "ScenarioRunner.h"
 #include "app/Game.h"
 #include "platform/Tiling.h"
@@ -36,11 +37,8 @@ class HeldBack : public PuzzleBoardDressing
     }
 };
 
-const QStringList ToThePuzzleBoard = {"screen 1280 1024",       "start",
-                                      "advance 15000",          "click Form1.Option1Agree",
-                                      "click Form1.LblLtsPlay", "click Form1.LblPlayPuzz",
-                                      "choose Form1.Combo1 0",  "type Form1.TxtNamePlyr Ann",
-                                      "click Form1.LblBegin"};
+using puzzle_scripts::FinishedJigSaw;
+using puzzle_scripts::ToThePuzzleBoard;
 
 // A picture larger than the board's play frame: every cut kind plays on the surface.
 struct CutKindCase {
@@ -268,21 +266,9 @@ TEST(PlaySurfaceScenery, TheSurfaceDealsOnTheBoardsBackTiledByTheDrawingJob)
 TEST(PlaySurfaceScenery, ASurfaceOverAFinishedPuzzleTakesTheBoardsNewScenery)
 {
     Session run;
-    ASSERT_EQ(
-        run.runner.run(
-            ToThePuzzleBoard +
-            QStringList{
-                "advance 10500", "click FormPuzzBoard.LblBegin", "click Frm2PuzzPix.Imgsm1(5)",
-                "click Frm2PuzzPix.chkJigSaw",
-                "random 1 100 800 520 60 300 500 20 700 610 120 240 900 420 380 180 "
-                "40 660 760 4",
-                "click Frm2PuzzPix.LblPickDone", "drag FormPuzzShapes.Picture1(1) -1485 -8955",
-                "drag FormPuzzShapes.Picture1(2) -4515 2145", "drag FormPuzzShapes.Picture1(3) 3300 -4455",
-                "drag FormPuzzShapes.Picture1(4) -285 -5010", "drag FormPuzzShapes.Picture1(5) -5355 4065",
-                "drag FormPuzzShapes.Picture1(6) 3690 -7515", "drag FormPuzzShapes.Picture1(7) -6285 3165",
-                "drag FormPuzzShapes.Picture1(8) 585 7890", "drag FormPuzzShapes.Picture1(9) -2100 -2535",
-                "expect PuzzleComplete.value = -1", "advance 10000"}),
-        0)
+    ASSERT_EQ(run.runner.run(ToThePuzzleBoard + QStringList{"advance 10500"} + FinishedJigSaw +
+                             QStringList{"advance 10000"}),
+              0)
         << qPrintable(run.log);
     FormPuzzShapes* s = run.surface();
     ASSERT_NE(s, nullptr);
