@@ -13,6 +13,7 @@
 #include "app/core/Captions.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
 #include "platform/Twips.h"
 #include "scores/ui/RulesPanel.h"
@@ -29,6 +30,9 @@ Form2::Form2(Game& game)
       timerAbout_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerAbout"), 5000))
 {
     registerTimer(timerAbout_.get());
+    // The scenery heard the new size first (it listens from the game's installation on, before any
+    // window loads) and has centred the main window, which placeOverBoard reads.
+    connect(&ScreenInfo::watch(), &ScreenWatch::sizeChanged, this, [this](QSize) { followScreen(); });
     resizeTw(3320, 3620);
 
     about_ = std::make_unique<AboutPanel>(this);
@@ -144,6 +148,7 @@ void Form2::showSplash()
     FrameAbout->moveTw(200, 200);
     hidePanels();
     FrameAbout->show();
+    placement_ = Placement::Splash;
     centreOnScreen(0.11);
     setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
     show();
@@ -219,8 +224,17 @@ void Form2::showFromMainBoard()
 namespace tz
 {
 
+void Form2::followScreen()
+{
+    if (placement_ == Placement::OverBoard)
+        placeOverBoard();
+    else
+        centreOnScreen(0.11);
+}
+
 void Form2::placeOverBoard()
 {
+    placement_ = Placement::OverBoard;
     centreOnScreen(0.11);
     Form1* board = game_.window<Form1>();
     if (!board)

@@ -88,6 +88,12 @@ class Form2 : public Form
     void applyFirstTimeLayout();
     void hidePanels();
     void setPanelColours(const QColor& back, const QColor& lines, int lineEndY);
+    // A screen of another size: the panel stands again where its last showing placed it.
+    void followScreen();
+
+    // How the panel was placed last: centred as the splash, or over the main board.
+    enum class Placement { Splash, OverBoard };
+    Placement placement_ = Placement::Splash;
 
     Game& game_;
     std::unique_ptr<Timer> timerAbout_;

@@ -266,8 +266,9 @@ void MainScenery::applyScenery()
 bool MainScenery::followScreen()
 {
     // The screen measured again: the parts placed by the screen's class follow a new class at once;
-    // the game window is laid out anew by the options panel's own show or hide handler, at once when
-    // it is open, else when PLAY opens it.
+    // the game window is laid out anew for its options panel as it stands, at once when it is open,
+    // else when PLAY opens it. Only the layout: the panel's click handlers would sound the panel's
+    // move, or refuse to lay out with PUZZLE chosen and the panel hidden.
     Form1* f = form1();
     if (!f)
         return false;
@@ -280,18 +281,14 @@ bool MainScenery::followScreen()
     if (!layoutForScreenPending_ || !ctl("PictureTazzle").shown())
         return false;
     layoutForScreenPending_ = false;
-    Control& handler = ctl("FrameOptions").shown() ? ctl("LblShowOptions") : ctl("ImgHideOptions");
-    layingOutForScreen_ = true;
-    if (handler.onClick)
-        handler.onClick();
-    layingOutForScreen_ = false;
+    game_.parts().board().layOutForScreen();
     return true;
 }
 
 void MainScenery::optionsPanelLaidOut(bool shown, bool widthChanged)
 {
-    // A scenery's dressing and a screen's new size draw the back and the backdrop themselves.
-    if (!window() || layingOutForScreen_ || dressingChainRunning() || (shown && !widthChanged))
+    // A scenery's dressing draws the back and the backdrop itself.
+    if (!window() || dressingChainRunning() || (shown && !widthChanged))
         return;
     if (shown) {
         sizeTileToBoard();

@@ -93,8 +93,6 @@ class MainScenery : public SceneryRequests, public BoardScenery
     bool followScreen();
     // A class change seen while the start window showed, laid out when the game window opens.
     bool layoutForScreenPending_ = false;
-    // The options panel's handler lays the window out for the screen: whoever asked draws after it.
-    bool layingOutForScreen_ = false;
     void finishFirstGame();
     void defineValues();
 };

@@ -1,13 +1,12 @@
 // The button scheme of the main window's very first board set-up: while no scenery has dressed the
 // panels (LblColorChoice's tag still "DO"), the set-up draws one of the 20 schemes, the options
 // buttons take its picture and their captions its text colour; the set-ups after it draw none.
-#include "ScenarioRunner.h"
+#include "PlayedWindows.h"
 #include "app/Form1.h"
 #include "app/Game.h"
 #include "platform/Colors.h"
 #include "platform/ui/Shape.h"
 
-#include <QTextStream>
 #include <gtest/gtest.h>
 
 namespace tz
@@ -21,18 +20,9 @@ struct SchemeCase {
     const char* colour; // as the forms store it
 };
 
-class ButtonScheme : public ::testing::TestWithParam<SchemeCase>
+class ButtonScheme : public ::testing::TestWithParam<SchemeCase>, public PlayedWindows
 {
   protected:
-    QString output;
-    QTextStream out{&output};
-    ScenarioRunner runner{out};
-
-    void play(const QString& line)
-    {
-        QString error;
-        ASSERT_TRUE(runner.execute(line, error)) << qPrintable(line + ": " + error);
-    }
     void setUpBoard() { runner.game()->parts().board().setUpBoard(); }
     QString shapeCenterBorder()
     {

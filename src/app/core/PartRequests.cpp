@@ -42,6 +42,7 @@ class RecordedBoardSetup : public BoardSetup
   public:
     explicit RecordedBoardSetup(RequestLog& log) : log_(log) {}
     void setUpBoard() override { log_.record(QStringLiteral("board: set up")); }
+    void layOutForScreen() override { log_.record(QStringLiteral("board: lay out for the screen")); }
 
   private:
     RequestLog& log_;

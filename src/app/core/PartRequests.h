@@ -63,6 +63,9 @@ class BoardSetup
   public:
     virtual ~BoardSetup() = default;
     virtual void setUpBoard() = 0;
+    // The screen's class changed under an open game window: the window is laid out again for it,
+    // its options panel shown or hidden as it is, with no sound and no notice.
+    virtual void layOutForScreen() = 0;
 };
 
 // The animated face of a button under the pointer ("TazzleNow" for Begin, "OpenNow" for PLAY).

@@ -47,6 +47,9 @@ class MatchBoardPanel : public QObject, public WindowPanel
     void repaintBoxes();
     // Shows the options panel (true) or hides it and narrows the window.
     void showOptions(bool shown);
+    // The window laid out again for the screen's class with its options panel as it stands: no
+    // sound, no notice, nothing asked of the scenery.
+    void layOutForScreen();
 
     // The picture an unturned box shows. Every face-down box takes it from ImgFlip(0), which holds it.
     static QString backFaceName();
@@ -56,6 +59,10 @@ class MatchBoardPanel : public QObject, public WindowPanel
     Shape* ShapePixOne = nullptr;
 
   private:
+    // The window's width and the options panel's frame for the panel shown or hidden; true when
+    // the width changed.
+    bool layOutWindow(bool optionsShown);
+
     // Handlers
     void gameClicked(MatchGame game);
     void listClicked();

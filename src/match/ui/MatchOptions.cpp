@@ -240,6 +240,20 @@ void MatchBoardPanel::showOptions(bool shown)
                       pick(lang, "not available for Puzzle", "Non disponible - pour Puzzle"));
         return;
     }
+    const bool changed = layOutWindow(shown);
+    if (changed)
+        f_.playEffect(QStringLiteral("ZelOpsNext"));
+    game_.parts().scenery().optionsPanelLaidOut(shown, changed);
+}
+
+void MatchBoardPanel::layOutForScreen()
+{
+    // The player asked for nothing: a PUZZLE selection with the panel hidden is no refusal here.
+    layOutWindow(f_.playArea().optionsFrame().shown());
+}
+
+bool MatchBoardPanel::layOutWindow(bool shown)
+{
     const bool big = game_.state.LargeScreen == -1;
     const int width = shown ? (big ? 12320 : 11970) : (big ? 10020 : 9660);
     const bool changed = f_.twWidth() != width;
@@ -251,9 +265,7 @@ void MatchBoardPanel::showOptions(bool shown)
                                .boltLeft = shown ? (big ? 12030 : 11680) : (big ? 9730 : 9370),
                                .lineWidth = shown ? (big ? 11560 : 11230) : (big ? 9260 : 8880)});
     f_.playArea().showOptionsFrame(shown, big);
-    if (changed)
-        f_.playEffect(QStringLiteral("ZelOpsNext"));
-    game_.parts().scenery().optionsPanelLaidOut(shown, changed);
+    return changed;
 }
 
 void MatchBoardPanel::nameLabelClicked()

@@ -117,6 +117,12 @@ class MatchBoardSetup final : public BoardSetup
             if (auto* board = f->windowPanel<MatchBoardPanel>())
                 board->SetUpBoard();
     }
+    void layOutForScreen() override
+    {
+        if (Form1* f = game_.window<Form1>())
+            if (auto* board = f->windowPanel<MatchBoardPanel>())
+                board->layOutForScreen();
+    }
 
   private:
     Game& game_;
