@@ -29,6 +29,7 @@ namespace
 {
 const QColor PageShown = fromBgr(0x808080);
 const QColor PageOther = fromBgr(0xC0C0C0);
+const QColor BorderGrey = fromBgr(0xC0C0C0);
 
 // The library photographs and thumbnails by name; an item that does not decode gives no picture.
 QImage item(const QString& name)
@@ -84,6 +85,12 @@ void Frm2PuzzPix::build()
     Label2->setAlign(Label::Align::Center);
     Label2->setBackColor(Qt::white);
     Label2->hide();
+    // The frame is wider than the window: its outline runs along the window's right edge.
+    Shape3 = new Shape(FramePuzzPixChx, QStringLiteral("Shape3"));
+    Shape3->setTwGeometry(0, 0, 5910, 7130);
+    Shape3->setTransparent(true);
+    Shape3->setBorder(building::TitleBlue, 1);
+    Shape3->raise();
 
     LblPagex = {nullptr,
                 label(FramePuzzleOps, QStringLiteral("LblPagex(1)"), 150, 7590, 700, 270, 8.25, true),
@@ -129,6 +136,13 @@ void Frm2PuzzPix::build()
     alsoOnMove(ImgHidePuzz, [this] { ImgHidePuzz->setLibraryPicture(QStringLiteral("ImgXoutB")); });
     Image1 = image(this, QStringLiteral("Image1"), 0, 0, 15, 15);
     Image1->hide();
+
+    // The window has no frame of its own: four lines draw its border, over the library frame.
+    Line2 = new Line(FramePuzzleOps, QStringLiteral("Line2"));
+    Line4 = new Line(FramePuzzleOps, QStringLiteral("Line4"));
+    Line5 = new Line(FramePuzzleOps, QStringLiteral("Line5"));
+    Line6 = new Line(FramePuzzleOps, QStringLiteral("Line6"));
+    drawBorder(false);
 
     ImgHidePuzz->onClick = [this] {
         game_.sound().playEffect(QStringLiteral("ZelZoomCrd"));
@@ -245,6 +259,36 @@ void Frm2PuzzPix::placeButtons(bool fileView)
     ImgPickDone->show();
 }
 
+QColor Frm2PuzzPix::boardBorderColour() const
+{
+    // The board keeps its border colour as the back colour of its colour-choice label.
+    if (auto* board = game_.window<FormPuzzBoard>())
+        if (const Control* kept = board->control(QStringLiteral("LblColorChoice")))
+            return kept->backColor();
+    return building::TitleBlue;
+}
+
+void Frm2PuzzPix::drawBorder(bool fileView)
+{
+    // The right-hand line sits on the window's last pixel column, the bottom line on its last row.
+    const int right = 5910 - TwipsPerPixel;
+    const int bottom = fileView ? 4290 : 7950;
+    Line2->setEnds(0, 0, right, 0);
+    Line4->setEnds(0, bottom, right, bottom);
+    Line5->setEnds(0, 0, 0, bottom);
+    Line6->setEnds(right, 0, right, bottom);
+    // In the library the lines and the frame's outline take the board's border colour under a
+    // white top line; the file view is drawn in light grey all round.
+    const QColor side = fileView ? BorderGrey : boardBorderColour();
+    Line2->setColor(fileView ? BorderGrey : QColor(Qt::white));
+    for (Line* l : {Line4, Line5, Line6})
+        l->setColor(side);
+    if (!fileView)
+        Shape3->setBorder(side, 1);
+    for (Line* l : {Line2, Line4, Line5, Line6})
+        l->raise();
+}
+
 void Frm2PuzzPix::showLibraryView()
 {
     // Back from the file view (the opening keeps the header of the language pass).
@@ -262,6 +306,7 @@ void Frm2PuzzPix::showLibraryView()
                                                       LabelHeight, LabelISize})
         c->hide();
     placeButtons(false);
+    drawBorder(false);
     resizeTw(5910, 7960);
     FramePuzzleOps->resizeTw(5910, 7960);
     placeOverBoard();
@@ -350,6 +395,7 @@ void Frm2PuzzPix::thumbnailClicked(int k)
     program_.ChoiceSource = QStringLiteral("game");
     Image1->setPicture(program_.ChosenResource, picture);
     Label2->setCaption(QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height()));
+    Label2->setForeColor(boardBorderColour());
     Label2->moveTw(t->twLeft(), t->twTop() + 780);
     Label2->show();
     Label2->raise();

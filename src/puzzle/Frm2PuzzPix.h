@@ -60,6 +60,7 @@ class Frm2PuzzPix : public Form
     Label* LblChoixPuzPix;
     Image* ImgHidePuzz;
     Panel* FramePuzzPixChx;
+    Shape* Shape3; // the library frame's outline
     Shape* ShapePuzzHilite;
     QVector<Image*> Imgsm1; // Imgsm1[1..42]
     Label* Label2;
@@ -73,6 +74,11 @@ class Frm2PuzzPix : public Form
     Image* ImgPuzzChoixpix;
     Label* LblPuzzChoixpix;
     Image* Image1; // the chosen picture (hidden)
+    // The window's border: top, bottom, left and right.
+    Line* Line2;
+    Line* Line4;
+    Line* Line5;
+    Line* Line6;
 
     // The file view
     Image* ImgVaImageBck;
@@ -92,6 +98,9 @@ class Frm2PuzzPix : public Form
     void applyLanguage();
     void placeOverBoard();
     void placeButtons(bool fileView);
+    // The border lines round the window's height for the view shown, and their colours.
+    void drawBorder(bool fileView);
+    QColor boardBorderColour() const;
     int pageOffset() const { return currentPage_ == 2 ? 42 : 0; }
     void refuse(const QString& header, int c);
     bool loadOwnFile(int c);

@@ -70,6 +70,7 @@ void Frm2PuzzPix::showFileView()
          std::initializer_list<Control*>{Dir1, File1, Drive1, Shape4, LabelWidth, LabelHeight, LabelISize})
         c->show();
     Image2->setVisible(!Image2->picture().isNull());
+    drawBorder(true);
     resizeTw(5910, 4300);
     FramePuzzleOps->resizeTw(5910, 4300);
     placeOverBoard();

@@ -1,5 +1,6 @@
 #include "platform/ui/Shape.h"
 
+#include "platform/Colors.h"
 #include "platform/Twips.h"
 
 #include <QPainter>
@@ -47,6 +48,15 @@ void Shape::paintEvent(QPaintEvent*)
         p.drawEllipse(r);
         break;
     }
+}
+
+bool Shape::readProperty(const QString& prop, QString& out) const
+{
+    if (prop == QLatin1String("bordercolor"))
+        out = bgrText(border_);
+    else
+        return Control::readProperty(prop, out);
+    return true;
 }
 
 Line::Line(QWidget* parent, const QString& name) : Control(parent, name)

@@ -18,6 +18,7 @@ class Shape : public Control
     void setBorder(const QColor& color, int widthPx);
     QColor borderColor() const { return border_; }
     // Filled with the back colour unless transparent.
+    bool readProperty(const QString& prop, QString& out) const override;
 
   protected:
     void paintEvent(QPaintEvent*) override;
