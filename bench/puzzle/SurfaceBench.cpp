@@ -1,5 +1,6 @@
 // The play surface's drag step, as the player feels it: one mouse move of a grabbed jigsaw piece
 // with 100 pieces dealt on a 1920 x 1080 screen, the repaint it asks for included (offscreen).
+#include "PuzzleScripts.h"
 #include "ScenarioRunner.h"
 #include "puzzle/FormPuzzShapes.h"
 
@@ -11,20 +12,8 @@
 namespace
 {
 
-const QStringList HundredPieceJigsaw = {"screen 1920 1080",
-                                        "start",
-                                        "advance 15000",
-                                        "click Form1.Option1Agree",
-                                        "click Form1.LblLtsPlay",
-                                        "click Form1.LblPlayPuzz",
-                                        "choose Form1.Combo1 7",
-                                        "type Form1.TxtNamePlyr Ann",
-                                        "click Form1.LblBegin",
-                                        "advance 10500",
-                                        "click FormPuzzBoard.LblBegin",
-                                        "click Frm2PuzzPix.Imgsm1(5)",
-                                        "click Frm2PuzzPix.chkJigSaw",
-                                        "click Frm2PuzzPix.LblPickDone"};
+const QStringList HundredPieceJigsaw =
+    tz::puzzle_scripts::toThePuzzleBoard(1920, 1080, 7) + tz::puzzle_scripts::DealtJigSawOfPicture5;
 
 void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
 {

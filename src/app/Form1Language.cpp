@@ -1,6 +1,7 @@
 // The language pass of the main window: every fixed caption and tooltip in the chosen language.
 #include "app/Form1.h"
 
+#include "app/AboutPanel.h"
 #include "app/CaptionPass.h"
 #include "app/Form2.h"
 #include "app/Game.h"
@@ -26,9 +27,9 @@ void Form1::ApplyLanguage()
 
     // The score files are read once per run, on the first load of the main window.
     Form2* about = game_.window<Form2>();
-    if (about->ImgNow->tag.isEmpty()) {
+    if (about->about().ImgNow->tag.isEmpty()) {
         game_.loadScoreFiles();
-        about->ImgNow->tag = QStringLiteral("done");
+        about->about().ImgNow->tag = QStringLiteral("done");
     }
     about->applyLanguage();
     for (const auto& p : panels_)

@@ -2,6 +2,7 @@
 #include "app/ClosingCountdownPanel.h"
 #include "app/Form1.h"
 
+#include "app/AboutPanel.h"
 #include "app/Form2.h"
 #include "app/Form3.h"
 #include "app/Game.h"
@@ -30,7 +31,7 @@ void Form1::placeForScreen()
 void Form1::load()
 {
     Form2* about = game_.window<Form2>();
-    if (!about->ImgNow->tag.isEmpty())
+    if (!about->about().ImgNow->tag.isEmpty())
         hide();
 
     resizeTw(4800, 2775);
@@ -54,7 +55,7 @@ void Form1::load()
     game_.state.VersionNow = QString::fromLatin1(GameVersion);
     timerSetupz_->start();
     // A fresh run starts in the language last chosen (English for a fresh user).
-    if (about->ImgNow->tag.isEmpty())
+    if (about->about().ImgNow->tag.isEmpty())
         game_.state.LanguageFlag = UserSettings::language();
     ApplyLanguage();
     for (const auto& p : panels_)
@@ -190,7 +191,7 @@ void Form1::play()
     if (state().playPressedThisRun)
         show();
     state().playPressedThisRun = true;
-    about->ImgFrameAboutBckpic->tag = QStringLiteral("done");
+    about->about().ImgFrameAboutBckpic->tag = QStringLiteral("done");
     state().termsAgreed = true;
     showStateInTags();
 

@@ -36,20 +36,6 @@ Form2::Form2(Game& game)
     resizeTw(3320, 3620);
 
     about_ = std::make_unique<AboutPanel>(this);
-    FrameAbout = about_->FrameAbout;
-    ImgFrameAboutBckpic = about_->ImgFrameAboutBckpic;
-    ImgAbtTop = about_->ImgAbtTop;
-    Label30 = about_->Label30;
-    LblVersionQ = about_->LblVersionQ;
-    ImgUpdater = about_->ImgUpdater;
-    LabelGetVer = about_->LabelGetVer;
-    ImgUpdater2 = about_->ImgUpdater2;
-    LblWebsitehome = about_->LblWebsitehome;
-    Label33 = about_->Label33;
-    LblOVXyear = about_->LblOVXyear;
-    ImgNow = about_->ImgNow;
-    Line1_1 = about_->Line1_1;
-    Line1_2 = about_->Line1_2;
     about_->onGetVersion = [this] {
         // The board waits while the update window is open.
         if (Form1* board = game_.window<Form1>())
@@ -83,7 +69,7 @@ Form2::Form2(Game& game)
 
     timerAbout_->onTick = [this] {
         // The panel hides; the board takes the mouse again unless the update window still needs it.
-        FrameAbout->hide();
+        about_->FrameAbout->hide();
         hide();
         Form1* board = game_.window<Form1>();
         const bool updateLoaded = game_.isLoaded(QStringLiteral("frmUpdate"));
@@ -145,9 +131,9 @@ void Form2::showSplash()
     applyFirstTimeLayout();
     setPanelColours(Qt::white, Qt::white, 3160);
     resizeTw(3320, 3620);
-    FrameAbout->moveTw(200, 200);
+    about_->FrameAbout->moveTw(200, 200);
     hidePanels();
-    FrameAbout->show();
+    about_->FrameAbout->show();
     placement_ = Placement::Splash;
     centreOnScreen(0.11);
     setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
@@ -158,7 +144,7 @@ void Form2::showSplash()
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !isEnabled() &&
-        FrameAbout->shown() && (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
+        about_->FrameAbout->shown() && (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
         if (Form1* board = game_.window<Form1>())
             board->hurryStartup();
         return true;
@@ -168,7 +154,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
 
 void Form2::hidePanels()
 {
-    FrameAbout->hide();
+    about_->FrameAbout->hide();
     FrameInstruct->hide();
     scoreBoard_->frame()->hide();
 }
@@ -179,7 +165,7 @@ void Form2::endSplash()
     if (!isHidden())
         hide();
     setEnabled(true);
-    FrameAbout->hide();
+    about_->FrameAbout->hide();
     setPanelColours(buttonFace(), buttonFace(), 3120);
 }
 
@@ -210,9 +196,9 @@ void Form2::showFromMainBoard()
     setPanelColours(Qt::white, buttonFace(), 3120);
     about_->showWhiteBar();
     resizeTw(3360, 3620);
-    FrameAbout->moveTw(200, 200);
+    about_->FrameAbout->moveTw(200, 200);
     hidePanels();
-    FrameAbout->show();
+    about_->FrameAbout->show();
     placeOverBoard();
     setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
     presentAboutWindow(*this, *timerAbout_);

@@ -48,22 +48,11 @@ class Form2 : public Form
     QString switchMarker() const;
     void setSwitchMarker(const QString& marker);
 
-    // The about panel
-    Panel* FrameAbout;
-    Image* ImgFrameAboutBckpic; // tag: "done" once PLAY was pressed in this run (the main window's state
-                                // holds it)
-    Image* ImgAbtTop;
-    Label* Label30;
-    Label* LblVersionQ;
-    Image* ImgUpdater;
-    Label* LabelGetVer;
-    Image* ImgUpdater2;
-    Label* LblWebsitehome;
-    Label* Label33;
-    Label* LblOVXyear; // the year line; its colour is the main window's title colour
-    Image* ImgNow;     // tag: not empty once the main board was loaded again after the puzzle board
-    Line* Line1_1;
-    Line* Line1_2;
+    // The about panel (its controls keep their names: FrameAbout, ImgNow, LblOVXyear, ...). Two
+    // of its tags hold marks the boards read: ImgFrameAboutBckpic "done" once PLAY was pressed in
+    // this run (the main window's state holds it), ImgNow not empty once the main board was loaded
+    // again after the puzzle board; the year line's colour is the main window's title colour.
+    AboutPanel& about() { return *about_; }
     // The rules panel holder and its picture (tag: the board-switch marker)
     Panel* FrameInstruct;
     Image* ImgFrameInstrBckpic;

@@ -1,6 +1,7 @@
 // The update window as a part of the game, opened from an about panel's "Verify Recent Version".
 #include "app/UpdateWindow.h"
 
+#include "app/AboutPanel.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/FrmPeriod.h"
@@ -193,7 +194,7 @@ void openUpdateWindow(Game& game)
         w->open(std::nullopt);
     // The about panel and its window step aside.
     if (Form2* about = game.window<Form2>()) {
-        about->FrameAbout->hide();
+        about->about().FrameAbout->hide();
         about->hide();
     }
     if (Form* chooser = game.window(QStringLiteral("Frm2PuzzPix"))) {

@@ -1,5 +1,6 @@
 #include "app/WindowFramePanel.h"
 
+#include "app/AboutPanel.h"
 #include "app/Building.h"
 #include "app/Form1.h"
 #include "app/Form2.h"
@@ -107,7 +108,7 @@ void WindowFramePanel::openGameWindow(bool largeScreen)
     ImgLeft->show();
     // The year's colour, kept readable over the bar the title now stands on.
     if (Form2* about = game_.window<Form2>()) {
-        LblPeriodTtl->setForeColor(scenery::readableOver(about->LblOVXyear->foreColor(),
+        LblPeriodTtl->setForeColor(scenery::readableOver(about->about().LblOVXyear->foreColor(),
                                                          scenery::barRowsUnderTitle(ImgTop->picture())));
     }
     ImgIcoTtl->takePicture(window_.leftPanel().schemeFace());

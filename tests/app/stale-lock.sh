@@ -2,15 +2,12 @@
 # A lock file left by a copy that crashed does not stop the next copy: the new copy takes the lock
 # (its own process id is written in it), which a copy that saw another one running never does.
 game="$1"
+. "$(dirname "$0")/wait-for-game.sh"
 lock="$XDG_RUNTIME_DIR/tazzlepack.lock"
 printf '999999\ntazzlepack\n%s\n' "$(hostname)" > "$lock"
 "$game" >/dev/null 2>"$HOME/game.err" &
 pid=$!
-for i in $(seq 1 150); do
-  [ "$(head -n 1 "$lock" 2>/dev/null)" = "$pid" ] && break
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
+wait_for_game
 if [ "$(head -n 1 "$lock" 2>/dev/null)" = "$pid" ] && kill -0 $pid 2>/dev/null; then
   kill $pid
   wait $pid 2>/dev/null

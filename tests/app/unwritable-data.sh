@@ -3,15 +3,12 @@
 # main window loads: it takes the one-copy lock, with its process id in it), and writes nothing
 # anywhere else (the root of the file system least of all).
 game="$1"
+. "$(dirname "$0")/wait-for-game.sh"
 lock="$XDG_RUNTIME_DIR/tazzlepack.lock"
 ls -A / > "$HOME/root.before"
 XDG_DATA_HOME=/proc/tazzlepack-cannot-write "$game" >/dev/null 2>"$HOME/game.err" &
 pid=$!
-for i in $(seq 1 150); do
-  grep -q "cannot be written" "$HOME/game.err" 2>/dev/null && [ "$(head -n 1 "$lock" 2>/dev/null)" = "$pid" ] && break
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
+wait_for_game "cannot be written"
 grep -q "cannot be written" "$HOME/game.err" || { echo "no message on stderr"; cat "$HOME/game.err"; kill $pid 2>/dev/null; exit 1; }
 grep -q "/proc/tazzlepack-cannot-write/tazzlepack" "$HOME/game.err" || { echo "the message does not name the folder"; cat "$HOME/game.err"; kill $pid 2>/dev/null; exit 1; }
 if [ "$(head -n 1 "$lock" 2>/dev/null)" = "$pid" ] && kill -0 $pid 2>/dev/null; then

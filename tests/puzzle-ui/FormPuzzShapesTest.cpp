@@ -1,6 +1,7 @@
 // The play surface through its real window: pieces drawn at the screen's resolution, and a press
 // on a piece's transparent corner reaching the piece below, as the player's mouse does.
 #include "puzzle/FormPuzzShapes.h"
+#include "PuzzleScripts.h"
 #include "ScenarioRunner.h"
 #include "media/ItemStore.h"
 #include "platform/ui/Stage.h"
@@ -15,20 +16,7 @@ namespace
 {
 
 // A 3 x 3 jigsaw of picture 5 (800 x 600), dealt by the game's own draws.
-const QStringList DealtJigsaw = {"screen 1280 1024",
-                                 "start",
-                                 "advance 15000",
-                                 "click Form1.Option1Agree",
-                                 "click Form1.LblLtsPlay",
-                                 "click Form1.LblPlayPuzz",
-                                 "choose Form1.Combo1 0",
-                                 "type Form1.TxtNamePlyr Ann",
-                                 "click Form1.LblBegin",
-                                 "advance 10500",
-                                 "click FormPuzzBoard.LblBegin",
-                                 "click Frm2PuzzPix.Imgsm1(5)",
-                                 "click Frm2PuzzPix.chkJigSaw",
-                                 "click Frm2PuzzPix.LblPickDone"};
+const QStringList DealtJigsaw = puzzle_scripts::ToThePuzzleBoard + puzzle_scripts::DealtJigSawOfPicture5;
 
 struct DealtSurface : ::testing::Test {
     QString log;

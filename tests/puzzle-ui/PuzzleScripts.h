@@ -7,11 +7,27 @@
 namespace tz::puzzle_scripts
 {
 
-inline const QStringList ToThePuzzleBoard = {"screen 1280 1024",       "start",
-                                             "advance 15000",          "click Form1.Option1Agree",
-                                             "click Form1.LblLtsPlay", "click Form1.LblPlayPuzz",
-                                             "choose Form1.Combo1 0",  "type Form1.TxtNamePlyr Ann",
-                                             "click Form1.LblBegin"};
+// From the start to the idle puzzle board, on a screen of the size given, with the number of
+// pieces' entry chosen (0 for 3 x 3 up to 7 for 10 x 10).
+inline QStringList toThePuzzleBoard(int width, int height, int piecesEntry)
+{
+    return {QStringLiteral("screen %1 %2").arg(width).arg(height),
+            "start",
+            "advance 15000",
+            "click Form1.Option1Agree",
+            "click Form1.LblLtsPlay",
+            "click Form1.LblPlayPuzz",
+            QStringLiteral("choose Form1.Combo1 %1").arg(piecesEntry),
+            "type Form1.TxtNamePlyr Ann",
+            "click Form1.LblBegin"};
+}
+
+inline const QStringList ToThePuzzleBoard = toThePuzzleBoard(1280, 1024, 0);
+
+// From the puzzle board's opening: a JigSaw of picture 5 (800 x 600), dealt by the game's own draws.
+inline const QStringList DealtJigSawOfPicture5 = {
+    "advance 10500", "click FormPuzzBoard.LblBegin", "click Frm2PuzzPix.Imgsm1(5)",
+    "click Frm2PuzzPix.chkJigSaw", "click Frm2PuzzPix.LblPickDone"};
 
 // From the idle puzzle board: the JigSaw dealt where the draws say and every piece dragged home.
 inline const QStringList FinishedJigSaw = {
