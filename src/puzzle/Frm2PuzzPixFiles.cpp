@@ -62,8 +62,11 @@ void Frm2PuzzPix::showFileView()
                                     "Find a picture of your own in the folders below",
                                     "Trouvez une image à vous dans les dossiers ci-dessous"));
     placeButtons(true);
-    // Volumes come and go between two visits.
+    // Volumes come and go between two visits, and so do pictures: the view opens listing what the
+    // folder it shows holds now (the home folder, if that folder has gone).
     files_.refreshVolumes();
+    if (!files_.openFolder(files_.folder()))
+        files_.openHome();
     fillDriveList();
     fillFolderLists();
     for (Control* c :

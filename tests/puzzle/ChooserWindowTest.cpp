@@ -120,6 +120,27 @@ TEST_F(ChooserWindow, ADriveMadeReadyWhileTheQuestionIsUpOpensOnYes)
     EXPECT_EQ(chooser->File1->items(), QStringList{"dunes.png"});
 }
 
+TEST_F(ChooserWindow, TheFileViewOpensListingWhatItsFolderHoldsNow)
+{
+    // A picture put in the folder since the view last showed it.
+    chooser->showLibraryView();
+    files.addFile("/home/zoe/dunes.png", picture(300, 300));
+    chooser->showFileView();
+    EXPECT_EQ(chooser->Dir1->toolTip(), "/home/zoe");
+    EXPECT_EQ(chooser->File1->items(), (QStringList{"dunes.png", "lake.png", "tiny.png"}));
+    // A card taken out meanwhile: the view opens at home.
+    files.addFile("/media/zoe/CARD/moon.png", picture(300, 300));
+    files.setReady("/media/zoe/CARD", true);
+    chooser->Drive1->setListIndex(driveEntry("CARD"));
+    ASSERT_EQ(chooser->File1->items(), QStringList{"moon.png"});
+    chooser->showLibraryView();
+    files.setReady("/media/zoe/CARD", false);
+    chooser->showFileView();
+    EXPECT_EQ(chooser->Dir1->toolTip(), "/home/zoe");
+    EXPECT_EQ(chooser->Drive1->text(), "/home/zoe");
+    EXPECT_EQ(chooser->File1->items(), (QStringList{"dunes.png", "lake.png", "tiny.png"}));
+}
+
 TEST_F(ChooserWindow, AFileThatCannotBeReadAsksAndBeginRefusesIt)
 {
     files.setUnreadable("/home/zoe/lake.png");
