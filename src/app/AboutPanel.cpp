@@ -93,6 +93,10 @@ AboutPanel::AboutPanel(QWidget* window)
             LabelGetVer->setForeColor(AboutLinkGrey);
             LblWebsitehome->setForeColor(AboutLinkGrey);
         };
+        c->onClick = [this] {
+            if (onPanelClick)
+                onPanelClick();
+        };
     }
     LabelGetVer->onClick = [this] {
         LabelGetVer->setForeColor(AboutLinkGrey);

@@ -43,6 +43,8 @@ class AboutPanel
 
     // "Verify Recent Version" was clicked (its caption is grey again).
     std::function<void()> onGetVersion;
+    // The panel was clicked anywhere but on its two links.
+    std::function<void()> onPanelClick;
 
     Panel* FrameAbout;
     Image* ImgFrameAboutBckpic;

@@ -11,6 +11,7 @@
 #include "app/WindowFramePanel.h"
 #include "platform/Clock.h"
 #include "platform/Texts.h"
+#include "platform/ui/PressCatcher.h"
 
 namespace tz
 {
@@ -18,7 +19,7 @@ namespace tz
 Form1::Form1(Game& game)
     : Form(game.stage(), QStringLiteral("Form1")), game_(game),
       timerSetupz_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSetupz"), 1500)),
-      values_(game.values())
+      hurry_(std::make_unique<PressCatcher>([this] { hurryStartup(); })), values_(game.values())
 {
     setBackColor(Qt::white);
     state().windowLoaded();
@@ -128,6 +129,7 @@ void Form1::ShowNotice(NoticeScheme scheme, const QString& shortText, const QStr
 void Form1::unload()
 {
     timerSetupz_->stop();
+    hurry_->disarm();
     for (const auto& p : panels_)
         p->windowUnloading();
     values_.clear();

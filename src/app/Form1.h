@@ -32,6 +32,7 @@ class ClosingCountdownPanel;
 class LeftPanel;
 class NoticeLine;
 class OptionsPanel;
+class PressCatcher;
 class PlayAreaPanel;
 class StartWindowPanel;
 class WindowFramePanel;
@@ -64,7 +65,8 @@ class Form1 : public Form
     void playEffect(const QString& name);
     // Places the board's parts for the screen measured (the wider layout above 800 x 600).
     void placeForScreen();
-    // A click on the splash: the start-up stages still to come run at once, in their order.
+    // A click on the splash (or, back from the puzzle board, on this window while it opens): the
+    // start-up stages still to come run at once, in their order.
     void hurryStartup();
 
     // The long notice line has the room of the wide layout (the longer explanations).
@@ -109,6 +111,10 @@ class Form1 : public Form
 
     Game& game_;
     std::unique_ptr<Timer> timerSetupz_;
+    // While the stages run, a press on the splash hurries them: on a first start until the start
+    // window shows (its terms want the clicks), back from the puzzle board until PLAY presses
+    // itself, a press on this window too.
+    std::unique_ptr<PressCatcher> hurry_;
     bool frameDressed_ = false;
     // The window's own panels first, then those parts added (Game::registerPanel).
     std::vector<std::unique_ptr<WindowPanel>> panels_;

@@ -15,6 +15,7 @@
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
 #include "platform/UserSettings.h"
+#include "platform/ui/PressCatcher.h"
 
 #include <cstdio>
 
@@ -54,6 +55,12 @@ void Form1::load()
     }
     game_.state.VersionNow = QString::fromLatin1(GameVersion);
     timerSetupz_->start();
+    // A click on the splash hurries the stages on; back from the puzzle board a click on this
+    // window does too, as it opens.
+    if (state().playPressedThisRun)
+        hurry_->arm({about, this});
+    else
+        hurry_->arm({about});
     // A fresh run starts in the language last chosen (English for a fresh user).
     if (about->about().ImgNow->tag.isEmpty())
         game_.state.LanguageFlag = UserSettings::language();
@@ -104,11 +111,13 @@ void Form1::setupTick()
     case SetupStep::PressPlay:
         SetupTick = 0;
         timerSetupz_->stop();
+        hurry_->disarm();
         play();
         break;
     case SetupStep::GiveUp:
         SetupTick = 16;
         timerSetupz_->stop();
+        hurry_->disarm();
         break;
     }
 }
@@ -123,6 +132,9 @@ void Form1::hurryStartup()
 
 void Form1::splashHandOver(bool showTerms)
 {
+    // The start window's terms take the clicks from now on.
+    if (showTerms)
+        hurry_->disarm();
     game_.window<Form2>()->endSplash();
     game_.load(QStringLiteral("Form3"));
     if (showTerms)

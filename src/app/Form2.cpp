@@ -19,9 +19,6 @@
 #include "scores/ui/RulesPanel.h"
 #include "scores/ui/ScoreBoardPanel.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 namespace tz
 {
 
@@ -67,18 +64,34 @@ Form2::Form2(Game& game)
     rules_ = std::make_unique<RulesPanel>(host, FrameInstruct, ImgFrameInstrBckpic);
     scoreBoard_ = std::make_unique<ScoreBoardPanel>(host);
 
-    timerAbout_->onTick = [this] {
-        // The panel hides; the board takes the mouse again unless the update window still needs it.
-        about_->FrameAbout->hide();
-        hide();
-        Form1* board = game_.window<Form1>();
-        const bool updateLoaded = game_.isLoaded(QStringLiteral("frmUpdate"));
-        if (board)
-            board->frame().showUpdateBanner(updateLoaded);
-        timerAbout_->stop();
-        if (!updateLoaded && board)
-            board->setEnabled(true);
+    timerAbout_->onTick = [this] { aboutTimeUp(); };
+    // The panel over the board need not be waited out: a click on it closes it at once.
+    about_->onPanelClick = [this] { closeAboutOnClick(); };
+    onClick = [this] {
+        if (about_->FrameAbout->shown())
+            closeAboutOnClick();
     };
+}
+
+void Form2::aboutTimeUp()
+{
+    // The panel hides; the board takes the mouse again unless the update window still needs it.
+    about_->FrameAbout->hide();
+    hide();
+    Form1* board = game_.window<Form1>();
+    const bool updateLoaded = game_.isLoaded(QStringLiteral("frmUpdate"));
+    if (board)
+        board->frame().showUpdateBanner(updateLoaded);
+    timerAbout_->stop();
+    if (!updateLoaded && board)
+        board->setEnabled(true);
+}
+
+void Form2::closeAboutOnClick()
+{
+    // Only the panel shown over the board for its five seconds; the splash waits for the board.
+    if (timerAbout_->enabled())
+        aboutTimeUp();
 }
 
 Form2::~Form2() = default;
@@ -100,9 +113,6 @@ void Form2::load()
     applyLanguage();
     showSplash();
     setEnabled(false);
-    // Every press reaches the game's filter first, even on the splash's disabled controls (which
-    // neither take it nor pass it up).
-    QCoreApplication::instance()->installEventFilter(this);
     raise();
     game_.showSplashNow();
     game_.openSound();
@@ -141,17 +151,6 @@ void Form2::showSplash()
     raise();
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !isEnabled() &&
-        about_->FrameAbout->shown() && (watched == this || isAncestorOf(static_cast<QWidget*>(watched)))) {
-        if (Form1* board = game_.window<Form1>())
-            board->hurryStartup();
-        return true;
-    }
-    return Form::eventFilter(watched, event);
-}
-
 void Form2::hidePanels()
 {
     about_->FrameAbout->hide();
@@ -161,7 +160,6 @@ void Form2::hidePanels()
 
 void Form2::endSplash()
 {
-    QCoreApplication::instance()->removeEventFilter(this);
     if (!isHidden())
         hide();
     setEnabled(true);

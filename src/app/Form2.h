@@ -69,11 +69,11 @@ class Form2 : public Form
 
     Timer& TimerAbout();
 
-  protected:
-    // A click anywhere on the splash hurries start-up on (the panel itself stays disabled).
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
+    // The about panel's five seconds are up: it hides and the board takes the mouse again.
+    void aboutTimeUp();
+    // A click on the about panel over the board ends its five seconds at once.
+    void closeAboutOnClick();
     void applyFirstTimeLayout();
     void hidePanels();
     void setPanelColours(const QColor& back, const QColor& lines, int lineEndY);

@@ -11,6 +11,7 @@
 #include "platform/Colors.h"
 #include "platform/ScreenInfo.h"
 #include "platform/Texts.h"
+#include "platform/ui/PressCatcher.h"
 
 #include <QComboBox>
 
@@ -25,6 +26,7 @@ using building::TitleBlue;
 FormPuzzBoard::FormPuzzBoard(Game& game, PuzzleProgram& program)
     : Form(game.stage(), QString::fromLatin1(WindowName)), game_(game), program_(program),
       timerSetupz_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSetupz"), 1500)),
+      hurry_(std::make_unique<PressCatcher>([this] { hurryOpening(); })),
       timerComet_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet"), 5000)),
       countdown_(std::make_unique<CloseCountdown>(game.clock())), values_(game.values())
 {
@@ -205,6 +207,9 @@ void FormPuzzBoard::load()
     program_.MoveCount = 0;
     setupTick_ = 0;
     timerSetupz_->start();
+    // The player need not wait out the opening: a click on the board, or on the splash behind it,
+    // hurries it on.
+    hurry_->arm({this, game_.window<Form2>()});
     ApplyLanguage();
     const bool wide = ScreenInfo::sizePx().width() >= 800;
     LblPeriodTtl->setCaption(wide ? pick(game_.state.LanguageFlag, "Play Orvanto Jigsaw Mixer Game",
@@ -223,6 +228,7 @@ void FormPuzzBoard::setupTick()
     if (setupTick_ > 24) {
         setupTick_ = 17;
         timerSetupz_->stop();
+        hurry_->disarm();
         return;
     }
     switch (setupTick_) {
@@ -237,6 +243,7 @@ void FormPuzzBoard::setupTick()
             about->endSplash();
         game_.sound().playEffect(QStringLiteral("ZelFrmz"));
         timerSetupz_->stop();
+        hurry_->disarm();
         timerSetupz_->tag = QStringLiteral("fresh");
         LblPeriodTtl->setCaption(QStringLiteral("Orvanto Tazzlepack"));
         if (program_.board.level == 0)
@@ -248,6 +255,14 @@ void FormPuzzBoard::setupTick()
     default:
         break;
     }
+}
+
+void FormPuzzBoard::hurryOpening()
+{
+    // Each pass is one set-up tick without its wait; the last one stops the timer. The count is
+    // bounded as the timer's own is.
+    for (int guard = 0; guard < 25 && timerSetupz_->enabled(); ++guard)
+        setupTick();
 }
 
 void FormPuzzBoard::play()
@@ -274,6 +289,7 @@ void FormPuzzBoard::play()
 void FormPuzzBoard::unload()
 {
     timerSetupz_->stop();
+    hurry_->disarm();
     timerComet_->stop();
     tiles_->clear();
     notice_->windowUnloading();

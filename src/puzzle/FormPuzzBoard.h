@@ -28,6 +28,7 @@ namespace tz
 {
 
 class Game;
+class PressCatcher;
 
 // What outlives the puzzle board between two visits in one run: the board's choices and the
 // program-wide grid the chooser reads.
@@ -177,6 +178,9 @@ class FormPuzzBoard : public Form
     Label* button(QWidget* parent, const QString& name, const QString& faceName, Image*& face, int l, int t,
                   int w, int h);
     void setupTick();
+    // A click on the opening board or on the splash behind it: the set-up ticks still to come run
+    // at once, in their order, and the board stands at its play layout.
+    void hurryOpening();
     void play();
     void addValues();
 
@@ -205,6 +209,7 @@ class FormPuzzBoard : public Form
     Game& game_;
     PuzzleProgram& program_;
     std::unique_ptr<Timer> timerSetupz_;
+    std::unique_ptr<PressCatcher> hurry_; // armed while the board opens
     std::unique_ptr<Timer> timerComet_;
     std::unique_ptr<TilePuzzle> tiles_;
     std::unique_ptr<NoticeLine> notice_;

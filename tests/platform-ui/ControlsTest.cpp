@@ -1,27 +1,13 @@
+#include "Click.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Inputs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Stage.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace tz;
-
-namespace
-{
-void click(QWidget* w)
-{
-    const QPointF p = QRectF(w->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, p, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-}
-} // namespace
+using tz::test::click;
 
 TEST(Controls, PropertiesReadAsScriptsWriteThem)
 {

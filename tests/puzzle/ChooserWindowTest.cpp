@@ -1,8 +1,9 @@
-// The chooser's window as the player meets it. Its file view, over a small tree of files: a drive
-// that is not ready asks whether to try again and goes back to the home folder on No, a file that
-// cannot be read asks too and is refused by BEGIN, and a picture too small for the pieces is
-// refused. The puzzle board's about panel on the same window: five seconds from its first showing,
-// and the chooser back as it was when the panel came up over it.
+// The chooser's window as the player meets it. Its file view, over a small tree of files: it opens
+// listing what its folder holds then, a drive that is not ready asks whether to try again and goes
+// back to the home folder on No, a file that cannot be read asks too and is refused by BEGIN, and a
+// picture too small for the pieces is refused. The puzzle board's about panel on the same window:
+// five seconds from its first showing, closed by a click, and the chooser back as it was when the
+// panel came up over it.
 #include "app/Game.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -14,6 +15,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace tz;
@@ -219,6 +221,20 @@ TEST_F(ChooserWindow, TheChooserComesBackAsItWasAfterTheAboutPanel)
     EXPECT_EQ(chooser->twHeight(), 4300);
     EXPECT_EQ(chooser->File1->text(), "lake.png");
     EXPECT_EQ(game.value("ChoiceSource").value_or(""), "drive");
+}
+
+TEST_F(ChooserWindow, AClickOnTheAboutPanelClosesItAndTheChooserComesBack)
+{
+    clickFile("lake.png");
+    chooser->showAbout();
+    clock.advance(1000);
+    QTest::mouseClick(chooser->control("Label30"), Qt::LeftButton);
+    EXPECT_TRUE(chooser->control("FrameAbout")->isHidden());
+    EXPECT_FALSE(chooser->TimerAbout().enabled());
+    EXPECT_TRUE(game.window<FormPuzzBoard>()->isEnabled());
+    EXPECT_FALSE(chooser->isHidden());
+    EXPECT_FALSE(chooser->FramePuzzleOps->isHidden());
+    EXPECT_EQ(chooser->File1->text(), "lake.png");
 }
 
 } // namespace
