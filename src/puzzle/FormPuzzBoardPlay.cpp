@@ -11,6 +11,7 @@
 #include "media/ItemStore.h"
 #include "platform/Colors.h"
 #include "platform/Texts.h"
+#include "puzzle/FormPuzzShapes.h"
 #include "puzzle/Frm2PuzzPix.h"
 #include "puzzle/core/PuzzleDeal.h"
 
@@ -163,6 +164,8 @@ void FormPuzzBoard::idleLayout()
     // of the chosen level placed as the main board places its boxes.
     resizeTw(10020, 6680);
     centreOnScreen();
+    // Over a play surface still on show after a finished puzzle, which would hide its commands.
+    raise();
     PicTopBrdr->setTwWidth(10020);
     ImgTop->setTwWidth(10020);
     ImgCloseWndw->setTwLeft(10020 - 240);
@@ -323,10 +326,14 @@ void FormPuzzBoard::gameLayout()
     const bool big = game_.state.largeScreen();
     const int frame = IdleFrame + (big ? 2300 : 2320);
     const int width = big ? 12320 : 11980;
+    // The play surface of a finished puzzle makes way for the new one.
+    if (auto* surface = game_.window<FormPuzzShapes>())
+        surface->closeQuietly();
     FrameOptions->hide();
     ImgPuzzPix->hide();
     resizeTw(width, 6680 + (big ? 2300 : 2320));
     centreOnScreen();
+    raise();
     PicTopBrdr->setTwWidth(width);
     ImgTop->setTwWidth(width);
     ImgCloseWndw->setTwLeft(width - 240);

@@ -555,14 +555,22 @@ void FormPuzzShapes::dropped(const PuzzleCanvas::Drop& drop)
 
 void FormPuzzShapes::completed(std::optional<int> points)
 {
-    const qint16 lang = game_.state.LanguageFlag;
     playing_ = false;
     complete_ = true;
     ImgCloseWndw->hide();
     PicturePzzBrd->finish();
+    // The surface stays over the finished picture, switched off, until the next puzzle or closing.
+    setEnabled(false);
+    // The board's end of the puzzle (its finished picture, points, congratulation and about panel)
+    // draws the surface's congratulation first: that one draw gives the label its text and its size.
+    const int moves = points ? program_.PieceCount * 10 - *points : 0;
+    if (const std::optional<Congratulation> c = finishPuzzle(game_, moves))
+        showCongratulation(*c);
+}
 
-    // The congratulation in the middle of the finished picture.
-    const Congratulation c = congratulation(lang, game_.random().draw(6));
+void FormPuzzShapes::showCongratulation(const Congratulation& c)
+{
+    // In the middle of the finished picture.
     LblPuzzComplete->setCaption(c.text);
     LblPuzzComplete->setForeColor(TitleBlue);
     LblPuzzComplete->setBackColor(SurfaceFinishedBack);
@@ -582,22 +590,17 @@ void FormPuzzShapes::completed(std::optional<int> points)
                                    c.twips.width(), c.twips.height());
     LblPuzzComplete->show();
     LblPuzzComplete->raise();
-    // The surface stays over the finished picture, switched off, until the next puzzle or closing.
-    setEnabled(false);
-    handOverCompletion(points);
-}
-
-void FormPuzzShapes::handOverCompletion(std::optional<int> points)
-{
-    // The board's end of the puzzle: its finished picture, points, congratulation and about panel.
-    const int moves = points ? program_.PieceCount * 10 - *points : 0;
-    if (const std::optional<Congratulation> c = finishPuzzle(game_, moves))
-        LblPuzzComplete->setCaption(c->text);
 }
 
 void FormPuzzShapes::closeClicked()
 {
     game_.sound().playEffect(QStringLiteral("ZelZoomCrd"));
+    game_.unload(QString::fromLatin1(WindowName));
+}
+
+void FormPuzzShapes::closeQuietly()
+{
+    quiet_ = true;
     game_.unload(QString::fromLatin1(WindowName));
 }
 
@@ -609,8 +612,8 @@ void FormPuzzShapes::unload()
     waitingForBack_ = false;
     backWait_->stop();
     FormPuzzBoard* board = game_.window<FormPuzzBoard>();
-    // Quitting, or going with the board: nothing more to do.
-    if (game_.state.QuitFlag == QLatin1String("QuitAll") || !board) {
+    // Quitting, going with the board, or making way for a new puzzle: nothing more to do.
+    if (game_.state.QuitFlag == QLatin1String("QuitAll") || !board || quiet_) {
         program_.savedLayout.reset();
         return;
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/Picture.h"
 #include "puzzle/PieceCanvas.h"
 #include "puzzle/core/JigsawCut.h"
+#include "puzzle/core/PuzzleCompletion.h"
 #include "puzzle/core/PuzzleDeal.h"
 #include "puzzle/core/Scrambler.h"
 
@@ -34,6 +35,9 @@ class FormPuzzShapes : public Form
     ~FormPuzzShapes() override;
 
     void unload() override;
+    // Closes the surface without a word to the board: a new puzzle begins and lays the board out
+    // itself (nothing is put back, nothing is cancelled).
+    void closeQuietly();
 
     // Plays the puzzle the chooser handed over in the PuzzleProgram record (picture, grid, cut
     // kind): places the surface beside the narrowed board, asks the board's scenery for its back,
@@ -76,8 +80,7 @@ class FormPuzzShapes : public Form
     void showCell(int cell);
     void dropped(const PuzzleCanvas::Drop& drop);
     void completed(std::optional<int> points);
-    // The board's side of a finished puzzle (its congratulation, points and reset).
-    void handOverCompletion(std::optional<int> points);
+    void showCongratulation(const Congratulation& c);
     void closeClicked();
 
     // The play area in pixels, the size of the back it deals on.
@@ -101,6 +104,7 @@ class FormPuzzShapes : public Form
     bool complete_ = false;
     bool problem_ = false;
     bool closed_ = false;
+    bool quiet_ = false; // closing without a word to the board
     // The back the pieces are dealt on, and the request it answers: a back that answers an
     // earlier request, or comes after the surface closed, is ignored.
     QImage back_;
