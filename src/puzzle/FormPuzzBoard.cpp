@@ -332,9 +332,7 @@ void FormPuzzBoard::ApplyLanguage()
     LblAbout->setCaption(pick(lang, "About", "À-Propos"));
     LblTazzle->setCaption(puzzleGameTitle(lang));
     LblTazzle2->setCaption(puzzleGameSubtitle(program_.board.game, lang));
-    LblDifficulty[0]->setBold(!program_.board.difficult);
-    LblDifficulty[1]->setBold(program_.board.difficult);
-    FrameChxLevel->tag = program_.board.difficultyTag();
+    setDifficulty(program_.board.difficult);
 }
 
 void FormPuzzBoard::ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText)

@@ -107,6 +107,9 @@ class FormPuzzBoard : public Form
     QColor borderFore() const;
     QColor borderBack() const;
     bool narrowed() const { return twWidth() <= 3500; }
+    // EASY or DIFFICULT, held and shown at once: the mark of the number-of-pieces frame and the
+    // bold label always say what the board holds.
+    void setDifficulty(bool difficult);
 
     // Title strip
     Panel* PicTopBrdr;

@@ -195,10 +195,15 @@ void FormPuzzBoard::idleLayout()
         tile->setCursor(Qt::ArrowCursor);
         tile->show();
     }
-    program_.board.difficult = false;
+    setDifficulty(false);
+}
+
+void FormPuzzBoard::setDifficulty(bool difficult)
+{
+    program_.board.difficult = difficult;
     FrameChxLevel->tag = program_.board.difficultyTag();
-    LblDifficulty[0]->setBold(true);
-    LblDifficulty[1]->setBold(false);
+    LblDifficulty[0]->setBold(!difficult);
+    LblDifficulty[1]->setBold(difficult);
 }
 
 void FormPuzzBoard::difficultyClicked(int index)
@@ -209,10 +214,7 @@ void FormPuzzBoard::difficultyClicked(int index)
         return;
     }
     // DIFFICULT shapes the Mixer's grid after the picture; chosen like EASY, its label bold.
-    program_.board.difficult = index == 1;
-    FrameChxLevel->tag = program_.board.difficultyTag();
-    LblDifficulty[0]->setBold(index == 0);
-    LblDifficulty[1]->setBold(index == 1);
+    setDifficulty(index == 1);
     ShowNotice(NoticeScheme::Black, index == 1
                                         ? pick(lang, "DIFFICULT Setting Chosen", "Niveau DIFFICILE Choisi")
                                         : pick(lang, "EASY Setting Chosen", "Niveau FACILE Choisi"));

@@ -481,8 +481,13 @@ void Frm2PuzzPix::beginClicked()
             program_.PuzzleRows = d.grid->rows;
             program_.PieceCount = d.grid->pieceCount();
         }
-        if (d.backToEasy)
-            program_.board.difficult = false;
+        if (d.backToEasy) {
+            // The board shows EASY again the moment it holds it.
+            if (board)
+                board->setDifficulty(false);
+            else
+                program_.board.difficult = false;
+        }
     }
     PlayChoiceInput in;
     in.scrambler = scrambler;
