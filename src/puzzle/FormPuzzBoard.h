@@ -96,6 +96,9 @@ class FormPuzzBoard : public Form
     // The chooser's BEGIN: the picture is cut for the layout it decided, the board's own tiles
     // or the play surface.
     void cutChosenPicture();
+    // The information line while a puzzle is on: the name of the player's own picture file, or a
+    // library picture's credit line, in black (hidden when there is none).
+    void showPictureLine();
     // The end of a puzzle on the board: the finished picture in the play frame, the tiles hidden,
     // the message line "done", the effect; for a completed puzzle the points (Scrambler), the
     // congratulation, the message line, Save, and five seconds later the about panel.

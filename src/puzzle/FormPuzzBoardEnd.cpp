@@ -14,6 +14,8 @@
 #include "puzzle/Frm2PuzzPix.h"
 #include "puzzle/core/PuzzleFinish.h"
 
+#include <QFileInfo>
+
 namespace tz
 {
 
@@ -58,6 +60,17 @@ void FormPuzzBoard::cutChosenPicture()
         return;
     }
     tiles_->start();
+}
+
+void FormPuzzBoard::showPictureLine()
+{
+    const QString line = program_.builtInPicture()
+                             ? pictureCreditText(program_.PictureNumber, game_.state.LanguageFlag)
+                             : QFileInfo(program_.ChosenResource).fileName();
+    Lblinfo->tag = QStringLiteral("PuzzOn");
+    Lblinfo->setForeColor(Qt::black);
+    Lblinfo->setCaption(line);
+    Lblinfo->setVisible(!line.isEmpty());
 }
 
 void FormPuzzBoard::resetPuzzleEnd()

@@ -462,12 +462,8 @@ void Frm2PuzzPix::beginClicked()
         Image1->tag.clear();
         Image1->setToolTip({});
         program_.ChosenResource = path;
-        if (board) {
-            board->Lblinfo->setCaption(File1->text());
-            board->Lblinfo->setForeColor(Qt::black);
-            board->Lblinfo->show();
-            board->Lblinfo->tag = QStringLiteral("PuzzOn");
-        }
+        if (board)
+            board->showPictureLine();
         game_.sound().playEffect(c <= 2 ? QStringLiteral("ZelEndT1") : QStringLiteral("ZelFO2Crwd"));
     }
     const bool scrambler = program_.board.game == PuzzleGame::Scrambler;
@@ -516,11 +512,8 @@ void Frm2PuzzPix::beginClicked()
     program_.chosenPicture = picture;
     program_.fitted = fitted;
     if (board) {
-        if (!ownFile && choice.playArea == PlayArea::Board && !Image1->tag.isEmpty() && !scrambler) {
-            board->Lblinfo->setCaption(Image1->tag);
-            board->Lblinfo->setForeColor(Qt::black);
-            board->Lblinfo->show();
-        }
+        if (!ownFile && choice.playArea == PlayArea::Board && !Image1->tag.isEmpty() && !scrambler)
+            board->showPictureLine();
         board->ShapePzzChx->tag.clear();
         board->LblTazzle2->setCaption(pick(lang, "Play  On", "en Cours"));
         board->Lblinfo->tag = QStringLiteral("PuzzOn");

@@ -2,7 +2,6 @@
 #include "puzzle/TilePuzzle.h"
 
 #include "app/Game.h"
-#include "media/PictureTitles.h"
 #include "platform/Texts.h"
 #include "platform/Twips.h"
 #include "puzzle/FormPuzzBoard.h"
@@ -99,13 +98,8 @@ void TilePuzzle::start()
     const qint16 lang = game_.state.LanguageFlag;
     board_.LblCongrats->setCaption(
         readyMessage(lang, program_.cutKind, game_.random().draw(10), grid.pieceCount()));
-    // The picture's credit line, in black, on the information line while the puzzle is on.
-    const QString credit =
-        program_.builtInPicture() ? pictureCreditText(program_.PictureNumber, lang) : QString();
-    board_.Lblinfo->tag = QStringLiteral("PuzzOn");
-    board_.Lblinfo->setForeColor(Qt::black);
-    board_.Lblinfo->setCaption(credit);
-    board_.Lblinfo->setVisible(!credit.isEmpty());
+    // Under the board while the puzzle is on: the picture's credit line, or the own file's name.
+    board_.showPictureLine();
     game_.sound().playEffect(QStringLiteral("ZelFrmz"));
     board_.setEnabled(true);
     board_.raise();
