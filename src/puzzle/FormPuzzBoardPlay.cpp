@@ -374,7 +374,9 @@ void FormPuzzBoard::LblJigQuit_Click()
     Lblinfo->tag.clear();
     LblCongrats->tag = QStringLiteral("done");
     LblGrade->tag.clear();
-    game_.unload(QStringLiteral("Frm2PuzzPix"));
+    // The chooser goes with the puzzle; it keeps its page and its choice for the next Begin.
+    if (auto* chooser = game_.window<Frm2PuzzPix>())
+        chooser->closeChooser();
     LblJigQuit->setEnabled(true);
     Lblinfo->hide();
     hideOptions();

@@ -154,7 +154,8 @@ void Frm2PuzzPix::build()
 
 void Frm2PuzzPix::load()
 {
-    // A fresh chooser holds no picture yet.
+    // A chooser loaded with a fresh visit of the board holds no picture yet; from then on it keeps its
+    // page and its choice until the board goes.
     program_.ChoiceSource.clear();
     program_.ChosenResource.clear();
     program_.PictureNumber = 0;
@@ -193,6 +194,16 @@ void Frm2PuzzPix::openChooser()
     show();
     setEnabled(true);
     raise();
+}
+
+void Frm2PuzzPix::closeChooser()
+{
+    chooserOpen_ = false;
+    // An about panel on the window stays for its seconds.
+    if (about_->FrameAbout->shown())
+        FramePuzzleOps->hide();
+    else
+        hide();
 }
 
 void Frm2PuzzPix::applyLanguage()

@@ -37,8 +37,11 @@ class Frm2PuzzPix : public Form
     // Loading readies the window hidden; the board's Begin then opens the chooser.
     void load() override;
     void unload() override;
-    // Opens the chooser over the board in the library view (the last choice is kept).
+    // Opens the chooser over the board in the library view, on the page last shown (the last
+    // choice is kept).
     void openChooser();
+    // The puzzle was cancelled: the chooser goes, keeping its page and its choice.
+    void closeChooser();
     // Loads the thumbnails, titles and credit lines of the page shown.
     void PixTraduit();
     // A thumbnail (1..42) of the page shown was clicked.
