@@ -171,7 +171,9 @@ void FormPuzzBoard::idleLayout()
     ImgCloseWndw->setTwLeft(10020 - 240);
     LblPeriodTtl->setTwWidth(9300);
     ImgBottom->setTwGeometry(0, 6605, 10020, 75);
+    // The play frame is back where the play surface took its place.
     FrameBoxes->setTwGeometry(3020, 420, IdleFrame, IdleFrame);
+    FrameBoxes->show();
     Lblinfo->setTwGeometry(380, 6300, 9260, 240);
     ShapePzzChx->hide();
     ImgPzzChx->hide();
@@ -341,6 +343,7 @@ void FormPuzzBoard::gameLayout()
     ImgCloseWndw->setTwLeft(width - 240);
     LblPeriodTtl->setTwWidth(width - 720);
     FrameBoxes->setTwGeometry(big ? 3140 : 2980, 420, frame, frame);
+    FrameBoxes->show();
     ImgBottom->setTwGeometry(0, twHeight() - 75, width, 75);
     Lblinfo->setTwGeometry(380, twHeight() - 380, width - 760, 240);
     // The hint picture stands under the left panel.
