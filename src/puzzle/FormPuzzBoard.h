@@ -208,6 +208,8 @@ class FormPuzzBoard : public Form
     void refuseWhileRunning();
 
     // The end of a puzzle (FormPuzzBoardEnd)
+    // The finished picture in the play frame as it is laid out now.
+    void placeFinishedPicture();
     void congratulationTimeUp();
     void saveClicked();
     void resetPuzzleEnd();

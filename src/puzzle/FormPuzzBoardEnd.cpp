@@ -73,6 +73,16 @@ void FormPuzzBoard::showPictureLine()
     Lblinfo->setVisible(!line.isEmpty());
 }
 
+void FormPuzzBoard::placeFinishedPicture()
+{
+    // Shrunk to the play frame if it is larger, centred in it.
+    const QSize frame(FrameBoxes->twWidth(), FrameBoxes->twHeight());
+    const QSize shown = finishedPictureSize(program_.fitted.sizePx * TwipsPerPixel, frame);
+    ImgPuzzPix->setTwGeometry(roundEven((frame.width() - shown.width()) / 2.0),
+                              roundEven((frame.height() - shown.height()) / 2.0), shown.width(),
+                              shown.height());
+}
+
 void FormPuzzBoard::resetPuzzleEnd()
 {
     // A new puzzle: the last one's points, congratulation and finished picture go.
@@ -108,18 +118,14 @@ void FormPuzzBoard::xPuzzDone(bool completed, int moveCount)
         LblNoAllow->setCaption(*plan.pointsNotice);
         LblNoAllow->show();
     }
-    // The finished picture, shrunk to the play frame if it is larger, centred in it.
     const QSize frame(FrameBoxes->twWidth(), FrameBoxes->twHeight());
     if (!program_.chosenPicture.isNull()) {
-        const QSize shown = finishedPictureSize(program_.fitted.sizePx * TwipsPerPixel, frame);
         ImgPuzzPix->setPicture(program_.builtInPicture()
                                    ? QStringLiteral("XPUZZ%1").arg(program_.PictureNumber)
                                    : program_.ChosenResource,
                                program_.chosenPicture);
         ImgPuzzPix->setStretch(true);
-        ImgPuzzPix->setTwGeometry(roundEven((frame.width() - shown.width()) / 2.0),
-                                  roundEven((frame.height() - shown.height()) / 2.0), shown.width(),
-                                  shown.height());
+        placeFinishedPicture();
         ImgPuzzPix->show();
         ImgPuzzPix->raise();
     }

@@ -174,6 +174,9 @@ void FormPuzzBoard::idleLayout()
     // The play frame is back where the play surface took its place.
     FrameBoxes->setTwGeometry(3020, 420, IdleFrame, IdleFrame);
     FrameBoxes->show();
+    // A finished picture still on show fits the smaller frame.
+    if (ImgPuzzPix->shown())
+        placeFinishedPicture();
     Lblinfo->setTwGeometry(380, 6300, 9260, 240);
     ShapePzzChx->hide();
     ImgPzzChx->hide();
