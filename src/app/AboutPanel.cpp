@@ -94,8 +94,8 @@ AboutPanel::AboutPanel(QWidget* window)
             LblWebsitehome->setForeColor(AboutLinkGrey);
         };
         c->onClick = [this] {
-            if (onPanelClick)
-                onPanelClick();
+            if (onPanelClick_)
+                onPanelClick_();
         };
     }
     LabelGetVer->onClick = [this] {
@@ -119,6 +119,20 @@ void AboutPanel::hookLink(Label* link)
     link->onMouseMove = [this, link](const MouseInfo&) {
         LabelGetVer->setForeColor(link == LabelGetVer ? AboutLinkBlue : AboutLinkGrey);
         LblWebsitehome->setForeColor(link == LblWebsitehome ? AboutLinkBlue : AboutLinkGrey);
+    };
+}
+
+void AboutPanel::hideOnTimeOrClick(Form& window, Timer& hideTimer, std::function<void()> timeUp)
+{
+    hideTimer.onTick = timeUp;
+    auto early = [&hideTimer, timeUp] {
+        if (hideTimer.enabled())
+            timeUp();
+    };
+    onPanelClick_ = early;
+    window.onClick = [this, early] {
+        if (FrameAbout->shown())
+            early();
     };
 }
 

@@ -43,8 +43,10 @@ class AboutPanel
 
     // "Verify Recent Version" was clicked (its caption is grey again).
     std::function<void()> onGetVersion;
-    // The panel was clicked anywhere but on its two links.
-    std::function<void()> onPanelClick;
+    // The panel over a board hides when its timer ticks, or at once at a click on it (anywhere
+    // but on its two links) or on its window's margin while the timer runs: timeUp hides it. The
+    // splash, shown without the timer, does not close so.
+    void hideOnTimeOrClick(Form& window, Timer& hideTimer, std::function<void()> timeUp);
 
     Panel* FrameAbout;
     Image* ImgFrameAboutBckpic;
@@ -63,6 +65,8 @@ class AboutPanel
 
   private:
     void hookLink(Label* link);
+    // A click on the panel anywhere but on its two links.
+    std::function<void()> onPanelClick_;
 };
 
 } // namespace tz

@@ -64,13 +64,8 @@ Form2::Form2(Game& game)
     rules_ = std::make_unique<RulesPanel>(host, FrameInstruct, ImgFrameInstrBckpic);
     scoreBoard_ = std::make_unique<ScoreBoardPanel>(host);
 
-    timerAbout_->onTick = [this] { aboutTimeUp(); };
     // The panel over the board need not be waited out: a click on it closes it at once.
-    about_->onPanelClick = [this] { closeAboutOnClick(); };
-    onClick = [this] {
-        if (about_->FrameAbout->shown())
-            closeAboutOnClick();
-    };
+    about_->hideOnTimeOrClick(*this, *timerAbout_, [this] { aboutTimeUp(); });
 }
 
 void Form2::aboutTimeUp()
@@ -85,13 +80,6 @@ void Form2::aboutTimeUp()
     timerAbout_->stop();
     if (!updateLoaded && board)
         board->setEnabled(true);
-}
-
-void Form2::closeAboutOnClick()
-{
-    // Only the panel shown over the board for its five seconds; the splash waits for the board.
-    if (timerAbout_->enabled())
-        aboutTimeUp();
 }
 
 Form2::~Form2() = default;

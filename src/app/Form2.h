@@ -70,10 +70,9 @@ class Form2 : public Form
     Timer& TimerAbout();
 
   private:
-    // The about panel's five seconds are up: it hides and the board takes the mouse again.
+    // The about panel's five seconds are up (or it was clicked): it hides and the board takes the
+    // mouse again.
     void aboutTimeUp();
-    // A click on the about panel over the board ends its five seconds at once.
-    void closeAboutOnClick();
     void applyFirstTimeLayout();
     void hidePanels();
     void setPanelColours(const QColor& back, const QColor& lines, int lineEndY);

@@ -121,8 +121,6 @@ class Frm2PuzzPix : public Form
     // The about panel (Frm2PuzzPixAbout.cpp)
     void buildAbout();
     void aboutTick();
-    // A click on the about panel ends its five seconds at once.
-    void closeAboutOnClick();
 
     Game& game_;
     PuzzleProgram& program_;

@@ -23,19 +23,8 @@ void Frm2PuzzPix::buildAbout()
             board->setEnabled(false);
         openUpdateWindow(game_);
     };
-    timerAbout_->onTick = [this] { aboutTick(); };
     // The panel need not be waited out: a click on it closes it at once, as its five seconds would.
-    about_->onPanelClick = [this] { closeAboutOnClick(); };
-    onClick = [this] {
-        if (about_->FrameAbout->shown())
-            closeAboutOnClick();
-    };
-}
-
-void Frm2PuzzPix::closeAboutOnClick()
-{
-    if (timerAbout_->enabled())
-        aboutTick();
+    about_->hideOnTimeOrClick(*this, *timerAbout_, [this] { aboutTick(); });
 }
 
 void Frm2PuzzPix::showAbout()
