@@ -204,7 +204,7 @@ void FormPuzzBoard::load()
     resizeTw(4800, 2775);
     game_.state.LargeScreen = ScreenInfo::largeScreen(game_.state.LargeScreen);
     centreOnScreen(0.21);
-    program_.MoveCount = 0;
+    program_.session.clear();
     setupTick_ = 0;
     timerSetupz_->start();
     // The player need not wait out the opening: a click on the board, or on the splash behind it,
@@ -292,6 +292,7 @@ void FormPuzzBoard::unload()
     hurry_->disarm();
     timerComet_->stop();
     tiles_->clear();
+    program_.session.clear();
     notice_->windowUnloading();
     countdown_->timer().stop();
     values_.clear();

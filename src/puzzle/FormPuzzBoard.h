@@ -16,6 +16,7 @@
 #include "platform/ui/Shape.h"
 #include "puzzle/TilePuzzle.h"
 #include "puzzle/core/PuzzleBoardRules.h"
+#include "puzzle/core/PuzzleSession.h"
 
 #include <QImage>
 #include <QRect>
@@ -39,7 +40,6 @@ struct PuzzleProgram {
     int PieceCount = 0;
     CutKind cutKind = CutKind::SquarePuzz;
     PlayArea playArea = PlayArea::Board;
-    int MoveCount = 0;
     // The Scrambler's cells as Begin drew them: cell h holds piece scramblerCells[h - 1].
     std::vector<int> scramblerCells;
     // The chooser's choice, handed to the cutting: the library picture (1..84), "XPUZZ" + its
@@ -50,14 +50,15 @@ struct PuzzleProgram {
     QImage chosenPicture;
     FittedPicture fitted;
 
+    // The puzzle being played, whichever surface hosts it: its layout and deal, the mouse, the
+    // move count ("MoveCount") and the pieces as scripts read them ("PieceRecord(k)").
+    PuzzleSession session;
+
     // The end of a puzzle: the completion mark (set when the picture was restored, cleared by
     // Begin), and the square grid size in force before a difficult grid, which comes back when
     // the puzzle ends.
     bool complete = false;
     std::optional<int> savedSquareSize;
-    // The pieces of the puzzle being played as scripts read them ("PieceRecord(k)": "homex=0
-    // homey=0 width=52 height=61 frozen=false"); set by the surface that plays the puzzle.
-    std::function<std::optional<QString>(int k)> pieceRecord;
 
     bool builtInPicture() const { return ChoiceSource == QLatin1String("game"); }
     // The board's place and widths before it narrowed to a strip beside the play surface: put back

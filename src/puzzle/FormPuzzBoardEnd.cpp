@@ -92,6 +92,7 @@ void FormPuzzBoard::resetPuzzleEnd()
     ImgPuzzPix->hide();
     ShapePuzzBorder->hide();
     tiles_->clear();
+    program_.session.clear();
     program_.complete = false;
     ShapePzzChx->tag.clear();
     FrameBoxes->setBackColor(QColor(0xDD, 0xE3, 0xEE));

@@ -293,7 +293,6 @@ void FormPuzzBoard::beginClicked()
     LblNoAllow->hide();
     LblTazzle->setCaption(puzzleGameTitle(lang));
     game_.sound().playEffect(puzzleBeginEffect(game_.random().draw(4)));
-    program_.MoveCount = 0;
     program_.board.running = true;
     LblCongrats->tag.clear();
     resetPuzzleEnd();
@@ -374,7 +373,8 @@ void FormPuzzBoard::LblJigQuit_Click()
     LblPeriodTtl->setCaption(puzzleBoardTitle(program_.board.game, lang, false));
     ShowNotice(NoticeScheme::Red, pick(lang, "Puzzle canceled", "Casse-Tête annuler"));
     program_.board.running = false;
-    // The board's side of the puzzle goes: tiles, border, pieces.
+    // The board's side of the puzzle goes: tiles, border, pieces; they take the mouse no more.
+    program_.session.stop();
     tiles_->clear();
     ShapePuzzBorder->hide();
     Lblinfo->tag.clear();

@@ -40,7 +40,7 @@ FormPuzzShapes::FormPuzzShapes(Game& game, PuzzleProgram& program)
     setBackColor(Qt::white);
     PicturePzzBrd = new PieceCanvas(this, QStringLiteral("PicturePzzBrd"));
     PicturePzzBrd->setTwGeometry(0, SurfaceTitleBar, 9000, 6000);
-    PicturePzzBrd->onDrop = [this](const PuzzleCanvas::Drop& drop) { dropped(drop); };
+    PicturePzzBrd->onDrop = [this](const PuzzleStep& step) { puzzleStepped(game_, step); };
     FrameMasks =
         building::panel(this, QStringLiteral("FrameMasks"), 0, SurfaceTitleBar, 9000, 6000, Qt::white);
     FrameMasks->setStretch(false);
@@ -69,8 +69,6 @@ FormPuzzShapes::FormPuzzShapes(Game& game, PuzzleProgram& program)
     LblPuzzComplete->setVCenter(true);
     LblPuzzComplete->setTransparent(false);
     LblPuzzComplete->hide();
-
-    program_.pieceRecord = [this](int k) { return pieceRecord(k); };
 
     backWait_ = std::make_unique<Timer>(game_.clock(), QStringLiteral("TimerBackWait"), BackWaitMs);
     registerTimer(backWait_.get());
@@ -132,7 +130,7 @@ void FormPuzzShapes::backArrived(quint64 request, const QImage& back)
     backToReplace_ = false;
     back_ = back;
     PicturePzzBrd->setBack(back_);
-    if (scrambler_)
+    if (const PicturePuzzle* puzzle = PicturePzzBrd->puzzle(); puzzle && puzzle->cells())
         FrameMasks->setPicture(QStringLiteral("ImgDosPropre"), back_);
 }
 
@@ -173,8 +171,7 @@ void FormPuzzShapes::PuzzDrawPattern()
     FrameMasks->hide();
     PicturePzzBrd->clear();
     PicturePzzBrd->show();
-    scrambler_.reset();
-    program_.MoveCount = 0;
+    program_.session.clear();
 
     // The board narrows to a strip at the screen's left edge; its layout is kept to be put back.
     FormPuzzBoard* board = game_.window<FormPuzzBoard>();
@@ -231,6 +228,17 @@ void FormPuzzShapes::PuzzDrawPattern()
     raise();
 }
 
+QSize FormPuzzShapes::picturePx() const
+{
+    return program_.fitted.sizePx.isEmpty() ? program_.chosenPicture.size() : program_.fitted.sizePx;
+}
+
+const PuzzleLayout* FormPuzzShapes::layout() const
+{
+    const PicturePuzzle* puzzle = PicturePzzBrd->puzzle();
+    return puzzle ? &puzzle->layout() : nullptr;
+}
+
 void FormPuzzShapes::DessinePzzBrd()
 {
     if (program_.chosenPicture.isNull()) {
@@ -238,17 +246,53 @@ void FormPuzzShapes::DessinePzzBrd()
         game_.unload(QString::fromLatin1(WindowName));
         return;
     }
-    switch (program_.cutKind) {
-    case CutKind::JigSaw:
-        cutJigsawPieces();
-        break;
-    case CutKind::SquarePuzz:
-        cutSquarePieces();
-        break;
-    case CutKind::Scrambler:
-        layOutScrambler();
-        break;
+    PuzzleLayout laidOut = layOut();
+    if (!laidOut.ok()) {
+        problem_ = true;
+        game_.unload(QString::fromLatin1(WindowName));
+        return;
     }
+    const CutKind kind = laidOut.cutKind;
+    const int n = laidOut.count();
+    PuzzleSession& session = program_.session;
+    session.begin(std::move(laidOut), game_.random());
+    PicturePzzBrd->showPuzzle(session, program_.chosenPicture, back_, borderColour());
+    if (kind == CutKind::JigSaw)
+        titleJigsaw();
+    else if (kind == CutKind::Scrambler)
+        layOutCells();
+    if (kind != CutKind::JigSaw)
+        titleSquares(kind, n);
+    readyToPlay();
+}
+
+PuzzleLayout FormPuzzShapes::layOut()
+{
+    const PuzzleGrid grid{program_.PuzzleColumns, program_.PuzzleRows};
+    const QSize shown = picturePx();
+    if (program_.cutKind != CutKind::JigSaw)
+        return squareLayout(program_.cutKind, PuzzleSurface::PlaySurface, shown,
+                            program_.chosenPicture.size(), grid,
+                            QSize(PicturePzzBrd->twWidth(), PicturePzzBrd->twHeight()));
+    const QImage picture =
+        program_.chosenPicture.size() == shown
+            ? program_.chosenPicture
+            : program_.chosenPicture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The progress line shows when cutting takes long enough to be seen.
+    const qint16 lang = game_.state.LanguageFlag;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QElapsedTimer clock;
+    clock.start();
+    const int n = grid.pieceCount();
+    PuzzleLayout laidOut = jigsawLayout(picture, grid, playAreaPx(), [&](int k) {
+        if (k >= n)
+            return;
+        LblPeriodTtl->setCaption(jigsawProgressText(lang, k, n));
+        if (clock.elapsed() > SurfaceProgressAfterMs)
+            LblPeriodTtl->repaint();
+    });
+    QApplication::restoreOverrideCursor();
+    return laidOut;
 }
 
 QColor FormPuzzShapes::borderColour() const
@@ -317,136 +361,33 @@ void FormPuzzShapes::showCredit(bool borderShown, const QRect& pictureRectPx, QW
         over->stackUnder(LblCourtesy);
 }
 
-void FormPuzzShapes::cutJigsawPieces()
+void FormPuzzShapes::titleJigsaw()
 {
-    const qint16 lang = game_.state.LanguageFlag;
-    const PuzzleGrid grid{program_.PuzzleColumns, program_.PuzzleRows};
-    QSize picturePx =
-        program_.fitted.sizePx.isEmpty() ? program_.chosenPicture.size() : program_.fitted.sizePx;
-    const QImage picture =
-        program_.chosenPicture.size() == picturePx
-            ? program_.chosenPicture
-            : program_.chosenPicture.scaled(picturePx, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // The progress line shows when cutting takes long enough to be seen.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QElapsedTimer clock;
-    clock.start();
-    const int n = grid.pieceCount();
-    jigsaw_ = cutJigsaw(picture, grid, [&](int k) {
-        if (k >= n)
-            return;
-        LblPeriodTtl->setCaption(jigsawProgressText(lang, k, n));
-        if (clock.elapsed() > SurfaceProgressAfterMs)
-            LblPeriodTtl->repaint();
-    });
-    QApplication::restoreOverrideCursor();
-    if (!jigsaw_.ok()) {
-        problem_ = true;
-        game_.unload(QString::fromLatin1(WindowName));
-        return;
-    }
-
-    const QSize area(twipsToPx(PicturePzzBrd->twWidth()), twipsToPx(PicturePzzBrd->twHeight()));
-    border_ = jigsawBorder(area, picturePx);
-    std::vector<QSize> sizes;
-    for (const JigsawPiece& p : jigsaw_.pieces)
-        sizes.push_back(p.size);
-    const std::vector<QPoint> dealt = dealPieces(sizes, area, game_.random());
-
-    PieceCanvas::Setup setup;
-    setup.rules = DragRules::JigSaw;
-    setup.unitsPerPixel = 1;
-    setup.origin = border_.shown ? border_.offset : QPoint(0, 0);
-    setup.pictureUnits = picturePx;
-    setup.picture = program_.chosenPicture;
-    for (size_t i = 0; i < jigsaw_.pieces.size(); ++i)
-        setup.pieces.push_back(
-            {jigsaw_.pieces[i].home, jigsaw_.pieces[i].size, jigsaw_.pieces[i].mask, dealt[i]});
-    setup.back = back_;
-    if (border_.shown)
-        setup.border = border_.rect;
-    setup.borderColour = borderColour();
-    PicturePzzBrd->setPuzzle(std::move(setup));
-
     const QString title = pictureTitle();
     setTitle(title.isEmpty() ? QStringLiteral("JigSaw") : title, true);
-    showCredit(border_.shown, border_.rect, nullptr);
-    readyToPlay();
+    const PuzzleLayout& l = *layout();
+    showCredit(l.border.shown, QRect(l.origin, l.picture), nullptr);
 }
 
-void FormPuzzShapes::cutSquarePieces()
+void FormPuzzShapes::titleSquares(CutKind kind, int pieceCount)
 {
-    const PuzzleGrid grid{program_.PuzzleColumns, program_.PuzzleRows};
-    const QSize picturePx =
-        program_.fitted.sizePx.isEmpty() ? program_.chosenPicture.size() : program_.fitted.sizePx;
-    const QSize pictureTw = picturePx * TwipsPerPixel;
-    squares_ = cutSquares(pictureTw, program_.chosenPicture.size(), grid);
-    const QSize areaTw(PicturePzzBrd->twWidth(), PicturePzzBrd->twHeight());
-    border_ = squareBorder(areaTw, pictureTw);
-    const QSize cell = squares_.cellTwips;
-
-    PieceCanvas::Setup setup;
-    setup.rules = DragRules::Mixer;
-    setup.unitsPerPixel = TwipsPerPixel;
-    setup.origin = border_.shown ? border_.offset : QPoint(0, 0);
-    setup.pictureUnits = QSize(cell.width() * grid.columns, cell.height() * grid.rows);
-    setup.picture = program_.chosenPicture;
-    Random& random = game_.random();
-    const int rangeX = dealRange(cell.width(), areaTw.width());
-    const int rangeY = dealRange(cell.height(), areaTw.height());
-    for (const SquarePiece& p : squares_.pieces) {
-        const int x = random.draw(rangeX);
-        const int y = random.draw(rangeY);
-        setup.pieces.push_back({p.homeTwips, cell, QImage(), QPoint(x, y)});
-    }
-    setup.back = back_;
-    if (border_.shown)
-        setup.border = QRect(twipsToPx(border_.rect.left()), twipsToPx(border_.rect.top()),
-                             twipsToPx(border_.rect.width()), twipsToPx(border_.rect.height()));
-    setup.borderColour = borderColour();
-    const int n = grid.pieceCount();
-    PicturePzzBrd->setPuzzle(std::move(setup));
-    for (int k : frontDraws(roundEven(n / 2.0), n, random))
-        PicturePzzBrd->raisePiece(k - 1);
-
-    setTitle(surfaceTitle(game_.state.LanguageFlag, CutKind::SquarePuzz, pictureTitle(), n), false);
+    setTitle(surfaceTitle(game_.state.LanguageFlag, kind, pictureTitle(), pieceCount), false);
     if (LblPeriodTtl->font().pointSizeF() < 8 && !pictureTitle().isEmpty())
         setTitle(pictureTitle(), false);
-    const QRect pictureRectPx(QPoint(twipsToPx(setup.origin.x()), twipsToPx(setup.origin.y())), picturePx);
-    showCredit(border_.shown, pictureRectPx, nullptr);
-    readyToPlay();
+    if (kind == CutKind::Scrambler) {
+        showCredit(false, {}, FrameMasks);
+        return;
+    }
+    const PuzzleLayout& l = *layout();
+    showCredit(l.border.shown, QRect(QPoint(twipsToPx(l.origin.x()), twipsToPx(l.origin.y())), l.picturePx),
+               nullptr);
 }
 
-void FormPuzzShapes::layOutScrambler()
+void FormPuzzShapes::layOutCells()
 {
-    const qint16 lang = game_.state.LanguageFlag;
-    const PuzzleGrid grid{program_.PuzzleColumns, program_.PuzzleRows};
-    const int n = grid.pieceCount();
-    const QSize picturePx =
-        program_.fitted.sizePx.isEmpty() ? program_.chosenPicture.size() : program_.fitted.sizePx;
-    const QSize pictureTw = picturePx * TwipsPerPixel;
-    squares_ = cutSquares(pictureTw, program_.chosenPicture.size(), grid);
-    const QSize cell = squares_.cellTwips;
-    const QSize areaTw(PicturePzzBrd->twWidth(), PicturePzzBrd->twHeight());
-    // The border is sized to the picture and centred, hidden; the cells are laid from its corner.
-    border_ = Border{false,
-                     QRect(QPoint(roundEven((areaTw.width() - pictureTw.width()) / 2.0),
-                                  roundEven((areaTw.height() - pictureTw.height()) / 2.0)),
-                           pictureTw),
-                     {}};
-    border_.offset = border_.rect.topLeft();
-
+    const PuzzleLayout& l = *layout();
     // The whole picture waits under the cells, shown when they are all solved.
-    PieceCanvas::Setup setup;
-    setup.rules = DragRules::Mixer;
-    setup.unitsPerPixel = TwipsPerPixel;
-    setup.origin = border_.offset;
-    setup.pictureUnits = QSize(cell.width() * grid.columns, cell.height() * grid.rows);
-    setup.picture = program_.chosenPicture;
-    setup.back = back_;
-    PicturePzzBrd->setPuzzle(setup);
-
-    FrameMasks->setPicture(QStringLiteral("ImgDosPropre"), setup.back);
+    FrameMasks->setPicture(QStringLiteral("ImgDosPropre"), back_);
     FrameMasks->show();
     FrameMasks->raise();
     const FormPuzzBoard* board = game_.window<FormPuzzBoard>();
@@ -458,51 +399,56 @@ void FormPuzzShapes::layOutScrambler()
 
     // Piece images at the screen's resolution, so that a revealed cell is as crisp as the picture.
     const qreal dpr = devicePixelRatioF();
-    const QSize cellDevice = (QSizeF(twipsToPx(cell.width()), twipsToPx(cell.height())) * dpr).toSize();
+    const QSize cellDevice = (QSizeF(twipsToPx(l.cell.width()), twipsToPx(l.cell.height())) * dpr).toSize();
     cellPictures_.clear();
-    for (const SquarePiece& p : squares_.pieces)
-        cellPictures_.push_back(squarePieceImage(program_.chosenPicture, p, cellDevice));
+    for (const LaidPiece& p : l.pieces)
+        cellPictures_.push_back(squarePieceImage(program_.chosenPicture, p.source, cellDevice));
 
+    const int n = l.count();
     while (ImgMask.size() <= n) {
         const int k = int(ImgMask.size());
         Panel* c = building::panel(FrameMasks, QStringLiteral("ImgMask(%1)").arg(k), 0, 0, 15, 15, Qt::white);
         c->setStretch(true);
         c->setCursor(Qt::PointingHandCursor);
-        c->onClick = [this, k] { cellClicked(k); };
+        c->onMouseDown = [this, k](const MouseInfo& m) { cellPressed(k, m); };
+        c->onMouseUp = [this, k](const MouseInfo& m) { cellReleased(k, m); };
         ImgMask.append(c);
     }
     for (int k = 1; k < ImgMask.size(); ++k)
         ImgMask[k]->hide();
-    for (const SquarePiece& p : squares_.pieces) {
-        Panel* c = ImgMask[p.number];
-        c->setTwGeometry(border_.offset.x() + p.homeTwips.x(), border_.offset.y() + p.homeTwips.y(),
-                         cell.width(), cell.height());
-        c->show();
-    }
-    scrambler_ = std::make_unique<ScramblerBoard>(scramblerArrangement(n, game_.random()));
-    for (int k = 1; k <= n; ++k)
+    for (int k = 1; k <= n; ++k) {
+        const QRect cell = l.cellRect(k);
+        ImgMask[k]->setTwGeometry(cell.x(), cell.y(), cell.width(), cell.height());
+        ImgMask[k]->show();
         showCell(k);
-    program_.MoveCount = 0;
-
-    setTitle(surfaceTitle(lang, CutKind::Scrambler, pictureTitle(), n), false);
-    if (LblPeriodTtl->font().pointSizeF() < 8 && !pictureTitle().isEmpty())
-        setTitle(pictureTitle(), false);
-    showCredit(false, {}, FrameMasks);
-    readyToPlay();
+    }
 }
 
 void FormPuzzShapes::showCell(int cell)
 {
+    const PicturePuzzle* puzzle = PicturePzzBrd->puzzle();
+    const ScramblerBoard* cells = puzzle ? puzzle->cells() : nullptr;
+    if (!cells)
+        return;
     Panel* c = ImgMask[cell];
-    const ScramblerBoard::CellView view = scrambler_->view(cell);
+    const ScramblerBoard::CellView view = cells->view(cell);
     if (view == ScramblerBoard::CellView::FaceDown) {
         c->setPicture(QStringLiteral("ImgFlip(0)"), faceDown_);
         c->setBorder(Qt::black, 0);
         return;
     }
-    const int piece = scrambler_->pieceIn(cell);
+    const int piece = cells->pieceIn(cell);
     c->setPicture(QStringLiteral("Picture1(%1)").arg(piece), cellPictures_[size_t(piece - 1)]);
     c->setBorder(Qt::black, view == ScramblerBoard::CellView::Selected ? 1 : 0);
+}
+
+void FormPuzzShapes::hideCells()
+{
+    for (int k = 1; k < ImgMask.size(); ++k) {
+        ImgMask[k]->setBorder(Qt::black, 0);
+        ImgMask[k]->hide();
+    }
+    FrameMasks->hide();
 }
 
 void FormPuzzShapes::readyToPlay()
@@ -521,51 +467,32 @@ void FormPuzzShapes::readyToPlay()
     playing_ = true;
 }
 
-void FormPuzzShapes::cellClicked(int cell)
+// A cell's click, a press and a release of the left button on it, is the session's: in the cells'
+// frame, which lies over the play area, twips are the surface's units.
+void FormPuzzShapes::cellPressed(int cell, const MouseInfo& m)
 {
-    if (!playing_ || !scrambler_)
-        return;
-    const ScramblerBoard::Click click = scrambler_->click(cell);
-    if (click.ignored)
-        return;
-    for (int k = 1; k <= scrambler_->cells(); ++k)
+    program_.session.press(QPoint(ImgMask[cell]->twLeft() + m.x, ImgMask[cell]->twTop() + m.y), m.button);
+}
+
+void FormPuzzShapes::cellReleased(int cell, const MouseInfo& m)
+{
+    const PuzzleStep step = program_.session.release(
+        QPoint(ImgMask[cell]->twLeft() + m.x, ImgMask[cell]->twTop() + m.y), m.button);
+    for (const int k : step.cells)
         showCell(k);
-    program_.MoveCount = scrambler_->moveCount();
-    if (!click.completed)
-        return;
-    // Every cell goes; the picture they hid shows whole.
-    for (int k = 1; k <= scrambler_->cells(); ++k) {
-        ImgMask[k]->setBorder(Qt::black, 0);
-        ImgMask[k]->hide();
-    }
-    FrameMasks->hide();
-    program_.MoveCount = 0;
-    completed(click.points);
+    puzzleStepped(game_, step);
 }
 
-void FormPuzzShapes::dropped(const PuzzleCanvas::Drop& drop)
-{
-    if (!playing_)
-        return;
-    if (!drop.sound.isEmpty())
-        game_.sound().playEffect(drop.sound);
-    if (drop.completed)
-        completed(std::nullopt);
-}
-
-void FormPuzzShapes::completed(std::optional<int> points)
+void FormPuzzShapes::showFinished(const Congratulation& c)
 {
     playing_ = false;
     complete_ = true;
+    hideCells();
     ImgCloseWndw->hide();
     PicturePzzBrd->finish();
     // The surface stays over the finished picture, switched off, until the next puzzle or closing.
     setEnabled(false);
-    // The board's end of the puzzle (its finished picture, points, congratulation and about panel)
-    // draws the surface's congratulation first: that one draw gives the label its text and its size.
-    const int moves = points ? program_.PieceCount * 10 - *points : 0;
-    if (const std::optional<Congratulation> c = finishPuzzle(game_, moves))
-        showCongratulation(*c);
+    showCongratulation(c);
 }
 
 void FormPuzzShapes::showCongratulation(const Congratulation& c)
@@ -574,17 +501,10 @@ void FormPuzzShapes::showCongratulation(const Congratulation& c)
     LblPuzzComplete->setCaption(c.text);
     LblPuzzComplete->setForeColor(TitleBlue);
     LblPuzzComplete->setBackColor(SurfaceFinishedBack);
-    QPoint origin = border_.shown || program_.cutKind == CutKind::Scrambler ? border_.offset : QPoint();
-    QSize picture;
-    if (program_.cutKind == CutKind::JigSaw) {
-        origin *= TwipsPerPixel;
-        picture =
-            (program_.fitted.sizePx.isEmpty() ? program_.chosenPicture.size() : program_.fitted.sizePx) *
-            TwipsPerPixel;
-    } else {
-        picture = QSize(squares_.cellTwips.width() * program_.PuzzleColumns,
-                        squares_.cellTwips.height() * program_.PuzzleRows);
-    }
+    const PuzzleLayout* l = layout();
+    const int tw = l ? l->twipsPerUnit() : TwipsPerPixel;
+    const QPoint origin = l ? l->origin * tw : QPoint();
+    const QSize picture = l ? l->picture * tw : QSize();
     LblPuzzComplete->setTwGeometry(origin.x() + (picture.width() - c.twips.width()) / 2,
                                    SurfaceTitleBar + origin.y() + (picture.height() - c.twips.height()) / 2,
                                    c.twips.width(), c.twips.height());
@@ -606,7 +526,6 @@ void FormPuzzShapes::closeQuietly()
 
 void FormPuzzShapes::unload()
 {
-    program_.pieceRecord = nullptr;
     playing_ = false;
     closed_ = true;
     waitingForBack_ = false;
@@ -637,40 +556,8 @@ void FormPuzzShapes::unload()
         board->setTwLeft((screen - l.window.width()) / 2);
     }
     program_.savedLayout.reset();
-    board->setEnabled(true);
-    if (!complete_) {
-        // A puzzle left unfinished is cancelled by the board.
-        board->LblJigQuit_Click();
-        if (problem_)
-            board->ShowNotice(NoticeScheme::Red, pick(game_.state.LanguageFlag, "Puzzle canceled ERROR",
-                                                      "Casse-Tête annuler ERREUR"));
-    }
-}
-
-std::optional<QString> FormPuzzShapes::pieceRecord(int k) const
-{
-    QPoint home;
-    QSize size;
-    bool frozen = false;
-    if (program_.cutKind == CutKind::JigSaw) {
-        if (k < 1 || size_t(k) > jigsaw_.pieces.size())
-            return std::nullopt;
-        home = jigsaw_.pieces[size_t(k - 1)].home;
-        size = jigsaw_.pieces[size_t(k - 1)].size;
-    } else {
-        if (k < 1 || size_t(k) > squares_.pieces.size())
-            return std::nullopt;
-        home = squares_.pieces[size_t(k - 1)].homeTwips;
-        size = squares_.cellTwips;
-        const PuzzleCanvas* model = PicturePzzBrd->model();
-        frozen = model && k <= model->count() && model->piece(k - 1).frozen;
-    }
-    return QStringLiteral("homex=%1 homey=%2 width=%3 height=%4 frozen=%5")
-        .arg(home.x())
-        .arg(home.y())
-        .arg(size.width())
-        .arg(size.height())
-        .arg(frozen ? QStringLiteral("true") : QStringLiteral("false"));
+    // A puzzle left unfinished is cancelled by the board (with the ERROR notice when the cut failed).
+    playSurfaceClosed(game_, problem_);
 }
 
 } // namespace tz

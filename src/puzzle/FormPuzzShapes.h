@@ -1,8 +1,9 @@
 // The play surface of the puzzle board: the big layout, beside the board narrowed to a strip. It
-// plays JigSaw always, and Puzzle Mixer and Puzzle Scrambler when the picture is larger than the
-// board's play frame: it cuts the chosen picture (showing the jigsaw's progress on its title bar),
-// deals the pieces, lets the player drag them home or swap the Scrambler's cells, and sees the
-// puzzle complete.
+// hosts JigSaw always, and Puzzle Mixer and Puzzle Scrambler when the picture is larger than the
+// board's play frame: it lays out the puzzle the session deals (showing the jigsaw's progress on its
+// title bar while it is cut), draws it, and hands the session the mouse, on its canvas of pieces or
+// on the Scrambler's cells. The end of a puzzle is drawn by the board's end (PuzzleEnd), which
+// shows the finished picture here.
 #pragma once
 
 #include "platform/ModelValues.h"
@@ -10,10 +11,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "puzzle/PieceCanvas.h"
-#include "puzzle/core/JigsawCut.h"
 #include "puzzle/core/PuzzleCompletion.h"
-#include "puzzle/core/PuzzleDeal.h"
-#include "puzzle/core/Scrambler.h"
+#include "puzzle/core/PuzzleLayout.h"
 
 #include <QVector>
 #include <memory>
@@ -47,6 +46,9 @@ class FormPuzzShapes : public Form
     void PuzzDrawPattern();
     // Lays the surface out for the cut kind, cuts and deals.
     void DessinePzzBrd();
+    // The end of the puzzle played here: the surface switched off, its close button gone, the
+    // whole picture over the pieces with the congratulation in its middle.
+    void showFinished(const Congratulation& c);
     // A new scenery on the board while the surface is on show (over a finished puzzle): the
     // surface takes the board's bar, title colour and exit picture, and the new back under its
     // pieces or picture.
@@ -73,13 +75,15 @@ class FormPuzzShapes : public Form
     QVector<Panel*> ImgMask; // ImgMask[1..N], made as the Scrambler needs them
 
   private:
-    void cutJigsawPieces();
-    void cutSquarePieces();
-    void layOutScrambler();
-    void cellClicked(int cell);
+    // The cut kind's layout on the play area; a jigsaw shows its progress as it is cut.
+    PuzzleLayout layOut();
+    void titleJigsaw();
+    void titleSquares(CutKind kind, int pieceCount);
+    void layOutCells();
+    void cellPressed(int cell, const MouseInfo& m);
+    void cellReleased(int cell, const MouseInfo& m);
     void showCell(int cell);
-    void dropped(const PuzzleCanvas::Drop& drop);
-    void completed(std::optional<int> points);
+    void hideCells();
     void showCongratulation(const Congratulation& c);
     void closeClicked();
 
@@ -96,7 +100,10 @@ class FormPuzzShapes : public Form
     void setTitle(const QString& text, bool addPieces);
     void showCredit(bool borderShown, const QRect& pictureRectPx, QWidget* over);
     void readyToPlay();
-    std::optional<QString> pieceRecord(int k) const;
+    // The picture as the chooser fitted it.
+    QSize picturePx() const;
+    // The puzzle laid out here, while the canvas shows it.
+    const PuzzleLayout* layout() const;
 
     Game& game_;
     PuzzleProgram& program_;
@@ -114,13 +121,9 @@ class FormPuzzShapes : public Form
     // (the scenery's back after a plain one, or a new scenery's).
     bool backToReplace_ = false;
     std::unique_ptr<Timer> backWait_;
-    // The cut pieces: jigsaw shapes or the squares of Mixer and Scrambler.
-    JigsawCut jigsaw_;
-    SquareCut squares_;
-    Border border_;
-    std::unique_ptr<ScramblerBoard> scrambler_;
+    // The Scrambler's cells: the face-down tile, and each piece at the device's resolution.
     QImage faceDown_;
-    std::vector<QImage> cellPictures_; // the Scrambler's piece k at k - 1
+    std::vector<QImage> cellPictures_; // piece k at k - 1
 };
 
 } // namespace tz

@@ -50,12 +50,13 @@ PieceCanvas::PieceCanvas(QWidget* parent, const QString& name) : Control(parent,
         f->registerPartHost(this);
 }
 
-void PieceCanvas::setPuzzle(Setup setup)
+void PieceCanvas::showPuzzle(PuzzleSession& session, QImage picture, QImage back, QColor borderColour)
 {
-    setup_ = std::move(setup);
-    model_ = std::make_unique<PuzzleCanvas>(setup_.rules);
-    for (const PieceSpec& p : setup_.pieces)
-        model_->add(p.start, p.size, setup_.origin + p.home, p.mask);
+    session_ = &session;
+    generation_ = session.generation();
+    picture_ = std::move(picture);
+    back_ = std::move(back);
+    borderColour_ = borderColour;
     finished_ = false;
     renderedDpr_ = 0;
     update();
@@ -63,24 +64,18 @@ void PieceCanvas::setPuzzle(Setup setup)
 
 void PieceCanvas::setBack(QImage back)
 {
-    setup_.back = std::move(back);
+    back_ = std::move(back);
     renderedDpr_ = 0;
-    update();
-}
-
-void PieceCanvas::raisePiece(int index)
-{
-    if (model_)
-        model_->raise(index);
     update();
 }
 
 void PieceCanvas::clear()
 {
-    model_.reset();
-    setup_ = Setup{};
+    session_ = nullptr;
+    picture_ = QImage();
+    back_ = QImage();
     sprites_.clear();
-    back_ = QPixmap();
+    backPixmap_ = QPixmap();
     whole_ = QPixmap();
     renderedDpr_ = 0;
     finished_ = false;
@@ -93,53 +88,60 @@ void PieceCanvas::finish()
     update();
 }
 
-QPoint PieceCanvas::deviceAt(QPoint units, qreal dpr) const
+const PicturePuzzle* PieceCanvas::puzzle() const
 {
-    const double scale = dpr / setup_.unitsPerPixel;
-    const QPoint o = setup_.origin;
-    return {int(std::lround(o.x() * scale)) + int(std::lround((units.x() - o.x()) * scale)),
-            int(std::lround(o.y() * scale)) + int(std::lround((units.y() - o.y()) * scale))};
+    return session_ && session_->generation() == generation_ ? session_->puzzle() : nullptr;
 }
 
-QRect PieceCanvas::sliceDevice(int index, qreal dpr) const
+const PuzzleCanvas* PieceCanvas::model() const
 {
-    const double scale = dpr / setup_.unitsPerPixel;
-    const PieceSpec& p = setup_.pieces[size_t(index)];
-    const int l = int(std::lround(p.home.x() * scale)), t = int(std::lround(p.home.y() * scale));
-    const int r = int(std::lround((p.home.x() + p.size.width()) * scale));
-    const int b = int(std::lround((p.home.y() + p.size.height()) * scale));
-    return {l, t, std::max(1, r - l), std::max(1, b - t)};
+    const PicturePuzzle* p = puzzle();
+    return p ? p->pieces() : nullptr;
+}
+
+int PieceCanvas::unitsPerPixel() const
+{
+    const PicturePuzzle* p = puzzle();
+    return p ? p->layout().unitsPerPixel : TwipsPerPixel;
+}
+
+QRect PieceCanvas::pictureUnits() const
+{
+    const PicturePuzzle* p = puzzle();
+    return p ? QRect(p->layout().origin, p->layout().picture) : QRect();
 }
 
 void PieceCanvas::render(qreal dpr)
 {
     renderedDpr_ = dpr;
     const QSize device = (QSizeF(size()) * dpr).toSize();
-    if (!setup_.back.isNull())
-        back_ =
-            QPixmap::fromImage(setup_.back.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (!back_.isNull())
+        backPixmap_ =
+            QPixmap::fromImage(back_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     else {
-        back_ = QPixmap(device);
-        back_.fill(backColor());
+        backPixmap_ = QPixmap(device);
+        backPixmap_.fill(backColor());
     }
     sprites_.clear();
     whole_ = QPixmap();
-    if (!model_ || setup_.picture.isNull())
+    const PicturePuzzle* shown = puzzle();
+    renderedFor_ = shown ? generation_ : 0;
+    if (!shown || picture_.isNull())
         return;
     // The picture at the screen's resolution, once; every piece is its slice of it.
-    const double scale = dpr / setup_.unitsPerPixel;
-    const QSize pictureDevice(int(std::lround(setup_.pictureUnits.width() * scale)),
-                              int(std::lround(setup_.pictureUnits.height() * scale)));
+    const DeviceScale scale(shown->layout(), dpr);
+    const QSize pictureDevice = scale.picture();
     const QImage picture =
-        (setup_.picture.size() == pictureDevice
-             ? setup_.picture
-             : setup_.picture.scaled(pictureDevice, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+        (picture_.size() == pictureDevice
+             ? picture_
+             : picture_.scaled(pictureDevice, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
             .convertToFormat(QImage::Format_RGB32);
     whole_ = QPixmap::fromImage(picture);
-    sprites_.reserve(setup_.pieces.size());
-    for (size_t i = 0; i < setup_.pieces.size(); ++i)
-        sprites_.push_back(
-            QPixmap::fromImage(shapedSprite(picture.copy(sliceDevice(int(i), dpr)), setup_.pieces[i].mask)));
+    if (!shown->pieces())
+        return;
+    sprites_.reserve(shown->layout().pieces.size());
+    for (const LaidPiece& piece : shown->layout().pieces)
+        sprites_.push_back(QPixmap::fromImage(shapedSprite(picture.copy(scale.slice(piece)), piece.mask)));
 }
 
 QSize PieceCanvas::pixmapSize(int index) const
@@ -151,46 +153,53 @@ void PieceCanvas::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     const qreal dpr = devicePixelRatioF();
-    if (dpr != renderedDpr_ || back_.size() != (QSizeF(size()) * dpr).toSize())
+    const PicturePuzzle* shown = puzzle();
+    const PuzzleCanvas* pieces = shown ? shown->pieces() : nullptr;
+    if (dpr != renderedDpr_ || backPixmap_.size() != (QSizeF(size()) * dpr).toSize() ||
+        renderedFor_ != (shown ? generation_ : 0))
         render(dpr);
     // Everything is drawn in device pixels, one to one.
     p.scale(1 / dpr, 1 / dpr);
     const QRect dirty = QRectF(QRectF(e->rect()).topLeft() * dpr, QSizeF(e->rect().size()) * dpr)
                             .toAlignedRect()
-                            .intersected(QRect(QPoint(0, 0), back_.size()));
-    p.drawPixmap(dirty.topLeft(), back_, dirty);
-    if (!setup_.border.isEmpty()) {
-        const QRect b = QRectF(QPointF(setup_.border.topLeft()) * dpr, QSizeF(setup_.border.size()) * dpr)
-                            .toAlignedRect();
-        QPen pen(setup_.borderColour, std::max(1, int(std::lround(dpr))));
+                            .intersected(QRect(QPoint(0, 0), backPixmap_.size()));
+    p.drawPixmap(dirty.topLeft(), backPixmap_, dirty);
+    if (!shown)
+        return;
+    const QRect borderPx = shown->layout().borderPx();
+    if (!borderPx.isEmpty()) {
+        const QRect b =
+            QRectF(QPointF(borderPx.topLeft()) * dpr, QSizeF(borderPx.size()) * dpr).toAlignedRect();
+        QPen pen(borderColour_, std::max(1, int(std::lround(dpr))));
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         const int h = pen.width() / 2;
         p.drawRect(b.adjusted(h, h, -h - 1 + pen.width() % 2, -h - 1 + pen.width() % 2));
     }
-    if (!model_)
-        return;
-    for (int index : model_->stacking()) {
-        const QPixmap& sprite = sprites_[size_t(index)];
-        const QRect r(deviceAt(model_->piece(index).position, dpr), sprite.size());
-        if (r.intersects(dirty))
-            p.drawPixmap(r.topLeft(), sprite);
-    }
+    const DeviceScale scale(shown->layout(), dpr);
+    if (pieces)
+        for (int index : pieces->stacking()) {
+            const QPixmap& sprite = sprites_[size_t(index)];
+            const QRect r(scale.at(pieces->piece(index).position), sprite.size());
+            if (r.intersects(dirty))
+                p.drawPixmap(r.topLeft(), sprite);
+        }
     if (finished_ && !whole_.isNull())
-        p.drawPixmap(deviceAt(setup_.origin, dpr), whole_);
+        p.drawPixmap(scale.at(shown->layout().origin), whole_);
 }
 
 QPoint PieceCanvas::toUnits(QPointF px) const
 {
-    return {int(std::lround(px.x() * setup_.unitsPerPixel)), int(std::lround(px.y() * setup_.unitsPerPixel))};
+    const int u = unitsPerPixel();
+    return {int(std::lround(px.x() * u)), int(std::lround(px.y() * u))};
 }
 
 QRect PieceCanvas::unitsToPx(const QRect& units) const
 {
     if (units.isEmpty())
         return {};
-    const double u = setup_.unitsPerPixel;
+    const double u = unitsPerPixel();
     const int l = int(std::floor(units.left() / u)), t = int(std::floor(units.top() / u));
     const int r = int(std::ceil((units.right() + 1) / u)), b = int(std::ceil((units.bottom() + 1) / u));
     return QRect(QPoint(l, t), QPoint(r, b)).adjusted(-1, -1, 1, 1);
@@ -198,55 +207,57 @@ QRect PieceCanvas::unitsToPx(const QRect& units) const
 
 QRect PieceCanvas::pieceRectPx(int index) const
 {
-    return model_ ? unitsToPx(model_->piece(index).rect()) : QRect();
+    const PuzzleCanvas* pieces = model();
+    return pieces ? unitsToPx(pieces->piece(index).rect()) : QRect();
 }
 
 void PieceCanvas::mousePressEvent(QMouseEvent* e)
 {
     e->accept();
-    if (!model_ || finished_)
+    if (!model() || finished_)
         return;
-    const int hit = model_->press(toUnits(e->position()));
-    if (hit >= 0)
-        update(pieceRectPx(hit));
+    const PuzzleStep step = session_->press(toUnits(e->position()), e->button());
+    if (step.piece >= 0)
+        update(pieceRectPx(step.piece));
 }
 
 void PieceCanvas::mouseMoveEvent(QMouseEvent* e)
 {
     e->accept();
-    if (!model_ || finished_)
+    if (!model() || finished_)
         return;
-    const QRect moved = model_->move(toUnits(e->position()), e->buttons() & Qt::LeftButton);
-    if (!moved.isEmpty())
-        update(unitsToPx(moved));
+    const PuzzleStep step = session_->move(toUnits(e->position()), e->buttons() & Qt::LeftButton);
+    if (!step.changed.isEmpty())
+        update(unitsToPx(step.changed));
 }
 
 void PieceCanvas::mouseReleaseEvent(QMouseEvent* e)
 {
     e->accept();
-    if (!model_ || finished_ || model_->grabbed() < 0)
+    const PuzzleCanvas* pieces = model();
+    if (!pieces || finished_ || pieces->grabbed() < 0)
         return;
-    const QRect before = pieceRectPx(model_->grabbed());
-    const PuzzleCanvas::Drop drop = model_->release();
-    update(before | pieceRectPx(drop.piece));
-    QPointer<PieceCanvas> self(this);
+    const PuzzleStep step = session_->release(toUnits(e->position()), e->button());
+    update(unitsToPx(step.changed));
     auto dropped = onDrop;
-    if (dropped)
-        dropped(drop);
+    if (step.dropped && dropped)
+        dropped(step);
 }
 
 bool PieceCanvas::parsePart(const QString& part, int& index, bool& mask) const
 {
     static const QRegularExpression re(QStringLiteral("^(Picture1|ImgMask)\\((\\d+)\\)$"));
     const auto m = re.match(part);
-    if (!m.hasMatch() || !model_)
+    const PicturePuzzle* shown = puzzle();
+    if (!m.hasMatch() || !shown)
         return false;
     mask = m.captured(1) == QLatin1String("ImgMask");
     const int k = m.captured(2).toInt();
     index = k - 1;
+    const int count = shown->pieces() ? shown->pieces()->count() : 0;
     if (mask)
-        return setup_.rules == DragRules::JigSaw && k >= 1 && k <= model_->count();
-    return k >= 0 && k <= model_->count();
+        return shown->cutKind() == CutKind::JigSaw && k >= 1 && k <= count;
+    return k >= 0 && k <= count;
 }
 
 bool PieceCanvas::hasPart(const QString& part) const
@@ -268,13 +279,12 @@ bool PieceCanvas::partShown(const QString& part) const
 
 QString PieceCanvas::partAt(QPoint px) const
 {
-    if (!model_)
+    if (!puzzle())
         return {};
     if (finished_)
-        return QRect(unitsToPx(QRect(setup_.origin, setup_.pictureUnits))).contains(px)
-                   ? QStringLiteral("Picture1(0)")
-                   : QString();
-    const int hit = model_->pieceAt(toUnits(px));
+        return unitsToPx(pictureUnits()).contains(px) ? QStringLiteral("Picture1(0)") : QString();
+    const PuzzleCanvas* pieces = model();
+    const int hit = pieces ? pieces->pieceAt(toUnits(px)) : -1;
     return hit < 0 ? QString() : QStringLiteral("Picture1(%1)").arg(hit + 1);
 }
 
@@ -285,10 +295,11 @@ QPoint PieceCanvas::partPoint(const QString& part) const
     if (!parsePart(part, index, mask) || mask)
         return {};
     if (index < 0)
-        return unitsToPx(QRect(setup_.origin, setup_.pictureUnits)).center();
+        return unitsToPx(pictureUnits()).center();
     // Where a player would press: the point of the piece showing on top nearest its middle, on
-    // the canvas (a piece may hang over its edge).
-    const QRect r = unitsToPx(model_->piece(index).rect()) & rect();
+    // the canvas.
+    const PuzzleCanvas& pieces = *model();
+    const QRect r = unitsToPx(pieces.piece(index).rect()) & rect();
     const QPoint middle = r.center();
     QPoint best = middle;
     int bestDistance = -1;
@@ -297,7 +308,7 @@ QPoint PieceCanvas::partPoint(const QString& part) const
             const int d = (x - middle.x()) * (x - middle.x()) + (y - middle.y()) * (y - middle.y());
             if (bestDistance >= 0 && d >= bestDistance)
                 continue;
-            if (model_->pieceAt(toUnits(QPointF(x, y))) == index)
+            if (pieces.pieceAt(toUnits(QPointF(x, y))) == index)
                 best = QPoint(x, y), bestDistance = d;
         }
     return best;
@@ -309,14 +320,15 @@ bool PieceCanvas::readPartProperty(const QString& part, const QString& prop, QSt
     bool mask;
     if (!parsePart(part, index, mask))
         return false;
-    const int tw = TwipsPerPixel / setup_.unitsPerPixel; // units to twips
+    const PuzzleLayout& layout = puzzle()->layout();
+    const int tw = layout.twipsPerUnit();
     QRect units;
     if (index < 0)
-        units = QRect(setup_.origin, setup_.pictureUnits);
+        units = pictureUnits();
     else if (mask)
-        units = QRect(QPoint(0, 0), setup_.pieces[size_t(index)].size);
+        units = QRect(QPoint(0, 0), layout.pieces[size_t(index)].size);
     else
-        units = model_->piece(index).rect();
+        units = model()->piece(index).rect();
     if (prop == QLatin1String("visible"))
         out = partShown(part) ? QStringLiteral("true") : QStringLiteral("false");
     else if (prop == QLatin1String("left"))

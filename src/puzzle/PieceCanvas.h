@@ -1,13 +1,14 @@
-// The play area of the play surface: one control that paints the board back and every piece of a
-// Puzzle Mixer or JigSaw over it, in stacking order, and passes the mouse to the drag interactor.
-// Each piece is rendered once per device-pixel ratio from the picture at that resolution (crisp on
-// HiDPI screens) and then only moved; a piece at its home covers exactly its slice of the picture,
-// so settled pieces meet without seams. Scripts name the pieces "Picture1(k)" and, for a jigsaw,
-// their masks "ImgMask(k)".
+// The play area of the play surface: one control that paints the board back, the frame round the
+// picture and every piece of a Puzzle Mixer or JigSaw over it, in stacking order, and hands the
+// mouse to the puzzle session. It draws what the session holds; each piece is rendered once per
+// device-pixel ratio from the picture at that resolution (crisp on HiDPI screens) and then only
+// moved. The device's pixels enter through the layout's DeviceScale alone, so a piece at its home
+// covers exactly its slice of the picture and settled pieces meet without seams. Scripts name the
+// pieces "Picture1(k)" and, for a jigsaw, their masks "ImgMask(k)".
 #pragma once
 
 #include "platform/ui/Control.h"
-#include "puzzle/core/PuzzleCanvas.h"
+#include "puzzle/core/PuzzleSession.h"
 
 #include <QPixmap>
 #include <functional>
@@ -22,39 +23,25 @@ class PieceCanvas : public Control
   public:
     PieceCanvas(QWidget* parent, const QString& name);
 
-    struct PieceSpec {
-        QPoint home;  // top-left corner in the assembled picture (units)
-        QSize size;   // units
-        QImage mask;  // jigsaw: Grayscale8 in picture pixels, 0 inside; null for a rectangle
-        QPoint start; // where the deal put it (units, on the canvas)
-    };
-    struct Setup {
-        DragRules rules = DragRules::Mixer;
-        int unitsPerPixel = 15; // 15 for twips, 1 for pixels
-        QPoint origin;          // where the picture's top-left corner lies on the canvas (units)
-        QSize pictureUnits;     // the assembled picture (units)
-        QImage picture;         // the chosen picture at any resolution: scaled to pictureUnits
-        std::vector<PieceSpec> pieces;
-        QImage back;         // the board back behind the pieces, canvas pixels
-        QRect border;        // canvas pixels; empty when no border shows
-        QColor borderColour; // its colour
-    };
-    // Lays the pieces out; the puzzle is then played until finish() or clear().
-    void setPuzzle(Setup setup);
+    // Shows the session's puzzle as it stands (the Scrambler's only at its end, as the whole
+    // picture) over the board back, and hands the mouse to the session while it runs. The picture
+    // is the chosen picture at any resolution: it is drawn at the layout's size.
+    void showPuzzle(PuzzleSession& session, QImage picture, QImage back, QColor borderColour);
     // The board back behind the pieces, changed under them as they lie.
     void setBack(QImage back);
-    const QImage& back() const { return setup_.back; }
-    // Pieces brought to the front after dealing, in order (indexes from 0).
-    void raisePiece(int index);
+    const QImage& back() const { return back_; }
     void clear();
     // Shows the whole picture over the assembled pieces (the end of a puzzle); the mouse is ignored.
     void finish();
     bool finished() const { return finished_; }
-    bool hasPuzzle() const { return model_ != nullptr; }
-    const PuzzleCanvas* model() const { return model_.get(); }
+    // The puzzle shown: null once it was cleared, here or in the session (a new deal).
+    const PicturePuzzle* puzzle() const;
+    bool hasPuzzle() const { return puzzle() != nullptr; }
+    // The drag games' pieces as they lie (null for the Scrambler).
+    const PuzzleCanvas* model() const;
 
-    // Called after every drop (a release that had grabbed a piece).
-    std::function<void(const PuzzleCanvas::Drop&)> onDrop;
+    // Called after every release that let go of a piece.
+    std::function<void(const PuzzleStep&)> onDrop;
 
     // The device size of piece k's rendered pixmap (0-based index), once painted.
     QSize pixmapSize(int index) const;
@@ -76,19 +63,21 @@ class PieceCanvas : public Control
   private:
     // A part's index: "Picture1(k)" gives k - 1 with mask false, "ImgMask(k)" with mask true.
     bool parsePart(const QString& part, int& index, bool& mask) const;
+    int unitsPerPixel() const;
     QPoint toUnits(QPointF px) const;
     QRect unitsToPx(const QRect& units) const;
-    // Device pixels of a units position, measured from the picture's origin so that pieces at home
-    // tile the picture exactly.
-    QPoint deviceAt(QPoint units, qreal dpr) const;
-    QRect sliceDevice(int index, qreal dpr) const;
+    QRect pictureUnits() const;
     void render(qreal dpr);
 
-    Setup setup_;
-    std::unique_ptr<PuzzleCanvas> model_;
+    PuzzleSession* session_ = nullptr;
+    quint64 generation_ = 0;
+    QImage picture_;
+    QImage back_;
+    QColor borderColour_;
     bool finished_ = false;
     qreal renderedDpr_ = 0;
-    QPixmap back_;
+    quint64 renderedFor_ = 0; // the session's deal the sprites were rendered for
+    QPixmap backPixmap_;
     QPixmap whole_;
     std::vector<QPixmap> sprites_;
 };

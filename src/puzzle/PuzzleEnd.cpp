@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "platform/Texts.h"
 #include "puzzle/FormPuzzBoard.h"
+#include "puzzle/FormPuzzShapes.h"
 
 namespace tz
 {
@@ -25,21 +26,31 @@ void restoreSquareSize(PuzzleProgram& program)
 
 } // namespace
 
-std::optional<Congratulation> finishPuzzle(Game& game, int moveCount)
+void puzzleStepped(Game& game, const PuzzleStep& step)
+{
+    if (!step.sound.isEmpty())
+        game.sound().playEffect(step.sound);
+    if (step.completed)
+        finishPuzzle(game);
+}
+
+void finishPuzzle(Game& game)
 {
     auto* board = game.window<FormPuzzBoard>();
     if (!board || !board->puzzleRunning())
-        return std::nullopt;
+        return;
     PuzzleProgram& program = board->program();
     program.complete = true;
-    std::optional<Congratulation> onSurface;
     // The play surface's own congratulation is drawn first, then the board's end.
-    if (program.playArea == PlayArea::BigPuzz)
-        onSurface = congratulation(game.state.LanguageFlag, game.random().draw(6));
-    board->xPuzzDone(true, moveCount);
+    if (program.playArea == PlayArea::BigPuzz) {
+        const Congratulation c = congratulation(game.state.LanguageFlag, game.random().draw(6));
+        if (auto* surface = game.window<FormPuzzShapes>())
+            surface->showFinished(c);
+    }
+    const PicturePuzzle* puzzle = program.session.puzzle();
+    board->xPuzzDone(true, puzzle ? puzzle->finalMoveCount() : 0);
     restoreSquareSize(program);
     board->setEnabled(true);
-    return onSurface;
 }
 
 void abandonPuzzle(Game& game, bool cuttingFailed)

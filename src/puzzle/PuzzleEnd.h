@@ -1,16 +1,17 @@
-// The board's side of the end of a puzzle, called by whichever surface played it: the board's own
-// tiles (board-size Puzzle Mixer and Puzzle Scrambler) or the play surface FormPuzzShapes (the big
-// layout and every JigSaw).
+// The board's side of the end of a puzzle, whichever surface hosted it: the board's own tiles
+// (board-size Puzzle Mixer and Puzzle Scrambler) or the play surface FormPuzzShapes (the big layout
+// and every JigSaw). The end is drawn here alone, on the board and on the play surface.
 //
-// The play surface calls
-//   - finishPuzzle(game, moves) when its picture is whole again, and shows the congratulation it
-//     returns over its finished picture (big layout);
-//   - playSurfaceClosed(game, cuttingFailed) from its unload handler, unless the whole program is
-//     quitting or the board asked for a silent unload: a puzzle not complete is abandoned (the
-//     notice "Puzzle canceled", the board's End); the surface itself gives the board its widths
+// The hosts call
+//   - puzzleStepped(game, step) after every step of the puzzle session that the mouse made: its
+//     effect plays, and the step that made the picture whole finishes the puzzle;
+//   - playSurfaceClosed(game, cuttingFailed) from the play surface's unload handler, unless the whole
+//     program is quitting or the board asked for a silent unload: a puzzle not complete is abandoned
+//     (the notice "Puzzle canceled", the board's End); the surface itself gives the board its widths
 //     back after a completed big-layout puzzle.
 #pragma once
 
+#include "puzzle/core/PicturePuzzle.h"
 #include "puzzle/core/PuzzleCompletion.h"
 
 #include <optional>
@@ -20,13 +21,16 @@ namespace tz
 
 class Game;
 
-// The picture is whole again. moveCount is the Scrambler's move count when its last cell was solved
-// (0 for Puzzle Mixer and JigSaw); the Scrambler's points come from it. The puzzle is marked
-// complete; on the board the finished picture, the congratulation, the message line and the Save
-// command follow, and five seconds later the about panel. For a puzzle of the play surface (big
-// layout) the result is the congratulation the surface shows over its finished picture; a puzzle of
-// the board's tiles gets none.
-std::optional<Congratulation> finishPuzzle(Game& game, int moveCount = 0);
+// What a step of the puzzle did: its effect plays, and the step that made the picture whole
+// finishes the puzzle.
+void puzzleStepped(Game& game, const PuzzleStep& step);
+
+// The picture is whole again. The puzzle is marked complete; on the board the finished picture,
+// the congratulation, the message line and the Save command follow (the Scrambler's points from the
+// session's move count when its last cell was solved), and five seconds later the about panel. A
+// puzzle of the play surface (big layout) shows its whole picture there, the congratulation in its
+// middle; a puzzle of the board's tiles gets none there.
+void finishPuzzle(Game& game);
 
 // The puzzle of the play surface was given up before the picture was whole (the surface closed, or
 // cutting gave up: cuttingFailed shows the notice's ERROR variant): the board's notice says so in

@@ -46,11 +46,28 @@ void installPuzzleBoard(Game& game)
     number("PuzzleColumns", &PuzzleProgram::PuzzleColumns);
     number("PuzzleRows", &PuzzleProgram::PuzzleRows);
     number("PieceCount", &PuzzleProgram::PieceCount);
-    number("MoveCount", &PuzzleProgram::MoveCount);
     number("PictureNumber", &PuzzleProgram::PictureNumber);
-    // The pieces of the puzzle being played, from whichever surface plays it.
+    // The Scrambler's move count; setting it arranges the count of the Scrambler being played.
+    values.add(
+        QStringLiteral("MoveCount"),
+        [program]() -> std::optional<QString> { return QString::number(program->session.moveCount()); },
+        [program](const QString& text) {
+            qint64 v;
+            return ModelValues::parseInteger(text, v) && v >= 0 && v <= 1440 &&
+                   program->session.setMoveCount(int(v));
+        });
+    // The pieces of the puzzle being played, whichever surface hosts it, in its units: "homex=0
+    // homey=0 width=52 height=61 frozen=false".
     values.addIndexed(QStringLiteral("PieceRecord"), 1, 144, [program](int k) -> std::optional<QString> {
-        return program->pieceRecord ? program->pieceRecord(k) : std::nullopt;
+        const std::optional<PieceRecord> r = program->session.record(k);
+        if (!r)
+            return std::nullopt;
+        return QStringLiteral("homex=%1 homey=%2 width=%3 height=%4 frozen=%5")
+            .arg(r->home.x())
+            .arg(r->home.y())
+            .arg(r->size.width())
+            .arg(r->size.height())
+            .arg(r->frozen ? QStringLiteral("true") : QStringLiteral("false"));
     });
     values.add(QStringLiteral("PuzzleComplete"),
                [program]() -> std::optional<QString> { return program->complete ? "-1" : "0"; });

@@ -29,46 +29,29 @@ TilePuzzle::TilePuzzle(Game& game, FormPuzzBoard& board, PuzzleProgram& program)
         wireTile(k);
 }
 
-TilePuzzle::~TilePuzzle()
+const PuzzleSession& TilePuzzle::session() const
 {
-    program_.pieceRecord = nullptr;
+    return program_.session;
+}
+
+const PuzzleLayout& TilePuzzle::layout() const
+{
+    return session().puzzle()->layout();
 }
 
 void TilePuzzle::wireTile(int k)
 {
     Control* tile = board_.ImgFlip[k];
-    tile->onMouseDown = [this, k](const MouseInfo& m) {
-        if (mode_ == Mode::Mixer)
-            mixerDown(k, m);
-    };
-    tile->onMouseMove = [this, k](const MouseInfo& m) {
-        if (mode_ == Mode::Mixer)
-            mixerMove(k, m);
-    };
-    tile->onMouseUp = [this, k](const MouseInfo&) {
-        if (mode_ == Mode::Mixer)
-            mixerUp(k);
-    };
-    tile->onClick = [this, k] {
-        if (mode_ == Mode::Scrambler)
-            scramblerClick(k);
-    };
-}
-
-bool TilePuzzle::accepting() const
-{
-    // The tiles stop reacting once the message line is marked "done" (finished or cancelled).
-    return program_.board.running && board_.LblCongrats->tag != QLatin1String("done");
+    tile->onMouseDown = [this, k](const MouseInfo& m) { pressed(k, m); };
+    tile->onMouseMove = [this, k](const MouseInfo& m) { moved(k, m); };
+    tile->onMouseUp = [this, k](const MouseInfo& m) { released(k, m); };
 }
 
 void TilePuzzle::clear()
 {
-    mode_ = Mode::None;
-    canvas_.reset();
-    scrambler_.reset();
+    hosting_ = false;
     pieces_.clear();
     selected_.clear();
-    program_.pieceRecord = nullptr;
 }
 
 void TilePuzzle::start()
@@ -77,21 +60,15 @@ void TilePuzzle::start()
     if (program_.chosenPicture.isNull())
         return;
     const PuzzleGrid grid{std::max(1, program_.PuzzleColumns), std::max(1, program_.PuzzleRows)};
-    const QSize displayTw = program_.fitted.sizePx * TwipsPerPixel;
-    cut_ = cutSquares(displayTw, program_.chosenPicture.size(), grid);
-    cutPieces(QSize(twipsToPx(cut_.cellTwips.width()), twipsToPx(cut_.cellTwips.height())));
-    program_.pieceRecord = [this](int k) -> std::optional<QString> {
-        if (k < 1 || k > int(cut_.pieces.size()))
-            return std::nullopt;
-        const SquarePiece& p = cut_.pieces[size_t(k - 1)];
-        return QStringLiteral("homex=%1 homey=%2 width=%3 height=%4 frozen=%5")
-            .arg(p.homeTwips.x())
-            .arg(p.homeTwips.y())
-            .arg(cut_.cellTwips.width())
-            .arg(cut_.cellTwips.height())
-            .arg(placed(k) ? QStringLiteral("true") : QStringLiteral("false"));
-    };
-    if (program_.cutKind == CutKind::Scrambler)
+    const QSize frame(board_.FrameBoxes->twWidth(), board_.FrameBoxes->twHeight());
+    const bool scrambler = program_.cutKind == CutKind::Scrambler;
+    program_.session.begin(squareLayout(scrambler ? CutKind::Scrambler : CutKind::SquarePuzz,
+                                        PuzzleSurface::BoardFrame, program_.fitted.sizePx,
+                                        program_.chosenPicture.size(), grid, frame),
+                           game_.random(), program_.scramblerCells);
+    hosting_ = true;
+    cutPieces(QSize(twipsToPx(layout().cell.width()), twipsToPx(layout().cell.height())));
+    if (scrambler)
         startScrambler();
     else
         startMixer();
@@ -112,8 +89,8 @@ void TilePuzzle::cutPieces(QSize cellPx)
     const QSize size = (QSizeF(cellPx) * dpr).toSize();
     pieces_.clear();
     selected_.clear();
-    for (const SquarePiece& p : cut_.pieces) {
-        QImage img = squarePieceImage(program_.chosenPicture, p, size);
+    for (const LaidPiece& p : layout().pieces) {
+        QImage img = squarePieceImage(program_.chosenPicture, p.source, size);
         pieces_.push_back(img);
         QPainter paint(&img);
         paint.setPen(QPen(Qt::black, dpr));
@@ -125,68 +102,41 @@ void TilePuzzle::cutPieces(QSize cellPx)
 
 void TilePuzzle::startMixer()
 {
-    mode_ = Mode::Mixer;
-    const QSize frame(board_.FrameBoxes->twWidth(), board_.FrameBoxes->twHeight());
-    const QSize displayTw = program_.fitted.sizePx * TwipsPerPixel;
-    border_ = squareBorder(frame, displayTw);
+    const PuzzleLayout& l = layout();
     Shape* b = board_.ShapePuzzBorder;
-    if (border_.shown) {
-        b->setTwGeometry(border_.rect.x(), border_.rect.y(), border_.rect.width(), border_.rect.height());
+    if (l.border.shown) {
+        b->setTwGeometry(l.border.rect.x(), l.border.rect.y(), l.border.rect.width(), l.border.rect.height());
         b->show();
         b->lower();
     } else {
         b->hide();
     }
-    const int n = int(cut_.pieces.size());
-    canvas_ = std::make_unique<PuzzleCanvas>(DragRules::Mixer);
-    const std::vector<QSize> sizes(size_t(n), cut_.cellTwips);
-    const std::vector<QPoint> dealt = dealPieces(sizes, frame, game_.random());
+    const int n = l.count();
     for (int k = 1; k <= n; ++k) {
         Control* tile = board_.ImgFlip[k];
-        const SquarePiece& p = cut_.pieces[size_t(k - 1)];
         tile->setPicture(QStringLiteral("Piece%1").arg(k), pieces_[size_t(k - 1)]);
         tile->setStretch(true);
-        tile->setTwGeometry(dealt[size_t(k - 1)].x(), dealt[size_t(k - 1)].y(), cut_.cellTwips.width(),
-                            cut_.cellTwips.height());
+        placePiece(k - 1);
         tile->tag.clear();
         tile->setCursor(Qt::OpenHandCursor);
         tile->show();
         tile->raise();
-        canvas_->add(dealt[size_t(k - 1)], cut_.cellTwips, p.homeTwips + border_.offset);
     }
-    for (const int k : frontDraws(program_.PuzzleRows * 2, n, game_.random())) {
-        board_.ImgFlip[k]->raise();
-        canvas_->raise(k - 1);
-    }
-    const qint16 lang = game_.state.LanguageFlag;
-    board_.Lblevel->setCaption(piecesText(n, lang));
+    // The tiles stack as the deal left the pieces (some brought to the front).
+    for (const int index : session().puzzle()->pieces()->stacking())
+        board_.ImgFlip[index + 1]->raise();
+    board_.Lblevel->setCaption(piecesText(n, game_.state.LanguageFlag));
 }
 
 void TilePuzzle::startScrambler()
 {
-    mode_ = Mode::Scrambler;
-    const int n = int(cut_.pieces.size());
-    std::vector<int> cells = program_.scramblerCells;
-    if (int(cells.size()) != n)
-        cells = scramblerArrangement(n, game_.random());
-    scrambler_ = std::make_unique<ScramblerBoard>(cells);
-    program_.MoveCount = 0;
-    // The cells are laid from the picture's place, centred in the frame, moved 40 twips right.
-    const QSize frame(board_.FrameBoxes->twWidth(), board_.FrameBoxes->twHeight());
-    const QSize displayTw = program_.fitted.sizePx * TwipsPerPixel;
-    border_ = {};
-    border_.rect = QRect(QPoint(roundEven((frame.width() - displayTw.width()) / 2.0),
-                                roundEven((frame.height() - displayTw.height()) / 2.0)),
-                         displayTw);
+    const PuzzleLayout& l = layout();
     board_.ShapePuzzBorder->hide();
-    cellOrigin_ = border_.rect.topLeft() + QPoint(40, 0);
-    const int rows = std::max(1, program_.PuzzleRows);
+    const int n = l.count();
     for (int k = 1; k <= n; ++k) {
         Control* tile = board_.ImgFlip[k];
-        const int c = (k - 1) / rows, r = (k - 1) % rows;
-        tile->setTwGeometry(cellOrigin_.x() + c * cut_.cellTwips.width(),
-                            cellOrigin_.y() + r * cut_.cellTwips.height(), cut_.cellTwips.width(),
-                            cut_.cellTwips.height());
+        const QRect cell = l.cellRect(k);
+        tile->setTwGeometry(cell.x(), cell.y(), cell.width(), cell.height());
         tile->setStretch(true);
         tile->tag.clear();
         tile->setCursor(Qt::PointingHandCursor);
@@ -201,9 +151,10 @@ void TilePuzzle::startScrambler()
 
 void TilePuzzle::showCell(int k)
 {
+    const ScramblerBoard* cells = session().puzzle()->cells();
     Control* tile = board_.ImgFlip[k];
-    const int piece = scrambler_->pieceIn(k);
-    switch (scrambler_->view(k)) {
+    const int piece = cells->pieceIn(k);
+    switch (cells->view(k)) {
     case ScramblerBoard::CellView::FaceDown:
         tile->setPicture(board_.tileBackName(), board_.tileBack());
         tile->tag.clear();
@@ -219,105 +170,67 @@ void TilePuzzle::showCell(int k)
     }
 }
 
-QPoint TilePuzzle::target(int k) const
+void TilePuzzle::placePiece(int index)
 {
-    if (mode_ == Mode::Mixer && canvas_ && k >= 1 && k <= canvas_->count())
-        return canvas_->piece(k - 1).target;
-    if (k < 1 || k > int(cut_.pieces.size()))
-        return {};
-    return cut_.pieces[size_t(k - 1)].homeTwips + cellOrigin_;
+    const PuzzleCanvas::Piece& p = session().puzzle()->pieces()->piece(index);
+    board_.ImgFlip[index + 1]->setTwGeometry(p.position.x(), p.position.y(), p.size.width(), p.size.height());
 }
 
-QPoint TilePuzzle::position(int k) const
+void TilePuzzle::settled(int index)
 {
-    if (mode_ == Mode::Mixer && canvas_ && k >= 1 && k <= canvas_->count())
-        return canvas_->piece(k - 1).position;
-    const Control* tile = board_.ImgFlip[std::clamp(k, 1, 144)];
-    return {tile->twLeft(), tile->twTop()};
-}
-
-bool TilePuzzle::placed(int k) const
-{
-    if (mode_ == Mode::Mixer && canvas_ && k >= 1 && k <= canvas_->count())
-        return canvas_->piece(k - 1).frozen;
-    if (mode_ == Mode::Scrambler && scrambler_ && k >= 1 && k <= scrambler_->cells())
-        return scrambler_->view(k) == ScramblerBoard::CellView::Good;
-    return false;
-}
-
-int TilePuzzle::pieceInCell(int k) const
-{
-    return scrambler_ && k >= 1 && k <= scrambler_->cells() ? scrambler_->pieceIn(k) : 0;
-}
-
-void TilePuzzle::mixerDown(int k, const MouseInfo& m)
-{
-    if (!accepting() || !canvas_ || k > canvas_->count())
-        return;
-    const QPoint at = canvas_->piece(k - 1).position + QPoint(m.x, m.y);
-    if (canvas_->press(at) != k - 1)
-        return; // a placed tile ignores the mouse
-    board_.ImgFlip[k]->raise();
-}
-
-void TilePuzzle::mixerMove(int k, const MouseInfo& m)
-{
-    if (!canvas_ || canvas_->grabbed() != k - 1)
-        return;
-    const QPoint at = canvas_->piece(k - 1).position + QPoint(m.x, m.y);
-    if (canvas_->move(at, m.button == Qt::LeftButton).isEmpty())
-        return;
-    const QPoint p = canvas_->piece(k - 1).position;
-    board_.ImgFlip[k]->moveTw(p.x(), p.y());
-}
-
-void TilePuzzle::mixerUp(int k)
-{
-    if (!canvas_ || canvas_->grabbed() != k - 1)
-        return;
-    const PuzzleCanvas::Drop drop = canvas_->release();
-    Control* tile = board_.ImgFlip[k];
-    const QPoint p = canvas_->piece(k - 1).position;
-    tile->moveTw(p.x(), p.y());
-    if (drop.snapped) {
-        // A placed tile stays home, marked, and goes under the loose ones so that it never hides
-        // a tile still to be placed.
-        tile->tag = QStringLiteral("111");
-        tile->setCursor(Qt::ArrowCursor);
-        tile->lower();
-        canvas_->lower(k - 1);
-        // What lies under the tiles (the board's picture, the border's white fill) stays under them,
-        // in its own order.
-        const QObjectList children = board_.FrameBoxes->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            auto* w = qobject_cast<QWidget*>(*it);
-            if (w && !qobject_cast<PuzzleTile*>(w))
-                w->lower();
-        }
-    }
-    if (drop.completed) {
-        mode_ = Mode::None;
-        finishPuzzle(game_, 0);
+    // A placed tile stays home, marked, and goes under the loose ones so that it never hides a
+    // tile still to be placed.
+    Control* tile = board_.ImgFlip[index + 1];
+    tile->tag = QStringLiteral("111");
+    tile->setCursor(Qt::ArrowCursor);
+    tile->lower();
+    // What lies under the tiles (the board's picture, the border's white fill) stays under them,
+    // in its own order.
+    const QObjectList children = board_.FrameBoxes->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* w = qobject_cast<QWidget*>(*it);
+        if (w && !qobject_cast<PuzzleTile*>(w))
+            w->lower();
     }
 }
 
-void TilePuzzle::scramblerClick(int k)
+QPoint TilePuzzle::inFrame(int k, const MouseInfo& m) const
 {
-    if (!accepting() || !scrambler_ || k > scrambler_->cells())
+    const Control* tile = board_.ImgFlip[k];
+    return {tile->twLeft() + m.x, tile->twTop() + m.y};
+}
+
+void TilePuzzle::pressed(int k, const MouseInfo& m)
+{
+    if (!hosting_)
         return;
-    const std::optional<int> before = scrambler_->selection();
-    const ScramblerBoard::Click click = scrambler_->click(k);
-    if (click.ignored)
+    const PuzzleStep step = program_.session.press(inFrame(k, m), m.button);
+    if (step.piece >= 0)
+        board_.ImgFlip[step.piece + 1]->raise();
+}
+
+void TilePuzzle::moved(int k, const MouseInfo& m)
+{
+    if (!hosting_)
         return;
-    program_.MoveCount = scrambler_->moveCount();
-    showCell(k);
-    if (before && *before != k)
-        showCell(*before);
-    if (click.completed) {
-        mode_ = Mode::None;
-        program_.MoveCount = 0;
-        finishPuzzle(game_, click.moves);
+    const PuzzleStep step = program_.session.move(inFrame(k, m), m.button == Qt::LeftButton);
+    if (step.piece >= 0)
+        placePiece(step.piece);
+}
+
+void TilePuzzle::released(int k, const MouseInfo& m)
+{
+    if (!hosting_)
+        return;
+    const PuzzleStep step = program_.session.release(inFrame(k, m), m.button);
+    if (step.piece >= 0) {
+        placePiece(step.piece);
+        if (step.snapped)
+            settled(step.piece);
     }
+    for (const int cell : step.cells)
+        showCell(cell);
+    puzzleStepped(game_, step);
 }
 
 } // namespace tz

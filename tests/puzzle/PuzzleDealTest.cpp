@@ -42,8 +42,8 @@ TEST(SquareCut, PieceImageShowsItsOwnPartOfThePicture)
     p.fillRect(20, 0, 20, 20, Qt::blue);
     p.end();
     const SquareCut cut = cutSquares({600, 300}, picture.size(), {2, 1});
-    EXPECT_EQ(squarePieceImage(picture, cut.pieces[0], {20, 20}).pixel(10, 10), qRgb(255, 0, 0));
-    EXPECT_EQ(squarePieceImage(picture, cut.pieces[1], {40, 40}).pixel(20, 20), qRgb(0, 0, 255));
+    EXPECT_EQ(squarePieceImage(picture, cut.pieces[0].source, {20, 20}).pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(squarePieceImage(picture, cut.pieces[1].source, {40, 40}).pixel(20, 20), qRgb(0, 0, 255));
 }
 
 TEST(Border, ShownOnlyWhenTheAreaIsClearlyLargerThanThePicture)

@@ -25,13 +25,13 @@ SquareCut cutSquares(QSize displayTwips, QSize picturePx, PuzzleGrid grid)
     return cut;
 }
 
-QImage squarePieceImage(const QImage& picture, const SquarePiece& piece, QSize sizePx)
+QImage squarePieceImage(const QImage& picture, const QRectF& source, QSize sizePx)
 {
     QImage out(sizePx, QImage::Format_RGB32);
     out.fill(Qt::black);
     QPainter p(&out);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(QPointF(0, 0), QSizeF(sizePx)), picture, piece.source);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(sizePx)), picture, source);
     return out;
 }
 

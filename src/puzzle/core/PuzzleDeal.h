@@ -22,8 +22,8 @@ struct SquareCut {
 };
 // displayTwips is the picture's size as the chooser shows it (already fitted); picturePx its pixels.
 SquareCut cutSquares(QSize displayTwips, QSize picturePx, PuzzleGrid grid);
-// The piece's part of the picture, scaled to sizePx.
-QImage squarePieceImage(const QImage& picture, const SquarePiece& piece, QSize sizePx);
+// A piece's part of the picture (its source), scaled to sizePx.
+QImage squarePieceImage(const QImage& picture, const QRectF& source, QSize sizePx);
 
 // The rectangle drawn round the picture when the play area is clearly larger than it. offset is
 // where the picture's top-left corner lies on the play area: every home position is measured from it.

@@ -32,6 +32,8 @@ class ScramblerBoard
     CellView view(int cell) const;
     std::optional<int> selection() const { return selection_; }
     int moveCount() const { return moves_; }
+    // Arranges the count, as a test or a script needs it (never below 0).
+    void setMoveCount(int moves) { moves_ = moves > 0 ? moves : 0; }
     bool complete() const;
 
   private:
