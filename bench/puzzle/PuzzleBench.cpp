@@ -75,7 +75,7 @@ BENCHMARK(JigsawCut100Literal)->Unit(benchmark::kMillisecond);
 // 100 jigsaw pieces dealt over a 1920 x 1080 surface, one of them grabbed.
 struct Surface {
     JigsawCut cut = cutJigsaw(picture(), {10, 10});
-    PuzzleCanvas canvas{DragRules::JigSaw};
+    PuzzleCanvas canvas{DragRules::JigSaw, QSize(1920, 1080)};
     std::vector<QImage> sprites;
     QImage back{1920, 1080, QImage::Format_RGB32};
     QImage screen{1920, 1080, QImage::Format_RGB32};

@@ -92,6 +92,47 @@ TEST(Deal, PiecesNeverStartAtZeroAndHangOverByAtMostHalf)
     EXPECT_EQ(dealPieces({{81, 81}, {81, 81}}, area, scripted), (std::vector<QPoint>{{1, 1}, {959, 631}}));
 }
 
+// A mask written as rows of text: '#' inside the piece, '.' outside.
+QImage shapeOf(std::initializer_list<const char*> rows)
+{
+    QImage mask(int(strlen(*rows.begin())), int(rows.size()), QImage::Format_Grayscale8);
+    int y = 0;
+    for (const char* row : rows) {
+        for (int x = 0; x < mask.width(); ++x)
+            mask.scanLine(y)[x] = row[x] == '#' ? 0 : 255;
+        ++y;
+    }
+    return mask;
+}
+
+TEST(Deal, APieceShowingLessThanAQuarterMovesInJustFarEnoughToShowHalf)
+{
+    const QSize area(1000, 800), piece(100, 80);
+    // A quarter or more shows: the deal's place stays, draws and all.
+    EXPECT_EQ(keptInView({950, 760}, piece, {}, area), QPoint(950, 760)) << "exactly a quarter";
+    EXPECT_EQ(keptInView({960, 400}, piece, {}, area), QPoint(960, 400));
+    EXPECT_EQ(keptInView({1, 1}, piece, {}, area), QPoint(1, 1));
+    // 40 x 20 of 100 x 80 shows: it moves on the diagonal towards (900, 720) until half shows,
+    // 75 x 55 = 4125 of 8000 (one step less shows 74 x 54 = 3996).
+    const QPoint moved = keptInView({960, 780}, piece, {}, area);
+    EXPECT_EQ(moved, QPoint(925, 745));
+    EXPECT_GE(shareOnArea(moved, piece, {}, area), 0.5);
+    EXPECT_LT(shareOnArea(moved + QPoint(1, 1), piece, {}, area), 0.5);
+    // A piece larger than the area shows as much as it can.
+    EXPECT_EQ(keptInView({1, 1}, {5000, 5000}, {}, area), QPoint(0, 0));
+
+    // A shaped piece counts its shape: a box three quarters over the edge whose shape lies in its
+    // first column shows whole ...
+    const QImage left = shapeOf({"#...", "#...", "#...", "#..."});
+    EXPECT_DOUBLE_EQ(shareOnArea({9, 0}, {4, 4}, left, {10, 10}), 1.0);
+    EXPECT_EQ(keptInView({9, 0}, {4, 4}, left, {10, 10}), QPoint(9, 0));
+    // ... and one half on the area whose shape lies beyond the edge shows nothing, so it comes in.
+    const QImage right = shapeOf({"...#", "...#", "..##", "...#"});
+    EXPECT_DOUBLE_EQ(shareOnArea({8, 0}, {4, 4}, right, {10, 10}), 0.0);
+    EXPECT_DOUBLE_EQ(shareOnArea({7, 0}, {4, 4}, right, {10, 10}), 0.2) << "one step in: 1 of its 5 pixels";
+    EXPECT_EQ(keptInView({8, 0}, {4, 4}, right, {10, 10}), QPoint(6, 0));
+}
+
 TEST(Deal, ScramblerArrangementDrawsAgainUntilAFreePieceComesUp)
 {
     SeededRandom fallback(2);

@@ -65,6 +65,24 @@ TEST(PuzzleSession, TheMixerDealsEachPieceThenBringsSomeToTheFront)
     EXPECT_EQ(s.puzzle()->cells(), nullptr);
 }
 
+TEST(PuzzleSession, TheDealBringsInAPieceItWouldShowLessThanAQuarterOf)
+{
+    // One piece of 4515 x 3015 twips: the farthest draws (6743, 4493) leave 2257 x 1507 of it on
+    // the 9000 x 6000 area, just under a quarter; it moves in until half of it shows.
+    Scripted draws{6743, 4493, 9999};
+    PuzzleSession s;
+    const PuzzleLayout l = squareLayout(CutKind::SquarePuzz, PuzzleSurface::PlaySurface, {301, 201},
+                                        {301, 201}, {1, 1}, {9000, 6000});
+    ASSERT_EQ(l.cell, QSize(4515, 3015));
+    s.begin(l, draws.random);
+    const QPoint at = s.puzzle()->pieces()->piece(0).position;
+    EXPECT_LT(at.x(), 6743);
+    EXPECT_LT(at.y(), 4493);
+    EXPECT_GE(shareOnArea(at, l.cell, {}, l.area), 0.5);
+    EXPECT_LT(shareOnArea(at + QPoint(2, 2), l.cell, {}, l.area), 0.5) << "no farther than needed";
+    EXPECT_EQ(at, keptInView({6743, 4493}, l.cell, {}, l.area));
+}
+
 TEST(PuzzleSession, TheScramblerTakesBeginsCellsOrDrawsItsOwn)
 {
     Scripted untouched{4};

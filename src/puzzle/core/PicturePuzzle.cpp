@@ -12,7 +12,7 @@ class DragPuzzle final : public PicturePuzzle
   public:
     explicit DragPuzzle(PuzzleLayout layout)
         : PicturePuzzle(std::move(layout)),
-          canvas_(layout_.cutKind == CutKind::JigSaw ? DragRules::JigSaw : DragRules::Mixer)
+          canvas_(layout_.cutKind == CutKind::JigSaw ? DragRules::JigSaw : DragRules::Mixer, layout_.area)
     {
     }
 
@@ -24,7 +24,8 @@ class DragPuzzle final : public PicturePuzzle
         const std::vector<QPoint> at = dealPieces(sizes, layout_.area, random);
         for (int k = 1; k <= layout_.count(); ++k) {
             const LaidPiece& p = layout_.pieces[size_t(k - 1)];
-            canvas_.add(at[size_t(k - 1)], p.size, layout_.target(k), p.mask);
+            canvas_.add(keptInView(at[size_t(k - 1)], p.size, p.mask, layout_.area), p.size,
+                        layout_.target(k), p.mask);
         }
         for (const int k : frontDraws(layout_.frontDraws, layout_.count(), random))
             canvas_.raise(k - 1);

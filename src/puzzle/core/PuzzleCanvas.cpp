@@ -48,6 +48,20 @@ int PuzzleCanvas::pieceAt(QPoint point) const
     return -1;
 }
 
+namespace
+{
+
+// The corners a piece of this size may have wholly on the surface, widened to take in `at` (a piece
+// larger than the surface keeps its corner between the surface's corner and its overhang).
+QRect reachOf(QSize area, QSize size, QPoint at)
+{
+    const int right = area.width() - size.width(), bottom = area.height() - size.height();
+    return QRect(QPoint(std::min({0, right, at.x()}), std::min({0, bottom, at.y()})),
+                 QPoint(std::max({0, right, at.x()}), std::max({0, bottom, at.y()})));
+}
+
+} // namespace
+
 int PuzzleCanvas::press(QPoint point)
 {
     grabbed_ = -1;
@@ -56,7 +70,9 @@ int PuzzleCanvas::press(QPoint point)
         return -1;
     raise(hit);
     grabbed_ = hit;
-    grabPoint_ = point - pieces_[size_t(hit)].position;
+    const Piece& p = pieces_[size_t(hit)];
+    grabPoint_ = point - p.position;
+    reach_ = reachOf(area_, p.size, p.position);
     return hit;
 }
 
@@ -66,7 +82,11 @@ QRect PuzzleCanvas::move(QPoint point, bool leftButtonHeld)
         return {};
     Piece& p = pieces_[size_t(grabbed_)];
     const QRect before = p.rect();
-    p.position = point - grabPoint_;
+    const QPoint wanted = point - grabPoint_;
+    p.position = QPoint(std::clamp(wanted.x(), reach_.left(), reach_.right()),
+                        std::clamp(wanted.y(), reach_.top(), reach_.bottom()));
+    // What it has come in towards the surface, it keeps.
+    reach_ &= reachOf(area_, p.size, p.position);
     return before | p.rect();
 }
 

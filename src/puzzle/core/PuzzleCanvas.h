@@ -1,7 +1,8 @@
-// The play surface's pieces and the one interactor that drags them: pieces stacked in order (later
+// The pieces of a surface and the one interactor that drags them: pieces stacked in order (later
 // ones over earlier ones, the grabbed one on top), a press hit-tested against the pieces' shapes top
-// first, and the snap and completion rules of Puzzle Mixer and JigSaw. Units are the surface's own:
-// twips for Mixer pieces, pixels for jigsaw pieces.
+// first, a drag that never takes a piece off the surface, and the snap and completion rules of
+// Puzzle Mixer and JigSaw. Units are the surface's own: twips for Mixer pieces, pixels for jigsaw
+// pieces.
 #pragma once
 
 #include <QImage>
@@ -35,7 +36,9 @@ class PuzzleCanvas
         QString sound; // the effect to play, empty for none
     };
 
-    explicit PuzzleCanvas(DragRules rules) : rules_(rules) {}
+    // area: the surface the pieces lie on, from (0, 0).
+    PuzzleCanvas(DragRules rules, QSize area) : rules_(rules), area_(area) {}
+    QSize area() const { return area_; }
 
     // Adds a piece on top of the others; piece k of the puzzle is index k - 1. A mask is black
     // inside the piece's shape and white outside, in any format.
@@ -55,6 +58,8 @@ class PuzzleCanvas
     // piece ignores it); moving with the left button held drags it; the release tests the snap.
     int press(QPoint point);
     // Returns the area to repaint: where the piece was and where it is now (empty when nothing moved).
+    // A piece dragged past an edge of the surface stops at that edge, wholly on the surface; one the
+    // deal left hanging over an edge is never taken further out, and what it has come in it keeps.
     QRect move(QPoint point, bool leftButtonHeld);
     Drop release();
     int grabbed() const { return grabbed_; }
@@ -64,10 +69,13 @@ class PuzzleCanvas
 
   private:
     DragRules rules_;
+    QSize area_;
     std::vector<Piece> pieces_;
     std::vector<int> order_;
     int grabbed_ = -1;
     QPoint grabPoint_;
+    // Where the grabbed piece's corner may go: the surface, widened to where it lay when grabbed.
+    QRect reach_;
 };
 
 } // namespace tz

@@ -86,6 +86,51 @@ std::vector<QPoint> dealPieces(const std::vector<QSize>& pieceSizes, QSize area,
     return out;
 }
 
+double shareOnArea(QPoint at, QSize size, const QImage& mask, QSize area)
+{
+    const QRect piece(at, size), shown = piece & QRect(QPoint(0, 0), area);
+    if (shown == piece)
+        return 1;
+    if (mask.isNull())
+        return size.isEmpty()
+                   ? 0
+                   : double(shown.width()) * shown.height() / (double(size.width()) * size.height());
+    long inside = 0, onArea = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* line = mask.constScanLine(y);
+        for (int x = 0; x < mask.width(); ++x)
+            if (line[x] == 0) {
+                ++inside;
+                onArea += shown.contains(at + QPoint(x, y));
+            }
+    }
+    return inside == 0 ? 0 : double(onArea) / inside;
+}
+
+QPoint keptInView(QPoint dealt, QSize size, const QImage& mask, QSize area)
+{
+    if (shareOnArea(dealt, size, mask, area) >= 0.25)
+        return dealt;
+    const QPoint whollyOn(std::max(0, std::min(dealt.x(), area.width() - size.width())),
+                          std::max(0, std::min(dealt.y(), area.height() - size.height())));
+    const QPoint way = whollyOn - dealt;
+    const int steps = std::max(std::abs(way.x()), std::abs(way.y()));
+    const auto along = [&](int step) {
+        return dealt +
+               QPoint(roundEven(double(way.x()) * step / steps), roundEven(double(way.y()) * step / steps));
+    };
+    // The share only grows along the way in: the first step showing half.
+    int low = 0, high = steps;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (shareOnArea(along(mid), size, mask, area) >= 0.5)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return along(high);
+}
+
 std::vector<int> frontDraws(int times, int n, Random& random)
 {
     std::vector<int> out;

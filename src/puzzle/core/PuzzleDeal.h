@@ -42,6 +42,12 @@ Border jigsawBorder(QSize areaPx, QSize picturePx);
 // size)): never at 0, and hanging over the right or bottom edge by up to half its size.
 int dealRange(int pieceSide, int areaSide);
 std::vector<QPoint> dealPieces(const std::vector<QSize>& pieceSizes, QSize area, Random& random);
+// The share of a piece (its shape, when it has a mask: black inside) lying on the area at `at`.
+double shareOnArea(QPoint at, QSize size, const QImage& mask, QSize area);
+// Where a dealt piece starts: where the deal put it, unless that shows less than a quarter of it;
+// such a piece moves in, along the line to where it would lie wholly on the area, just far enough
+// to show half of it (or wholly on, when even that shows less).
+QPoint keptInView(QPoint dealt, QSize size, const QImage& mask, QSize area);
 // Pieces brought to the front after dealing, each drawn 1..n.
 std::vector<int> frontDraws(int times, int n, Random& random);
 // The Scrambler's arrangement: cell h (index h - 1) holds a piece drawn 1..n until one not yet
