@@ -21,6 +21,20 @@ QString UserSettings::file()
     return QDir::cleanPath(base + QStringLiteral("/tazzlepack/settings.ini"));
 }
 
+bool UserSettings::faintPicture()
+{
+    const QSettings settings(file(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("faintPicture")).toString() == QLatin1String("on");
+}
+
+bool UserSettings::setFaintPicture(bool shown)
+{
+    QSettings settings(file(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("faintPicture"), shown ? QStringLiteral("on") : QStringLiteral("off"));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 qint16 UserSettings::language()
 {
     const QSettings settings(file(), QSettings::IniFormat);

@@ -11,6 +11,10 @@ namespace tz
 class UserSettings
 {
   public:
+    // Whether the puzzle board shows a faint image of the picture inside its frame: off for a fresh
+    // user, written "faintPicture=on" or "off"; false when the file cannot be written (the game goes on).
+    static bool faintPicture();
+    static bool setFaintPicture(bool shown);
     // The settings file's path (it may not exist yet).
     static QString file();
     // The language flag last chosen (0 English, -1 French); English for a fresh user.

@@ -103,11 +103,16 @@ void FormPuzzBoard::buildLeftPanel()
         l->setAlign(Label::Align::Center);
         l->setCursor(Qt::PointingHandCursor);
     }
-    LblNoAllow = label(FrameTazzle, QStringLiteral("LblNoAllow"), 0, 3800, 2640, 260, 8.25, true);
+    chkFaintPicture_ = new OptionButton(FrameTazzle, QStringLiteral("chkFaintPicture"));
+    chkFaintPicture_->setTwGeometry(320, 3740, 2000, 240);
+    chkFaintPicture_->setFontSpec(QStringLiteral("Arial"), 8.25);
+    chkFaintPicture_->setForeColor(TitleBlue);
+    chkFaintPicture_->setCursor(Qt::PointingHandCursor);
+    LblNoAllow = label(FrameTazzle, QStringLiteral("LblNoAllow"), 0, 4000, 2640, 260, 8.25, true);
     LblNoAllow->setAlign(Label::Align::Center);
     LblNoAllow->setForeColor(building::NoticeBlue);
     LblNoAllow->hide();
-    LblCongrats = label(FrameTazzle, QStringLiteral("LblCongrats"), 140, 4120, 2360, 860, 8.25, false);
+    LblCongrats = label(FrameTazzle, QStringLiteral("LblCongrats"), 140, 4280, 2360, 700, 8.25, false);
     LblCongrats->setWordWrap(true);
     LblCongrats->setAlign(Label::Align::Center);
     LblCongrats->setForeColor(TitleBlue);
@@ -195,6 +200,16 @@ void FormPuzzBoard::addValues()
                 [this]() -> std::optional<QString> { return program_.board.difficultyTag(); });
     values_.add(QStringLiteral("PuzzleRunning"),
                 [this]() -> std::optional<QString> { return program_.board.running ? "-1" : "0"; });
+    // Setting it arranges the option as the player's click would, without remembering it.
+    values_.add(
+        QStringLiteral("FaintPicture"),
+        [this]() -> std::optional<QString> { return program_.faintPicture ? "-1" : "0"; },
+        [this](const QString& text) {
+            if (text != QLatin1String("-1") && text != QLatin1String("0"))
+                return false;
+            setFaintPicture(text == QLatin1String("-1"));
+            return true;
+        });
     values_.add(QStringLiteral("PuzzleEndCountdown"),
                 [this]() -> std::optional<QString> { return QString::number(countdown_->count()); });
 }
@@ -323,6 +338,9 @@ void FormPuzzBoard::ApplyLanguage()
     Combo1->setToolTip(pick(lang, "# of Pieces", "# de Pièces"));
     LblDifficulty[0]->setCaption(pick(lang, "Easy", "Facile"));
     LblDifficulty[1]->setCaption(pick(lang, "Difficult", "Difficile"));
+    chkFaintPicture_->setCaption(pick(lang, "Faint Picture", "Image en Filigrane"));
+    chkFaintPicture_->setToolTip(pick(lang, "The picture faintly inside the frame, where the pieces go",
+                                      "L'image en filigrane dans le cadre, là où vont les pièces"));
     LblBegin->setCaption(pick(lang, "BEGIN", "Débuter"));
     LblJigQuit->setCaption(pick(lang, "End", "FIN"));
     LblJigQuit->setToolTip(pick(lang, "Quit Puzzle", "casse-tête"));
@@ -334,6 +352,7 @@ void FormPuzzBoard::ApplyLanguage()
     LblTazzle->setCaption(puzzleGameTitle(lang));
     LblTazzle2->setCaption(puzzleGameSubtitle(program_.board.game, lang));
     setDifficulty(program_.board.difficult);
+    setFaintPicture(program_.faintPicture);
 }
 
 void FormPuzzBoard::ShowNotice(NoticeScheme scheme, const QString& shortText, const QString& infoText)

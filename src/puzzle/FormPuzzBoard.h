@@ -53,6 +53,9 @@ struct PuzzleProgram {
     // The puzzle being played, whichever surface hosts it: its layout and deal, the mouse, the
     // move count ("MoveCount") and the pieces as scripts read them ("PieceRecord(k)").
     PuzzleSession session;
+    // The player's option: a faint image of the picture inside the frame while Puzzle Mixer or
+    // JigSaw is played ("FaintPicture"); remembered between runs in the settings file.
+    bool faintPicture = false;
 
     // The end of a puzzle: the completion mark (set when the picture was restored, cleared by
     // Begin), and the square grid size in force before a difficult grid, which comes back when
@@ -114,6 +117,9 @@ class FormPuzzBoard : public Form
     // EASY or DIFFICULT, held and shown at once: the mark of the number-of-pieces frame and the
     // bold label always say what the board holds.
     void setDifficulty(bool difficult);
+    // The faint picture option, held and shown at once: the option's mark, and the faint image on
+    // the surface that plays the puzzle.
+    void setFaintPicture(bool shown);
 
     // Title strip
     Panel* PicTopBrdr;
@@ -207,6 +213,7 @@ class FormPuzzBoard : public Form
     void closeClicked();
     void cancelClicked();
     void refuseWhileRunning();
+    void faintPictureClicked();
 
     // The end of a puzzle (FormPuzzBoardEnd)
     // The finished picture in the play frame as it is laid out now.
@@ -228,6 +235,8 @@ class FormPuzzBoard : public Form
     QString storedListText_;
     NoticeScheme lastScheme_ = NoticeScheme::Black;
     QImage tileBack_; // the face-down tiles of the idle board
+    // Beside the number of pieces: the faint image of the picture inside the frame, on or off.
+    OptionButton* chkFaintPicture_ = nullptr;
     ModelValues::Group values_;
 };
 

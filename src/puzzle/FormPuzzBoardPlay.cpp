@@ -1,4 +1,5 @@
-// The puzzle board's commands: the games panel, the number of pieces, the difficulty, the fresh
+// The puzzle board's commands: the games panel, the number of pieces, the difficulty, the faint
+// picture option, the fresh
 // puzzle choice of the options panel, Begin and its play layout, End, and leaving the board with
 // its countdown.
 #include "puzzle/FormPuzzBoard.h"
@@ -11,6 +12,7 @@
 #include "media/ItemStore.h"
 #include "platform/Colors.h"
 #include "platform/Texts.h"
+#include "platform/UserSettings.h"
 #include "puzzle/FormPuzzShapes.h"
 #include "puzzle/Frm2PuzzPix.h"
 #include "puzzle/core/PuzzleDeal.h"
@@ -36,6 +38,7 @@ void FormPuzzBoard::wire()
     LabelPSG->onClick = [this] { gameClicked(PuzzleGame::Scrambler); };
     Combo1->onClick = [this] { pieceListClicked(); };
     LblDifficulty[0]->onClick = [this] { difficultyClicked(0); };
+    chkFaintPicture_->onClick = [this] { faintPictureClicked(); };
     LblDifficulty[1]->onClick = [this] { difficultyClicked(1); };
     LblPlayPuzz->onClick = [this] { playPuzzClicked(); };
     LblAbout->onClick = [this] { showPuzzleBoardAbout(game_); };
@@ -223,6 +226,26 @@ void FormPuzzBoard::difficultyClicked(int index)
     ShowNotice(NoticeScheme::Black, index == 1
                                         ? pick(lang, "DIFFICULT Setting Chosen", "Niveau DIFFICILE Choisi")
                                         : pick(lang, "EASY Setting Chosen", "Niveau FACILE Choisi"));
+}
+
+void FormPuzzBoard::setFaintPicture(bool shown)
+{
+    program_.faintPicture = shown;
+    chkFaintPicture_->setValue(shown);
+    if (auto* surface = game_.window<FormPuzzShapes>())
+        surface->showFaintPicture(shown);
+    tiles_->showFaintPicture(shown);
+}
+
+void FormPuzzBoard::faintPictureClicked()
+{
+    // Any time, a puzzle running or not: it only shows the player where the pieces go.
+    const qint16 lang = game_.state.LanguageFlag;
+    const bool shown = !program_.faintPicture;
+    setFaintPicture(shown);
+    UserSettings::setFaintPicture(shown);
+    ShowNotice(NoticeScheme::Black, shown ? pick(lang, "Faint Picture Chosen", "Image en Filigrane Choisie")
+                                          : pick(lang, "No Faint Picture", "Sans Image en Filigrane"));
 }
 
 void FormPuzzBoard::playPuzzClicked()

@@ -148,6 +148,20 @@ void FormPuzzShapes::takeBoardScenery()
     askForBack();
 }
 
+void FormPuzzShapes::showFaintPicture(bool shown)
+{
+    PicturePzzBrd->setFaintPicture(shown);
+    colourCredit();
+}
+
+void FormPuzzShapes::colourCredit()
+{
+    // Inside the frame the credit line is light grey over the scenery's back, and takes the border
+    // colour over the pale faint picture.
+    LblCourtesy->setForeColor(creditInFrame_ && !PicturePzzBrd->faintPicture() ? SurfaceCreditGrey
+                                                                               : borderColour());
+}
+
 void FormPuzzShapes::dealOnPlainBack()
 {
     backWait_->stop();
@@ -257,6 +271,7 @@ void FormPuzzShapes::DessinePzzBrd()
     PuzzleSession& session = program_.session;
     session.begin(std::move(laidOut), game_.random());
     PicturePzzBrd->showPuzzle(session, program_.chosenPicture, back_, borderColour());
+    PicturePzzBrd->setFaintPicture(program_.faintPicture);
     if (kind == CutKind::JigSaw)
         titleJigsaw();
     else if (kind == CutKind::Scrambler)
@@ -353,7 +368,8 @@ void FormPuzzShapes::showCredit(bool borderShown, const QRect& pictureRectPx, QW
     const int height = 200;
     const int areaHeight = PicturePzzBrd->twHeight();
     const int bottom = borderShown ? std::min(areaHeight, pxToTwips(pictureRectPx.bottom() + 1)) : areaHeight;
-    LblCourtesy->setForeColor(borderShown ? SurfaceCreditGrey : borderColour());
+    creditInFrame_ = borderShown;
+    colourCredit();
     LblCourtesy->setTwGeometry(0, SurfaceTitleBar + bottom - height - 15, twWidth(), height);
     LblCourtesy->show();
     LblCourtesy->raise();

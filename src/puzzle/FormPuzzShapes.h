@@ -53,6 +53,9 @@ class FormPuzzShapes : public Form
     // surface takes the board's bar, title colour and exit picture, and the new back under its
     // pieces or picture.
     void takeBoardScenery();
+    // The board's faint picture option: a faint image of the picture inside the frame, under the
+    // pieces of Puzzle Mixer and JigSaw.
+    void showFaintPicture(bool shown);
 
     bool playing() const { return playing_; }
     bool complete() const { return complete_; }
@@ -99,6 +102,7 @@ class FormPuzzShapes : public Form
     QString pictureCredit() const;
     void setTitle(const QString& text, bool addPieces);
     void showCredit(bool borderShown, const QRect& pictureRectPx, QWidget* over);
+    void colourCredit();
     void readyToPlay();
     // The picture as the chooser fitted it.
     QSize picturePx() const;
@@ -111,7 +115,8 @@ class FormPuzzShapes : public Form
     bool complete_ = false;
     bool problem_ = false;
     bool closed_ = false;
-    bool quiet_ = false; // closing without a word to the board
+    bool quiet_ = false;         // closing without a word to the board
+    bool creditInFrame_ = false; // the credit line lies inside the frame round the picture
     // The back the pieces are dealt on, and the request it answers: a back that answers an
     // earlier request, or comes after the surface closed, is ignored.
     QImage back_;

@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 #include "platform/ui/Form.h"
+#include "puzzle/core/HintPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,6 +83,14 @@ void PieceCanvas::clear()
     update();
 }
 
+void PieceCanvas::setFaintPicture(bool shown)
+{
+    if (faint_ == shown)
+        return;
+    faint_ = shown;
+    update();
+}
+
 void PieceCanvas::finish()
 {
     finished_ = true;
@@ -124,6 +133,7 @@ void PieceCanvas::render(qreal dpr)
     }
     sprites_.clear();
     whole_ = QPixmap();
+    faintPixmap_ = QPixmap();
     const PicturePuzzle* shown = puzzle();
     renderedFor_ = shown ? generation_ : 0;
     if (!shown || picture_.isNull())
@@ -139,6 +149,7 @@ void PieceCanvas::render(qreal dpr)
     whole_ = QPixmap::fromImage(picture);
     if (!shown->pieces())
         return;
+    faintPixmap_ = QPixmap::fromImage(tz::faintPicture(picture, pictureDevice));
     sprites_.reserve(shown->layout().pieces.size());
     for (const LaidPiece& piece : shown->layout().pieces)
         sprites_.push_back(QPixmap::fromImage(shapedSprite(picture.copy(scale.slice(piece)), piece.mask)));
@@ -166,18 +177,29 @@ void PieceCanvas::paintEvent(QPaintEvent* e)
     p.drawPixmap(dirty.topLeft(), backPixmap_, dirty);
     if (!shown)
         return;
+    const DeviceScale scale(shown->layout(), dpr);
+    if (faint_ && !finished_ && !faintPixmap_.isNull())
+        p.drawPixmap(scale.at(shown->layout().origin), faintPixmap_);
     const QRect borderPx = shown->layout().borderPx();
     if (!borderPx.isEmpty()) {
         const QRect b =
             QRectF(QPointF(borderPx.topLeft()) * dpr, QSizeF(borderPx.size()) * dpr).toAlignedRect();
-        QPen pen(borderColour_, std::max(1, int(std::lround(dpr))));
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const int h = pen.width() / 2;
-        p.drawRect(b.adjusted(h, h, -h - 1 + pen.width() % 2, -h - 1 + pen.width() % 2));
+        const int w = std::max(1, int(std::lround(dpr)));
+        // The frame's line in the border colour between two pale ones, so that it shows over every
+        // scenery's back, dark or light.
+        const auto line = [&p, w](const QRect& r, const QColor& colour) {
+            QPen pen(colour, w);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            const int h = w / 2;
+            p.drawRect(r.adjusted(h, h, -h - 1 + w % 2, -h - 1 + w % 2));
+        };
+        const QColor pale(255, 255, 255, 190);
+        line(b.adjusted(-w, -w, w, w), pale);
+        line(b.adjusted(w, w, -w, -w), pale);
+        line(b, borderColour_);
     }
-    const DeviceScale scale(shown->layout(), dpr);
     if (pieces)
         for (int index : pieces->stacking()) {
             const QPixmap& sprite = sprites_[size_t(index)];

@@ -31,6 +31,9 @@ class PieceCanvas : public Control
     void setBack(QImage back);
     const QImage& back() const { return back_; }
     void clear();
+    // The faint image of the picture inside the frame, under the pieces of Puzzle Mixer and JigSaw.
+    void setFaintPicture(bool shown);
+    bool faintPicture() const { return faint_; }
     // Shows the whole picture over the assembled pieces (the end of a puzzle); the mouse is ignored.
     void finish();
     bool finished() const { return finished_; }
@@ -75,10 +78,12 @@ class PieceCanvas : public Control
     QImage back_;
     QColor borderColour_;
     bool finished_ = false;
+    bool faint_ = false;
     qreal renderedDpr_ = 0;
     quint64 renderedFor_ = 0; // the session's deal the sprites were rendered for
     QPixmap backPixmap_;
     QPixmap whole_;
+    QPixmap faintPixmap_;
     std::vector<QPixmap> sprites_;
 };
 

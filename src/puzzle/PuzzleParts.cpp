@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/Game.h"
+#include "platform/UserSettings.h"
 #include "puzzle/FormPuzzBoard.h"
 #include "puzzle/FormPuzzShapes.h"
 #include "puzzle/Frm2PuzzPix.h"
@@ -14,8 +15,10 @@ namespace tz
 
 void installPuzzleBoard(Game& game)
 {
-    // What outlives the puzzle board between visits: kept as long as the game.
+    // What outlives the puzzle board between visits: kept as long as the game; the faint picture
+    // option as the player left it in an earlier run.
     auto program = std::make_shared<PuzzleProgram>();
+    program->faintPicture = UserSettings::faintPicture();
     game.registerWindow({QString::fromLatin1(FormPuzzBoard::WindowName), QStringLiteral("PuzzBoardLoaded"),
                          30, [program](Game& g) -> Form* { return new FormPuzzBoard(g, *program); }});
     game.registerWindow({QString::fromLatin1(FormPuzzShapes::WindowName), QStringLiteral("PuzzShapesLoaded"),

@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "puzzle/FormPuzzBoard.h"
 #include "puzzle/PuzzleEnd.h"
+#include "puzzle/core/HintPicture.h"
 #include "puzzle/core/PuzzleTexts.h"
 
 #include <QPainter>
@@ -52,6 +53,34 @@ void TilePuzzle::clear()
     hosting_ = false;
     pieces_.clear();
     selected_.clear();
+    faintImage_ = QImage();
+    if (faint_)
+        faint_->hide();
+}
+
+void TilePuzzle::showFaintPicture(bool shown)
+{
+    const PicturePuzzle* puzzle = session().puzzle();
+    if (!shown || !hosting_ || !puzzle || !puzzle->pieces()) {
+        if (faint_)
+            faint_->hide();
+        return;
+    }
+    if (!faint_) {
+        faint_ = new Image(board_.FrameBoxes, QStringLiteral("ImgFaintPix"));
+        faint_->setStretch(true);
+    }
+    const PuzzleLayout& l = layout();
+    faint_->setTwGeometry(l.origin.x(), l.origin.y(), l.picture.width(), l.picture.height());
+    if (faintImage_.isNull()) {
+        const QSize px(twipsToPx(l.picture.width()), twipsToPx(l.picture.height()));
+        faintImage_ =
+            faintPicture(program_.chosenPicture, (QSizeF(px) * board_.devicePixelRatioF()).toSize());
+    }
+    faint_->setPicture(QStringLiteral("FaintPicture"), faintImage_);
+    faint_->show();
+    // Over the frame's white fill, under every tile.
+    faint_->stackUnder(board_.ImgFlip[puzzle->pieces()->stacking().front() + 1]);
 }
 
 void TilePuzzle::start()
@@ -72,6 +101,7 @@ void TilePuzzle::start()
         startScrambler();
     else
         startMixer();
+    showFaintPicture(program_.faintPicture);
     const qint16 lang = game_.state.LanguageFlag;
     board_.LblCongrats->setCaption(
         readyMessage(lang, program_.cutKind, game_.random().draw(10), grid.pieceCount()));

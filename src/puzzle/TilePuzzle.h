@@ -39,6 +39,9 @@ class TilePuzzle
     // The tiles host no puzzle any more (the tiles themselves are the board's to hide).
     void clear();
     bool playing() const { return hosting_ && session().running(); }
+    // The board's faint picture option: a faint image of the picture inside the frame, under the
+    // Mixer's tiles.
+    void showFaintPicture(bool shown);
 
   private:
     const PuzzleSession& session() const;
@@ -62,6 +65,8 @@ class TilePuzzle
     bool hosting_ = false;
     std::vector<QImage> pieces_;   // piece k at k - 1
     std::vector<QImage> selected_; // the same with the selection's single-line border
+    Image* faint_ = nullptr;       // the faint picture, made when first shown
+    QImage faintImage_;
 };
 
 } // namespace tz

@@ -294,7 +294,7 @@ void BoardScenery::dressColours()
              "LblTazzle",        "LblTazzle2",     "LblGrade",    "Label2(1)",   "Lblmisses",
              "LblStrikes",       "LblHazard",      "LblCongrats", "LabelBxsize", "LblTouch",
              "LblTouching(0)",   "LblTouching(1)", "Combo1",      "LblChxLevel", "LblDifficulty(0)",
-             "LblDifficulty(1)", "TxtNamePlyr",    "LblNamePlyr", "Line1"},
+             "LblDifficulty(1)", "TxtNamePlyr",    "LblNamePlyr", "Line1",       "chkFaintPicture"},
             [this](Control& c) { c.setForeColor(dress.accentColour); });
     const Control& button = ctl("ImgBtnChoice");
     forEach({"ImgBoardColor", "ImgBoardBorder", "ImgBckbtn", "ImgAboutPix", "ImgPix1", "ImgPix2",

@@ -26,4 +26,26 @@ QRect hintPlace(QSize picturePx, QSize frameTwips)
     return QRect((frameTwips.width() - iw) / 2, (frameTwips.height() - ih) / 2, iw, ih);
 }
 
+QImage faintPicture(const QImage& picture, QSize size)
+{
+    if (picture.isNull() || size.isEmpty())
+        return {};
+    QImage out = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_RGB32);
+    // Half its colour, and most of the way to white: a ghost of the picture that the pieces, in
+    // their full colour, stand out from.
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = line[x];
+            const int grey = qGray(c);
+            const auto faint = [grey](int v) {
+                return int(std::lround(255 - FaintPictureStrength * (255 - (v + grey) / 2.0)));
+            };
+            line[x] = qRgb(faint(qRed(c)), faint(qGreen(c)), faint(qBlue(c)));
+        }
+    }
+    return out;
+}
+
 } // namespace tz
