@@ -25,20 +25,26 @@ class FrmUpdateTest : public ::testing::Test
     Stage stage;
     QStringList opened;
     int closes = 0;
+    qint16 language = English;
     std::unique_ptr<FrmUpdate> window;
 
-    void SetUp() override
+    void SetUp() override { make(true); }
+    // The window of a build with or without the download.
+    void make(bool downloads)
     {
         UpdateSite site{QUrl(QStringLiteral("https://u.test")), QStringLiteral("/v"),
                         QStringLiteral("https://maker.test/")};
         site.packagePath = QStringLiteral("/tazzlepack_{version}.deb");
+        site.downloads = downloads;
+        site.releasePage = QStringLiteral("https://maker.test/{version}");
+        window.reset();
         UpdateHost host{clock,
                         net,
                         memory,
                         site,
                         QStringLiteral("6.90"),
                         folder.path(),
-                        [] { return English; },
+                        [this] { return language; },
                         [] { return QString(); },
                         [this](const QString& url) {
                             opened << url;
@@ -127,6 +133,28 @@ TEST_F(FrmUpdateTest, AfterADownloadItsLineShowsTheFolder)
         bottom = c->twTop() + c->twHeight();
     }
     EXPECT_LE(bottom, window->FrameDownLoad->twHeight());
+}
+
+TEST_F(FrmUpdateTest, WithoutTheDownloadTheButtonShowsWhatTheNewVersionBrings)
+{
+    for (const qint16 lang : {English, French}) {
+        language = lang;
+        memory = {};
+        make(false);
+        window->open(std::nullopt);
+        net.command(QStringLiteral("answer page PackVer=7.0<br>"));
+        window->LblUpdater->onClick();
+        clock.advance(3000 + ScriptedNetwork::AnswerDelayMs);
+        EXPECT_EQ(window->LblUpdater->caption(), lang == English ? QStringLiteral("What's new")
+                                                                 : QStringLiteral("Nouveautés"));
+        QString room;
+        ASSERT_TRUE(window->LblUpdater->readProperty(QStringLiteral("room"), room));
+        EXPECT_GE(room.toInt(), 0) << "the caption keeps clear of the button's sides";
+        EXPECT_TRUE(window->LabelX2->shown());
+        window->LblUpdater->onClick();
+        EXPECT_EQ(opened.takeLast(), QStringLiteral("https://maker.test/7.0"));
+        EXPECT_FALSE(window->FrameDownLoad->shown());
+    }
 }
 
 } // namespace
