@@ -1,14 +1,7 @@
 // The update window's rules in a distribution's build (TAZZLE_UPDATE_DOWNLOAD off, linked with the
 // settings library of such a build): the version is checked as ever, and a newer one is shown on its
 // release page in the browser instead of being downloaded.
-#include "platform/Texts.h"
-#include "update/core/ScriptedNetwork.h"
-#include "update/core/UpdateCheck.h"
-
-#include <QDir>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
+#include "UpdateCheckFixture.h"
 
 namespace tz
 {
@@ -17,42 +10,18 @@ namespace
 
 using Action = UpdateCheck::Action;
 
-class DistributionBuildTest : public ::testing::Test
+class DistributionBuildTest : public UpdateCheckFixture
 {
   protected:
-    VirtualClock clock;
-    ScriptedNetwork net{clock};
-    UpdateMemory memory;
-    QTemporaryDir folder;
-    qint16 language = English;
-    QStringList browser; // the pages handed to the player's browser
-    bool browserOpens = true;
-    std::unique_ptr<UpdateCheck> check;
-
-    void SetUp() override { open(); }
-    void open()
+    void SetUp() override
     {
-        if (check)
-            check->close();
-        check = std::make_unique<UpdateCheck>(
-            UpdateCheck::Setup{clock, net, memory, UpdateSite::built(), QStringLiteral("6.90"), folder.path(),
-                               [this] { return language; }, [] { return QStringLiteral("Ann"); },
-                               [this](const QString& url) {
-                                   browser << url;
-                                   return browserOpens;
-                               },
-                               [](const QString&) {
-                                   ADD_FAILURE() << "a build without the download has no folder to show";
-                                   return false;
-                               }});
-        check->open();
+        site = UpdateSite::built();
+        open();
     }
-    const UpdateView& v() const { return check->view(); }
-    void checkWith(const char* answerLine)
+    void TearDown() override
     {
-        ASSERT_TRUE(net.command(QString::fromUtf8(answerLine)));
-        check->clickUpdater();
-        clock.advance(3000 + ScriptedNetwork::AnswerDelayMs);
+        EXPECT_FALSE(desktop.join(QLatin1Char(' ')).contains(QLatin1String("folder:")))
+            << "a build without the download has no folder to show";
     }
 };
 
@@ -82,7 +51,7 @@ TEST_F(DistributionBuildTest, ANewerVersionIsShownOnItsReleasePageAndNothingIsDo
     EXPECT_FALSE(QDir(check->downloadFolder()).exists()) << "no download folder is made";
 
     check->clickUpdater();
-    EXPECT_EQ(browser, QStringList{QStringLiteral("https://distribution.test/tazzlepack/6.95/news")});
+    EXPECT_EQ(desktop, QStringList{QStringLiteral("web: https://distribution.test/tazzlepack/6.95/news")});
     EXPECT_EQ(check->action(), Action::ReleasePage) << "the page can be opened again";
     EXPECT_TRUE(v().LblUpdaterEnabled);
     EXPECT_FALSE(v().FrameDownLoadVisible);
@@ -90,23 +59,17 @@ TEST_F(DistributionBuildTest, ANewerVersionIsShownOnItsReleasePageAndNothingIsDo
     EXPECT_TRUE(net.downloadUrl().isEmpty());
 
     // A browser that cannot be started is said so; the button stays.
-    browserOpens = false;
+    desktopOpens = false;
     check->clickUpdater();
     EXPECT_EQ(v().LabelX3, QStringLiteral("No web browser could be opened."));
     EXPECT_TRUE(v().LblUpdaterEnabled);
-    EXPECT_EQ(browser.size(), 2);
+    EXPECT_EQ(desktop.size(), 2);
     EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "nothing is written in the game's folder";
 }
 
 TEST_F(DistributionBuildTest, UpdateWithANewerVersionKnownMakesNoFolder)
 {
-    // A newer version known from an earlier check, then a failed check: UPDATE says yes and asks again.
-    checkWith("answer page PackVer=7.0<br>");
-    open();
-    checkWith("answer page oops");
-    ASSERT_EQ(v().LabelX3, QStringLiteral("There was a problem with the task try again !"));
-    net.command(QStringLiteral("answer page PackVer=7.0<br>"));
-    check->clickUpdater();
+    updateWithANewerVersionKnown();
     EXPECT_EQ(v().LabelX3, QStringLiteral("YES. There is an update available now"));
     clock.advance(3000 + ScriptedNetwork::AnswerDelayMs);
     EXPECT_EQ(check->action(), Action::ReleasePage);
@@ -122,7 +85,7 @@ TEST_F(DistributionBuildTest, TheOtherOutcomesAreThoseOfEveryBuildInBothLanguage
     EXPECT_EQ(v().LblUpdater, QStringLiteral("Nouveautés"));
     EXPECT_EQ(v().LabelX2,
               QStringLiteral("Le gestionnaire de paquets de votre système apporte les nouvelles versions."));
-    browserOpens = false;
+    desktopOpens = false;
     check->clickUpdater();
     EXPECT_EQ(v().LabelX3, QStringLiteral("Aucun navigateur web n'a pu être ouvert."));
 

@@ -145,8 +145,8 @@ TEST_F(FrmUpdateTest, WithoutTheDownloadTheButtonShowsWhatTheNewVersionBrings)
         net.command(QStringLiteral("answer page PackVer=7.0<br>"));
         window->LblUpdater->onClick();
         clock.advance(3000 + ScriptedNetwork::AnswerDelayMs);
-        EXPECT_EQ(window->LblUpdater->caption(), lang == English ? QStringLiteral("What's new")
-                                                                 : QStringLiteral("Nouveautés"));
+        EXPECT_EQ(window->LblUpdater->caption(),
+                  lang == English ? QStringLiteral("What's new") : QStringLiteral("Nouveautés"));
         QString room;
         ASSERT_TRUE(window->LblUpdater->readProperty(QStringLiteral("room"), room));
         EXPECT_GE(room.toInt(), 0) << "the caption keeps clear of the button's sides";

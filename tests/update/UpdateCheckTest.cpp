@@ -1,16 +1,10 @@
 // The update window's rules on a virtual clock, answered by the scripted network: the check's ticks,
 // every outcome in both languages, the download of the newer version's package with its progress,
 // stop, restart and completion, and the offer to show it in the file manager.
-#include "update/core/UpdateCheck.h"
-#include "platform/Texts.h"
-#include "update/core/ScriptedNetwork.h"
+#include "UpdateCheckFixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUrlQuery>
-#include <gtest/gtest.h>
-#include <memory>
 #include <ostream>
 
 namespace tz
@@ -31,55 +25,13 @@ UpdateSite testSite(const char* server = "https://update.test")
     return site;
 }
 
-class UpdateCheckTest : public ::testing::Test
+class UpdateCheckTest : public UpdateCheckFixture
 {
   protected:
-    VirtualClock clock;
-    ScriptedNetwork net{clock};
-    UpdateMemory memory;
-    QTemporaryDir folder;
-    qint16 language = English;
-    QString player = QStringLiteral("Ann");
-    // The player's desktop: what was handed to it ("web: URL", "folder: PATH"), and its answer.
-    QStringList desktop;
-    bool desktopOpens = true;
-    std::unique_ptr<UpdateCheck> check;
-
-    void SetUp() override { open(); }
-
-    // Opens the window anew over the same memory, as the player does.
-    void open()
+    void SetUp() override
     {
-        if (check)
-            check->close();
-        check = std::make_unique<UpdateCheck>(
-            UpdateCheck::Setup{clock, net, memory, testSite(), QStringLiteral("6.90"), folder.path(),
-                               [this] { return language; }, [this] { return player; },
-                               [this](const QString& url) {
-                                   desktop << QStringLiteral("web: ") + url;
-                                   return desktopOpens;
-                               },
-                               [this](const QString& folder) {
-                                   desktop << QStringLiteral("folder: ") + folder;
-                                   return desktopOpens;
-                               }});
-        check->open();
-    }
-    const UpdateView& v() const { return check->view(); }
-    QString dl(const char* name) const { return QDir(folder.path()).filePath(QString::fromUtf8(name)); }
-
-    // Clicks UPDATE and lets the check run with this answer.
-    void checkWith(const char* answerLine)
-    {
-        ASSERT_TRUE(net.command(QString::fromUtf8(answerLine)));
-        check->clickUpdater();
-        clock.advance(3000 + ScriptedNetwork::AnswerDelayMs);
-    }
-    void toDownload()
-    {
-        checkWith("answer page PackVer=6.95<br>");
-        ASSERT_EQ(check->action(), Action::Download);
-        check->clickUpdater();
+        site = testSite();
+        open();
     }
 };
 
@@ -235,12 +187,7 @@ TEST_F(UpdateCheckTest, AKnownVersionIsShownAgainWithoutAsking)
     // A newer version known from an earlier check, then a failed check: UPDATE says yes and asks again.
     memory = {};
     open();
-    checkWith("answer page PackVer=7.0<br>");
-    open();
-    checkWith("answer page oops");
-    ASSERT_EQ(v().LabelX3, QStringLiteral("There was a problem with the task try again !"));
-    net.command(QStringLiteral("answer page PackVer=7.0<br>"));
-    check->clickUpdater();
+    updateWithANewerVersionKnown();
     EXPECT_EQ(v().LabelX3, QStringLiteral("YES. There is an update available now"));
     EXPECT_FALSE(v().LabelX2Visible);
     clock.advance(3000 + ScriptedNetwork::AnswerDelayMs);
@@ -337,20 +284,13 @@ TEST_F(UpdateCheckTest, AFolderUnderTheHomeFolderIsShownFromTilde)
 
 TEST_F(UpdateCheckTest, APackagePathThatNamesNoFileEndsInAnErrorAndAsksForNothing)
 {
-    UpdateSite site = testSite();
     site.packagePath = QStringLiteral("/Tazzle/");
-    UpdateCheck misbuilt({clock, net, memory, site, QStringLiteral("6.90"), folder.path(),
-                          [] { return English; }, [] { return QString(); }});
-    misbuilt.open();
-    net.command(QStringLiteral("answer page PackVer=6.95<br>"));
-    misbuilt.clickUpdater();
-    clock.advance(3000 + ScriptedNetwork::AnswerDelayMs);
-    ASSERT_EQ(misbuilt.action(), Action::Download);
-    misbuilt.clickUpdater();
+    open();
+    toDownload();
     EXPECT_FALSE(net.downloading());
     EXPECT_TRUE(net.downloadUrl().isEmpty());
-    EXPECT_EQ(misbuilt.view().LabelEtat1, QStringLiteral("Error: 2 - no package for version 6.95"));
-    EXPECT_EQ(misbuilt.view().LabelEtat2, QStringLiteral("transfer of Tazzlepack 6.95 failed"));
+    EXPECT_EQ(v().LabelEtat1, QStringLiteral("Error: 2 - no package for version 6.95"));
+    EXPECT_EQ(v().LabelEtat2, QStringLiteral("transfer of Tazzlepack 6.95 failed"));
     EXPECT_TRUE(QDir(dl("updates")).isEmpty());
 }
 
@@ -408,8 +348,9 @@ TEST_F(UpdateCheckTest, WithoutTheGamesFolderTheDownloadFailsAndWritesNothing)
     const QString before = QDir::currentPath();
     QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
-    UpdateCheck homeless({clock, net, memory, testSite("https://u.test"), QStringLiteral("6.90"), QString(),
-                          [] { return English; }, [] { return QString(); }});
+    UpdateCheck homeless({clock, net, memory, UpdateSite{QUrl(QStringLiteral("https://u.test")), {}, {}},
+                          QStringLiteral("6.90"), QString(), [] { return English; },
+                          [] { return QString(); }});
     homeless.open();
     net.command(QStringLiteral("answer page PackVer=7.0<br>"));
     homeless.clickUpdater();
