@@ -70,8 +70,8 @@ class UpdateCheck final : public DownloadEvents
         std::function<QString()> playerName;
         // The player's desktop: the release page in the browser, the download folder in the file
         // manager. Each answers false when nothing could be opened.
-        std::function<bool(const QString& url)> openWebPage;
-        std::function<bool(const QString& folder)> showFolder;
+        std::function<bool(const QString& url)> openWebPage = {};
+        std::function<bool(const QString& folder)> showFolder = {};
     };
     explicit UpdateCheck(Setup setup);
     ~UpdateCheck() override;

@@ -17,13 +17,13 @@ struct UpdateSite {
     QString makerPage;   // opened by the smiley
     // The newer version's package on the same server. "{version}" stands for the site's version and
     // "{arch}" for architecture: "/Tazzle/tazzlepack_{version}_{arch}.deb".
-    QString packagePath;
-    QString architecture; // of this build, as the package names it: "amd64"
+    QString packagePath = {};
+    QString architecture = {}; // of this build, as the package names it: "amd64"
     // Whether the window downloads the newer version's package. A distribution's build, whose
     // package manager brings new versions, turns it off: the window then checks the version only
     // and offers the release page in the browser.
     bool downloads = true;
-    QString releasePage; // "{version}" stands for the site's version
+    QString releasePage = {}; // "{version}" stands for the site's version
 
     // The settings the game was built with (src/update/settings/).
     static UpdateSite built();
