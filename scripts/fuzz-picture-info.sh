@@ -9,8 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
 work=${FUZZ_WORK:-$build/picture-info}
 
+# Without the fortified string functions, whose checked forms the address sanitizer does not watch.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTZ_FUZZ=ON >/dev/null
+  -DTZ_FUZZ=ON -DTAZZLE_HARDENING=OFF >/dev/null
 cmake --build "$build" --target tz_picture_info_fuzz -j2
 
 mkdir -p "$work/corpus" "$work/seeds" "$work/findings"

@@ -21,8 +21,10 @@ PACKAGES=(
   # the whole-program checks; openssl makes the certificate of the update tests' local HTTPS server
   hostname coreutils openssl
   # installing: validators of the desktop entry and the AppStream data, the manual page viewer,
-  # and what CPack needs to make the Debian package (dpkg-shlibdeps, file)
-  desktop-file-utils appstream man-db dpkg-dev file
+  # what CPack needs to make the Debian package (dpkg-shlibdeps, file; dpkg-buildflags gives the
+  # build its hardening flags), gzip for the manual page and the changelog, and Debian's package
+  # checker lintian
+  desktop-file-utils appstream man-db dpkg-dev file gzip lintian
 )
 
 missing=()

@@ -3,8 +3,8 @@
 #include "app/Building.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "platform/Shell.h"
 #include "platform/Texts.h"
+#include "platform/ui/Ask.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -25,7 +25,7 @@ const QColor AboutLinkGrey = fromBgr(0x808080);
 const QColor AboutLinkBlue = fromBgr(0xFF0000);
 } // namespace
 
-AboutPanel::AboutPanel(QWidget* window)
+AboutPanel::AboutPanel(QWidget* window, Ask& ask)
 {
     FrameAbout = new Panel(window, QStringLiteral("FrameAbout"));
     FrameAbout->setTwGeometry(200, 200, 2960, 3220);
@@ -103,9 +103,9 @@ AboutPanel::AboutPanel(QWidget* window)
         if (onGetVersion)
             onGetVersion();
     };
-    LblWebsitehome->onClick = [this] {
+    LblWebsitehome->onClick = [this, &ask] {
         LblWebsitehome->setForeColor(AboutLinkGrey);
-        openWebPage(UpdateSite::built().makerPage);
+        ask.openWebPage(UpdateSite::built().makerPage);
     };
 
     Line1_1 = new Line(FrameAbout, QStringLiteral("Line1(1)"));

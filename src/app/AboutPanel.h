@@ -13,6 +13,7 @@ class QWidget;
 namespace tz
 {
 
+class Ask;
 class Form;
 class Image;
 class Label;
@@ -27,8 +28,9 @@ void presentAboutWindow(Form& window, Timer& hideTimer);
 class AboutPanel
 {
   public:
-    // Builds FrameAbout and its contents into the window at (200, 200).
-    explicit AboutPanel(QWidget* window);
+    // Builds FrameAbout and its contents into the window at (200, 200). The maker's web-site link
+    // opens the page through ask, on the player's desktop.
+    AboutPanel(QWidget* window, Ask& ask);
 
     // The first showing moves the texts, links and pictures 160 twips right and down from their
     // layout places, once per window; doneMark ("done" once applied) is where the window keeps that.

@@ -32,7 +32,7 @@ Form2::Form2(Game& game)
     connect(&ScreenInfo::watch(), &ScreenWatch::sizeChanged, this, [this](QSize) { followScreen(); });
     resizeTw(3320, 3620);
 
-    about_ = std::make_unique<AboutPanel>(this);
+    about_ = std::make_unique<AboutPanel>(this, game_.ask());
     about_->onGetVersion = [this] {
         // The board waits while the update window is open.
         if (Form1* board = game_.window<Form1>())

@@ -8,7 +8,6 @@
 #include "app/Game.h"
 #include "app/WindowFramePanel.h"
 #include "platform/DataFolder.h"
-#include "platform/Shell.h"
 #include "update/FrmUpdate.h"
 
 namespace tz
@@ -143,7 +142,8 @@ FrmUpdate* makeUpdateWindow(Game& game)
                     DataFolder::path(),
                     [&game] { return game.state.LanguageFlag; },
                     [&game] { return game.state.PlayerName; },
-                    [](const QString& url) { openWebPage(url); },
+                    [&game](const QString& url) { return game.ask().openWebPage(url); },
+                    [&game](const QString& folder) { return game.ask().showFolder(folder); },
                     [&game](bool overButton) {
                         // The "Update" button's face plays as the board's Begin face does.
                         FrmPeriod* library = game.window<FrmPeriod>();

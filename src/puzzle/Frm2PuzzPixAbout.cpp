@@ -15,7 +15,7 @@ namespace tz
 
 void Frm2PuzzPix::buildAbout()
 {
-    about_ = std::make_unique<AboutPanel>(this);
+    about_ = std::make_unique<AboutPanel>(this, game_.ask());
     about_->FrameAbout->hide();
     about_->onGetVersion = [this] {
         // The board waits while the update window is open.

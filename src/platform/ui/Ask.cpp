@@ -1,5 +1,7 @@
 #include "platform/ui/Ask.h"
 
+#include "platform/Shell.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -52,6 +54,16 @@ void DialogAsk::tellError(const QString& title, const QString& text)
     QMessageBox::critical(parent_, title, text);
 }
 
+bool DialogAsk::openWebPage(const QString& url)
+{
+    return tz::openWebPage(url);
+}
+
+bool DialogAsk::showFolder(const QString& path)
+{
+    return tz::showFolder(path);
+}
+
 std::optional<QString> ScriptedAsk::next()
 {
     if (answers_.empty()) {
@@ -86,6 +98,18 @@ std::optional<QString> ScriptedAsk::saveFile(const SaveFileRequest& request)
 void ScriptedAsk::tellError(const QString& title, const QString& text)
 {
     log_ << QStringLiteral("error: %1: %2").arg(title, text);
+}
+
+bool ScriptedAsk::openWebPage(const QString& url)
+{
+    log_ << QStringLiteral("web: %1").arg(url);
+    return desktopOpens;
+}
+
+bool ScriptedAsk::showFolder(const QString& path)
+{
+    log_ << QStringLiteral("folder: %1").arg(path);
+    return desktopOpens;
 }
 
 } // namespace tz
