@@ -20,9 +20,11 @@ class Timer;
 class Line;
 class Panel;
 
+class AboutPanel;
+
 // Brings the window holding the about panel to the front, enabled, and starts its 5-second hiding
 // timer unless it already runs (a panel opened again keeps its first deadline).
-void presentAboutWindow(Form& window, Timer& hideTimer);
+void presentAboutWindow(Form& window, AboutPanel& panel, Timer& hideTimer);
 
 class AboutPanel
 {
@@ -44,6 +46,11 @@ class AboutPanel
     // "Verify Recent Version" was clicked (its caption is grey again).
     std::function<void()> onGetVersion;
 
+    // The panel's 5 seconds are over. While the pointer rests on one of its links the panel stays,
+    // so that a player aiming at "Verify Recent Version" does not click where it was: true, and
+    // hide runs when the pointer leaves the link (or clicks it). False when hide may run now.
+    bool holdWhileAimedAt(std::function<void()> hide);
+
     Panel* FrameAbout;
     Image* ImgFrameAboutBckpic;
     Image* ImgAbtTop;
@@ -61,6 +68,9 @@ class AboutPanel
 
   private:
     void hookLink(Label* link);
+    // The pointer left the links (or clicked one): they are grey, and a held hide runs.
+    void linksLeft();
+    std::function<void()> heldHide_;
 };
 
 } // namespace tz

@@ -68,6 +68,9 @@ Form2::Form2(Game& game)
     scoreBoard_ = std::make_unique<ScoreBoardPanel>(host);
 
     timerAbout_->onTick = [this] {
+        timerAbout_->stop();
+        if (about_->holdWhileAimedAt([this] { timerAbout_->onTick(); }))
+            return;
         // The panel hides; the board takes the mouse again unless the update window still needs it.
         about_->FrameAbout->hide();
         hide();
@@ -128,6 +131,7 @@ void Form2::setPanelColours(const QColor& back, const QColor& lines, int lineEnd
 
 void Form2::showSplash()
 {
+    about_->holdWhileAimedAt(nullptr);
     applyFirstTimeLayout();
     setPanelColours(Qt::white, Qt::white, 3160);
     resizeTw(3320, 3620);
@@ -201,7 +205,7 @@ void Form2::showFromMainBoard()
     about_->FrameAbout->show();
     placeOverBoard();
     setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
-    presentAboutWindow(*this, *timerAbout_);
+    presentAboutWindow(*this, *about_, *timerAbout_);
     SonsHear(QStringLiteral("ZelMNU"));
 }
 
