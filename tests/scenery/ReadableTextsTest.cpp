@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tz
 {
 namespace
@@ -46,6 +48,29 @@ class ReadableTexts : public ::testing::TestWithParam<FamilyCase>, public Played
             << qPrintable(where);
     }
     QString name() const { return scenery::familyName(GetParam().family); }
+    // A player's step, then the texts of the window it shows, measured.
+    void after(const char* line, const char* window, const QString& where)
+    {
+        play(QString::fromLatin1(line));
+        expectReadable(window, where);
+    }
+    void playAll(const QStringList& lines)
+    {
+        for (const QString& line : lines)
+            play(line);
+    }
+    // Each of the family's sceneries drawn on a window ("Form1", "FormPuzzBoard") through its
+    // Sceneries button (shown first by openOptions), then measured; where names the scenery.
+    void everyScenery(const QString& window, const QStringList& openOptions,
+                      const std::function<void(const QString& where)>& measure)
+    {
+        for (const QString& draws : variantDraws(GetParam().family, true)) {
+            playAll(openOptions);
+            play(QStringLiteral("random %1 %2").arg(GetParam().draw).arg(draws));
+            play(window + QStringLiteral(".LblSetColor"));
+            measure(name() + QStringLiteral(" ") + draws);
+        }
+    }
 };
 
 TEST_P(ReadableTexts, OnTheStartWindowTheMainBoardAndItsPanels)
@@ -55,73 +80,44 @@ TEST_P(ReadableTexts, OnTheStartWindowTheMainBoardAndItsPanels)
     // The start-up scenery dresses the start window.
     play(QStringLiteral("random %1 1 1 1 1 1").arg(c.draw));
     play("start");
-    play("advance 15000");
-    expectReadable("Form1", name() + QStringLiteral(": the terms"));
-    play("click Form1.Option1Agree");
-    expectReadable("Form1", name() + QStringLiteral(": PLAY"));
+    after("advance 15000", "Form1", name() + QStringLiteral(": the terms"));
+    after("click Form1.Option1Agree", "Form1", name() + QStringLiteral(": PLAY"));
     play("click Form1.LblLtsPlay");
     play("type Form1.TxtNamePlyr Nadia");
-    for (const QString& draws : variantDraws(c.family, true)) {
-        play(QStringLiteral("random %1 %2").arg(c.draw).arg(draws));
-        play("click Form1.LblSetColor");
-        const QString where = name() + QStringLiteral(" ") + draws;
+    everyScenery(QStringLiteral("click Form1"), {}, [this](const QString& where) {
         expectReadable("Form1", where + QStringLiteral(": the main board"));
-        play("click Form1.LblHighScores");
-        expectReadable("Form2", where + QStringLiteral(": the score board"));
+        after("click Form1.LblHighScores", "Form2", where + QStringLiteral(": the score board"));
         play("click Form2.ImgHideScores");
-    }
-    play("click Form1.LblInstruct");
-    expectReadable("Form2", name() + QStringLiteral(": the rules"));
+    });
+    after("click Form1.LblInstruct", "Form2", name() + QStringLiteral(": the rules"));
     play("click Form2.ImgHideInstruct");
-    play("click Form1.LblPix(0)");
-    expectReadable("Form2", name() + QStringLiteral(": the about panel"));
-    play("click Form2.LabelGetVer");
-    expectReadable("frmUpdate", name() + QStringLiteral(": the update window"));
-    play("network answer page PackVer=6.95<br>");
-    play("click frmUpdate.LblUpdater");
-    play("advance 3010");
-    play("click frmUpdate.LblUpdater");
-    play("network connect");
-    play("network receive 1536000 3072000");
+    after("click Form1.LblPix(0)", "Form2", name() + QStringLiteral(": the about panel"));
+    after("click Form2.LabelGetVer", "frmUpdate", name() + QStringLiteral(": the update window"));
+    playAll({"network answer page PackVer=6.95<br>", "click frmUpdate.LblUpdater", "advance 3010",
+             "click frmUpdate.LblUpdater", "network connect", "network receive 1536000 3072000"});
     expectReadable("frmUpdate", name() + QStringLiteral(": the download"));
     play("click frmUpdate.ImgCloseWndw");
 }
 
 TEST_P(ReadableTexts, OnThePuzzleBoardItsPanelsAndItsPlaySurface)
 {
-    const FamilyCase c = GetParam();
-    play("screen 1280 800");
-    play("start");
-    play("advance 15000");
-    play("click Form1.Option1Agree");
-    play("click Form1.LblLtsPlay");
-    play("click Form1.LblPlayPuzz");
-    play("choose Form1.Combo1 2");
-    play("type Form1.TxtNamePlyr Ann");
-    play("click Form1.LblBegin");
-    play("advance 10500");
-    for (const QString& draws : variantDraws(c.family, true)) {
-        play("click FormPuzzBoard.LblShowOptions");
-        play(QStringLiteral("random %1 %2").arg(c.draw).arg(draws));
-        play("click FormPuzzBoard.LblSetColor");
-        const QString where = name() + QStringLiteral(" ") + draws;
-        expectReadable("FormPuzzBoard", where + QStringLiteral(": the options"));
-        play("click FormPuzzBoard.ImgHideOptions");
-        expectReadable("FormPuzzBoard", where + QStringLiteral(": the puzzle board"));
-    }
+    playAll({"screen 1280 800", "start", "advance 15000", "click Form1.Option1Agree",
+             "click Form1.LblLtsPlay", "click Form1.LblPlayPuzz", "choose Form1.Combo1 2",
+             "type Form1.TxtNamePlyr Ann", "click Form1.LblBegin", "advance 10500"});
+    everyScenery(QStringLiteral("click FormPuzzBoard"),
+                 {QStringLiteral("click FormPuzzBoard.LblShowOptions")}, [this](const QString& where) {
+                     expectReadable("FormPuzzBoard", where + QStringLiteral(": the options"));
+                     after("click FormPuzzBoard.ImgHideOptions", "FormPuzzBoard",
+                           where + QStringLiteral(": the puzzle board"));
+                 });
     play("click FormPuzzBoard.LblShowOptions");
-    play("click FormPuzzBoard.LblAbout");
-    expectReadable("Frm2PuzzPix", name() + QStringLiteral(": the about panel"));
-    play("click Frm2PuzzPix.LabelGetVer");
-    expectReadable("frmUpdate", name() + QStringLiteral(": the update window"));
+    after("click FormPuzzBoard.LblAbout", "Frm2PuzzPix", name() + QStringLiteral(": the about panel"));
+    after("click Frm2PuzzPix.LabelGetVer", "frmUpdate", name() + QStringLiteral(": the update window"));
     play("click frmUpdate.ImgCloseWndw");
     play("click FormPuzzBoard.ImgHideOptions");
-    play("click FormPuzzBoard.LblBegin");
-    expectReadable("Frm2PuzzPix", name() + QStringLiteral(": the picture chooser"));
-    play("click Frm2PuzzPix.Imgsm1(5)");
-    play("click Frm2PuzzPix.chkJigSaw");
-    play("click Frm2PuzzPix.LblPickDone");
-    play("advance 3000");
+    after("click FormPuzzBoard.LblBegin", "Frm2PuzzPix", name() + QStringLiteral(": the picture chooser"));
+    playAll({"click Frm2PuzzPix.Imgsm1(5)", "click Frm2PuzzPix.chkJigSaw", "click Frm2PuzzPix.LblPickDone",
+             "advance 3000"});
     expectReadable("FormPuzzBoard", name() + QStringLiteral(": a JigSaw on the board"));
     expectReadable("FormPuzzShapes", name() + QStringLiteral(": the play surface"));
 }
