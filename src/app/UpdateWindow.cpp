@@ -209,13 +209,11 @@ void openUpdateWindow(Game& game)
     // The window takes the look of the board it shows over.
     if (board)
         dressUpdateFrom(game, *w, *board);
-    if (puzzleBoard) {
+    // Over either board the dressing gives the smiley one of the library's small pictures; the
+    // puzzle board's choice-button picture, which the opening gives it first, would stand at the
+    // panel's foot as a button with no caption.
+    if (puzzleBoard)
         dressUpdateFrom(game, *w, *puzzleBoard);
-        // The smiley takes the puzzle board's choice-button picture.
-        const QString face = pictureOf(*puzzleBoard, "ImgBtnChoice");
-        if (!face.isEmpty())
-            w->ImgSmily->setLibraryPicture(face);
-    }
     w->applyLanguage();
 }
 

@@ -19,8 +19,9 @@ const QColor BarBlue = fromBgr(0xC07020);
 FrmUpdate::FrmUpdate(Stage& stage, UpdateHost host)
     : Form(stage, QStringLiteral("frmUpdate")), host_(std::move(host))
 {
-    setBackColor(Qt::white);
-    setTransparent(false);
+    // Over a board the window covers the board's boxes with its panel in the middle: around the
+    // panel the board shows through, waiting, rather than a blank white page.
+    setTransparent(true);
     resizeTw(PanelWidth, PanelHeight);
 
     FrameUpdate = new Panel(this, QStringLiteral("FrameUpdate"));

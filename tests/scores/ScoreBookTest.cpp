@@ -286,3 +286,74 @@ TEST(ScoreBook, AWritableFolderNeverWarns)
     book.clearProgress(MatchGame::Tazzle);
     EXPECT_EQ(warnings, 0);
 }
+
+// Who made each best: a line of our own file beside the statistics file, whose layout stays as it is.
+TEST(ScoreBook, EachBestKeepsTheNameOfThePlayerWhoMadeItAcrossARun)
+{
+    Folder f;
+    {
+        ScoreBook book = f.loaded();
+        EXPECT_TRUE(book.offer(MatchGame::Tazzle, 3, 90, QStringLiteral("Nadia")));
+        EXPECT_TRUE(book.offer(MatchGame::Pairs, 10, 1234, QStringLiteral("Omar")));
+        EXPECT_FALSE(book.offer(MatchGame::Tazzle, 3, 90, QStringLiteral("Ada"))); // not a new best
+        EXPECT_TRUE(book.offer(MatchGame::Tazzle, 4, 50));                         // no name typed
+        EXPECT_EQ(book.bestName(MatchGame::Tazzle, 3), QStringLiteral("Nadia"));
+    }
+    EXPECT_EQ(get(f.file("OVXnames.txt")), QByteArray("T 3 90 Nadia\nP 10 1234 Omar\n"));
+    EXPECT_EQ(get(f.file("OVXstats.bin")).size(), 40);
+    ScoreBook again = f.loaded();
+    EXPECT_EQ(again.bestName(MatchGame::Tazzle, 3), QStringLiteral("Nadia"));
+    EXPECT_EQ(again.bestName(MatchGame::Pairs, 10), QStringLiteral("Omar"));
+    EXPECT_EQ(again.bestName(MatchGame::Tazzle, 4), QString());
+    EXPECT_EQ(again.bestName(MatchGame::Pairs, 3), QString());
+    // A better result by another player takes the row, name and all.
+    EXPECT_TRUE(again.offer(MatchGame::Tazzle, 3, 95, QStringLiteral("Zoé Ängström")));
+    EXPECT_EQ(f.loaded().bestName(MatchGame::Tazzle, 3), QStringLiteral("Zoé Ängström"));
+}
+
+// The names file as a player or another program may leave it: a name stands only beside the very
+// points it was kept with, and an odd line is passed over without a word.
+TEST(ScoreBook, ANameStandsOnlyBesideThePointsItWasKeptWith)
+{
+    Folder f;
+    put(f.file("OVXstats.bin"), statsOf({10, 20, 30, 40, 50, 0, 0, 0, 0, 0, 7}));
+    put(f.file("OVXnames.txt"), QByteArray("T 1 10 Ann\n"
+                                           "T 2 99 Bea\n"                           // other points
+                                           "P 1 7 Cy Young \r\n"                    // blanks kept inside
+                                           "T 3 30 A name far longer than twenty\n" // cut to 20
+                                           "T 4 40 Tab\there\n"                     // a control character
+                                           "X 5 50 Dan\n"                           // no such game
+                                           "T 11 0 Eve\n"                           // no such level
+                                           "T 6 0 Fay\n"                            // no best there
+                                           "garbage\n"
+                                           "T 5 50\n")); // no name
+    const QByteArray before = get(f.file("OVXnames.txt"));
+    ScoreBook book = f.loaded();
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 1), QStringLiteral("Ann"));
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 2), QString());
+    EXPECT_EQ(book.bestName(MatchGame::Pairs, 1), QStringLiteral("Cy Young"));
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 3), QStringLiteral("A name far longer th"));
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 4), QStringLiteral("Tab here"));
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 5), QString());
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 6), QString());
+    EXPECT_EQ(get(f.file("OVXnames.txt")), before); // reading never writes
+}
+
+TEST(ScoreBook, TheNamesComeBackWithTheBestsFromTheStatsCopies)
+{
+    Folder f;
+    put(f.file("Stats/OVXstats.bin"), statsOf({11, 22}));
+    put(f.file("Stats/OVXnames.txt"), QByteArray("T 2 22 Nadia\n"));
+    ScoreBook book = f.loaded();
+    EXPECT_EQ(book.best(MatchGame::Tazzle, 2), 22);
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 2), QStringLiteral("Nadia"));
+    EXPECT_EQ(get(f.file("OVXnames.txt")), QByteArray("T 2 22 Nadia\n"));
+}
+
+TEST(ScoreBook, AFolderThatCannotBeWrittenKeepsTheNamesForTheRun)
+{
+    ScoreBook book(QStringLiteral("/proc/tazzlepack-cannot-exist"));
+    book.load();
+    EXPECT_TRUE(book.offer(MatchGame::Pairs, 2, 40, QStringLiteral("Nadia")));
+    EXPECT_EQ(book.bestName(MatchGame::Pairs, 2), QStringLiteral("Nadia"));
+}

@@ -1,5 +1,7 @@
 #include "ScenarioRunner.h"
 
+#include "TextContrast.h"
+
 #include "media/SoundBoard.h"
 #include "platform/DataFolder.h"
 #include "platform/ScreenInfo.h"
@@ -216,6 +218,13 @@ bool ScenarioRunner::read(const QString& target, QString& out, QString& error) c
                 }
                 return true;
             }
+        }
+    }
+    // The captions of a window on show that do not read over what is behind them.
+    if (!name.contains(QLatin1Char('.')) && prop == QLatin1String("unreadable")) {
+        if (Form* w = game_->window(name)) {
+            out = unreadableTexts(game_->stage(), *w).join(QStringLiteral("; "));
+            return true;
         }
     }
     QString part;

@@ -72,6 +72,16 @@ CampaignProgress progressFrom(const QByteArray& bytes)
     return {level, std::max(0, int16At(bytes, 1))};
 }
 
+// A name as the file keeps it: on one line, without control characters, at most as long as the name
+// box takes, blanks at its ends left out.
+QString keptName(const QString& name)
+{
+    QString clean;
+    for (const QChar c : name)
+        clean += c.isPrint() ? c : QLatin1Char(' ');
+    return clean.trimmed().left(ScoreBook::NameLength).trimmed();
+}
+
 } // namespace
 
 ScoreBook::ScoreBook(QString dataFolder) : folder_(std::move(dataFolder)) {}
@@ -86,6 +96,11 @@ QString ScoreBook::statsFileName()
     return QStringLiteral("OVXstats.bin");
 }
 
+QString ScoreBook::namesFileName()
+{
+    return QStringLiteral("OVXnames.txt");
+}
+
 QString ScoreBook::path(const QString& name) const
 {
     return folder_ + QLatin1Char('/') + name;
@@ -94,6 +109,7 @@ QString ScoreBook::path(const QString& name) const
 void ScoreBook::load()
 {
     best_ = {};
+    names_ = {};
     progress_ = {};
     if (folder_.isEmpty()) {
         markUnwritable();
@@ -117,12 +133,14 @@ void ScoreBook::load()
 
     const QString stats = path(QStringLiteral("Stats"));
     if (filledValues(bytes[0], bytes[1], bytes[2]) == 0 && QFileInfo(stats).isDir()) {
-        for (int i = 0; i < 3; ++i) {
-            QFile backup(stats + QLatin1Char('/') + names[i]);
+        // The names come back with the bests they belong to, when a copy of them is kept too.
+        for (int i = 0; i < 4; ++i) {
+            const QString name = i < 3 ? names[i] : namesFileName();
+            QFile backup(stats + QLatin1Char('/') + name);
             if (backup.size() > LargestBackup || !backup.open(QIODevice::ReadOnly))
                 continue;
             const QByteArray copy = backup.readAll();
-            if (writeFile(names[i], copy))
+            if (writeFile(name, copy) && i < 3)
                 bytes[i] = readLayout(path(names[i]), lengths[i]);
         }
     }
@@ -132,6 +150,28 @@ void ScoreBook::load()
     for (int g = 0; g < 2; ++g)
         for (int l = 0; l < Levels; ++l)
             best_[g][l] = std::max(0, int16At(bytes[2], 2 * (g * Levels + l)));
+    QFile namesFile(path(namesFileName()));
+    if (namesFile.size() <= LargestBackup && namesFile.open(QIODevice::ReadOnly))
+        readNames(namesFile.readAll());
+}
+
+void ScoreBook::readNames(const QByteArray& text)
+{
+    names_ = {};
+    for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        // "T 3 90 Nadia": the game, the level, the points of the best, the name (blanks kept).
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() < 4 || (parts[0] != QLatin1String("T") && parts[0] != QLatin1String("P")))
+            continue;
+        bool levelOk = false, pointsOk = false;
+        const int level = parts[1].toInt(&levelOk);
+        const int points = parts[2].toInt(&pointsOk);
+        const int g = parts[0] == QLatin1String("T") ? 0 : 1;
+        if (!levelOk || !pointsOk || level < 1 || level > Levels || points <= 0 ||
+            best_[g][level - 1] != points)
+            continue;
+        names_[g][level - 1] = keptName(line.section(QLatin1Char(' '), 3));
+    }
 }
 
 int ScoreBook::best(MatchGame g, int level) const
@@ -141,7 +181,7 @@ int ScoreBook::best(MatchGame g, int level) const
     return best_[index(g)][level - 1];
 }
 
-bool ScoreBook::offer(MatchGame g, int level, int points)
+bool ScoreBook::offer(MatchGame g, int level, int points, const QString& player)
 {
     if (level < 1 || level > Levels)
         return false;
@@ -150,8 +190,19 @@ bool ScoreBook::offer(MatchGame g, int level, int points)
     if (capped <= b)
         return false;
     b = capped;
-    kept(writeStats()); // a failed write keeps the best for this run
+    names_[index(g)][level - 1] = keptName(player);
+    // A failed write keeps the best and its name for this run; the statistics file, written last,
+    // says whether the folder takes the player's results.
+    const bool names = writeNames();
+    kept(writeStats() && names);
     return true;
+}
+
+QString ScoreBook::bestName(MatchGame g, int level) const
+{
+    if (level < 1 || level > Levels || best_[index(g)][level - 1] <= 0)
+        return {};
+    return names_[index(g)][level - 1];
 }
 
 CampaignProgress ScoreBook::progress(MatchGame g) const
@@ -204,6 +255,20 @@ bool ScoreBook::writeStats()
         for (int v : game)
             putInt16(bytes, v);
     return writeFile(statsFileName(), bytes);
+}
+
+bool ScoreBook::writeNames()
+{
+    QString text;
+    for (int g = 0; g < 2; ++g)
+        for (int l = 0; l < Levels; ++l)
+            if (best_[g][l] > 0 && !names_[g][l].isEmpty())
+                text += QStringLiteral("%1 %2 %3 %4\n")
+                            .arg(g == 0 ? QLatin1Char('T') : QLatin1Char('P'))
+                            .arg(l + 1)
+                            .arg(best_[g][l])
+                            .arg(names_[g][l]);
+    return writeFile(namesFileName(), text.toUtf8());
 }
 
 bool ScoreBook::writeFile(const QString& name, const QByteArray& bytes)

@@ -107,13 +107,28 @@ QString scoreBoardPoints(int points)
     return points > 0 ? QString::number(points) : QStringLiteral("000");
 }
 
+namespace
+{
+QString unnamedPlayer(qint16 language)
+{
+    return pick(language, "PLAYER NAME", "NOM JOUEUR");
+}
+} // namespace
+
 QString scoreBoardName(const QString& nameBoxText, const QString& playerName, qint16 language)
 {
     const QString box = nameBoxText.trimmed();
     if (box.isEmpty() || box == QLatin1String("Put Your Name Here") ||
         box == QLatin1String("Votre Nom Va Ici") || playerName.trimmed().isEmpty())
-        return pick(language, "PLAYER NAME", "NOM JOUEUR");
+        return unnamedPlayer(language);
     return playerName;
+}
+
+QString scoreBoardRowName(int best, const QString& bestName, const QString& currentName, qint16 language)
+{
+    if (best <= 0)
+        return currentName;
+    return bestName.isEmpty() ? unnamedPlayer(language) : bestName;
 }
 
 QString unkeptNotice(qint16 language)
