@@ -2,6 +2,7 @@
 // length the sound folder lists, decodes with the effect player's decoder, and is neither clipped
 // nor silent; every tune is a format-1 file of the right length with several instruments.
 #include "GameSoundTable.h"
+#include "Loudness.h"
 #include "SdlWave.h"
 #include "media/ItemStore.h"
 #include "media/MidiFile.h"
@@ -60,7 +61,9 @@ TEST(SoundCatalogue, EveryEffectDecodesAtAHealthyLevel)
         EXPECT_EQ(d.format, e.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB);
         EXPECT_EQ(d.frames(), WaveInfo::read(*bytes)->frames);
         EXPECT_LT(d.peak(), 0.97f) << "clipped";
-        EXPECT_GT(d.peak(), 0.25f) << "too quiet to hear";
+        // Loud enough to hear: even the soft pointer tick's loudest 400 ms reach -26 LUFS, a mono
+        // effect heard on both speakers.
+        EXPECT_GT(tzgen::loudness::loudestMomentary(d.stereo(), 2, d.rate), -26.0) << "too quiet to hear";
         EXPECT_GT(d.rms(), 0.02f) << "mostly silence";
         // It ends in silence rather than with a click.
         const std::vector<float> tail(d.samples.end() - e.channels * 4, d.samples.end());

@@ -23,7 +23,7 @@ constexpr const char* kFanfareChords = "C - - | C - - | C - - | C - - | F - - | 
 
 constexpr const char* kCellosRise =
     "C3/4 Eb3 G3 | C4/2 Bb3/4 | Ab3/4 F3 D3 | G3/2. | C3/4 Eb3 G3 | C4/2 D4/4 | Eb4/4 D4 B3 | C4/2. |";
-constexpr const char* kRiseChords = "Cm - - | Cm - - | Fm - - | G - - | Cm - - | Cm - G | Cm/G G - | Cm - -";
+constexpr const char* kQuestionChords = "Cm - - | Cm - - | Fm - - | G - - | Cm - - | Cm - G | Cm/G G - | Cm - -";
 constexpr const char* kHornKnock =
     "G4/4 G4 G4 | G4/2. | G4/4 G4 G4 | Ab4/2. | F4/4 F4 F4 | G4/2. | Eb4/4 Eb4 Eb4 | D4/2. |";
 constexpr const char* kKnockChords = "Cm - - | Cm - - | Cm - - | Fm - - | Fm - - | Cm - - | Cm - - | G - -";
@@ -111,7 +111,7 @@ double scherzo(Orchestra& o, double at)
         if (round == 1)
             o.clarinet.at(at).program(Bassoon);
         o.strings.at(at).transpose(0).velocity(40);
-        accompany(o.strings, kRiseChords, 1, "C - -", 1, 55, 36);
+        accompany(o.strings, kQuestionChords, 1, "C - -", 1, 55, 36);
         at += 24;
         if (round == 0)
             o.unison(at, kHornKnock, {{&o.horns, 0}}, 104);
