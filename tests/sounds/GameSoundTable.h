@@ -1,6 +1,6 @@
 // The game's effects and tunes as the sound folder lists them: an effect's format, bits per sample,
-// channels, rate and length, and its role; a tune's length in seconds. The tests of the items and
-// of the real players read this one table.
+// channels, rate and length, and its role; a tune's length in seconds (the one its name ends in) and
+// its tempo. The tests of the items and of the real players read this one table.
 #pragma once
 
 #include "media/WaveInfo.h"
@@ -51,14 +51,16 @@ inline const EffectRow kEffects[] = {
 
 struct TuneRow {
     const char* name;
-    int seconds;
+    int seconds; // what its name ends in
+    int bpm;     // the tempo it opens at, the one it is meant to go
 };
 
 inline const TuneRow kTunes[] = {
-    {"menupre1m16s", 95}, {"menucar1m6s", 61},   {"menucmoll1m7s", 77}, {"midinquiet36s", 26},
-    {"miditata57s", 68},  {"mididfois40s", 42},  {"malegro1m15s", 81},  {"prdrondo1m27s", 88},
-    {"prd5th6m30s", 391}, {"prdmapl2m52s", 166}, {"prdmoon6m27s", 387}, {"prdcane2m52s", 173},
-    {"mididing22s", 22},  {"midiinstr25s", 26},
+    {"menupre1m16s", 76, 116},  {"menucar1m6s", 66, 110},   {"menucmoll1m7s", 67, 110},
+    {"midinquiet36s", 36, 104}, {"miditata57s", 57, 125},   {"mididfois40s", 40, 134},
+    {"malegro1m15s", 75, 142},  {"prdrondo1m27s", 87, 138}, {"prd5th6m30s", 390, 204},
+    {"prdmapl2m52s", 172, 103}, {"prdmoon6m27s", 387, 55},  {"prdcane2m52s", 172, 61},
+    {"mididing22s", 22, 122},   {"midiinstr25s", 25, 164},
 };
 
 } // namespace tz::sounds

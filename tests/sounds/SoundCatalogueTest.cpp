@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <bit>
 #include <cmath>
@@ -102,6 +103,35 @@ TEST(SoundCatalogue, EveryTuneIsAFormatOneFileOfItsLength)
             ++withDrums;
     }
     EXPECT_GE(withDrums, 4);
+}
+
+// "prdmoon6m27s" lasts 6 min 27 s; "mididing22s" 22 s.
+int secondsInName(const char* name)
+{
+    static const QRegularExpression length(QStringLiteral("(?:(\\d+)m)?(\\d+)s$"));
+    const QRegularExpressionMatch m = length.match(QString::fromLatin1(name));
+    return m.hasMatch() ? m.captured(1).toInt() * 60 + m.captured(2).toInt() : -1;
+}
+
+// The name carries the length a tune is meant to last: the file lasts it within 3%, opening at the
+// tempo the tune is meant to go (within 3%), so its length was not bought by rushing or dragging.
+TEST(SoundCatalogue, EveryTuneLastsWhatItsNameSaysAtItsOwnTempo)
+{
+    EXPECT_EQ(secondsInName("prdmoon6m27s"), 387);
+    EXPECT_EQ(secondsInName("mididing22s"), 22);
+    for (const TuneRow& t : kTunes) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(t.seconds, secondsInName(t.name));
+        const auto midi = MidiFile::parse(*ItemStore::load(QString::fromLatin1(t.name)));
+        ASSERT_TRUE(midi);
+        const double seconds = midi->lengthMs() / 1000.0;
+        ASSERT_FALSE(midi->tempoMap().empty());
+        const double bpm = 60e6 / midi->tempoMap().front().microsPerQuarter;
+        std::printf("%-14s %5.1f s (%+.1f%%) at %.1f bpm\n", t.name, seconds,
+                    100.0 * (seconds / secondsInName(t.name) - 1), bpm);
+        EXPECT_NEAR(seconds, secondsInName(t.name), 0.03 * secondsInName(t.name));
+        EXPECT_NEAR(bpm, t.bpm, 0.03 * t.bpm);
+    }
 }
 
 TEST(SoundCatalogue, TheLongPiecesChangeTempoAndInstruments)
