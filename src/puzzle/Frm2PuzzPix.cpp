@@ -459,31 +459,8 @@ void Frm2PuzzPix::beginClicked()
             refuse(onceAgainPlease, c);
             return;
         }
-        Image1->tag.clear();
-        Image1->setToolTip({});
-        program_.ChosenResource = path;
-        if (board) {
-            board->Lblinfo->setCaption(File1->text());
-            board->Lblinfo->setForeColor(Qt::black);
-            board->Lblinfo->show();
-            board->Lblinfo->tag = QStringLiteral("PuzzOn");
-        }
-        game_.sound().playEffect(c <= 2 ? QStringLiteral("ZelEndT1") : QStringLiteral("ZelFO2Crwd"));
     }
     const bool scrambler = program_.board.game == PuzzleGame::Scrambler;
-    if (program_.board.difficult && !scrambler) {
-        const DifficultGrid d =
-            difficultGrid(picturePx.width(), picturePx.height(), program_.PieceCount, game_.random());
-        if (d.grid) {
-            // The square size comes back when the puzzle ends.
-            program_.savedSquareSize = program_.PuzzleColumns;
-            program_.PuzzleColumns = d.grid->columns;
-            program_.PuzzleRows = d.grid->rows;
-            program_.PieceCount = d.grid->pieceCount();
-        }
-        if (d.backToEasy)
-            program_.board.difficult = false;
-    }
     PlayChoiceInput in;
     in.scrambler = scrambler;
     in.jigsawTicked = !scrambler && jigsawTicked_;
@@ -497,14 +474,40 @@ void Frm2PuzzPix::beginClicked()
     FittedPicture fitted = fitPicture(picturePx, choice.fitArea);
     QImage picture = Image1->picture();
     if (ownFile) {
-        // Decoded at the size it is played: a large photograph never costs its full size.
-        picture = files_.decode(path, fitted.sizePx);
-        if (picture.isNull()) {
+        // Decoded at the size it is played: a large photograph never costs its full size. A file
+        // that does not decode whole (cut short, corrupt) deals no puzzle of its grey part.
+        bool damaged = false;
+        picture = files_.decode(path, fitted.sizePx, nullptr, &damaged);
+        if (picture.isNull() || damaged) {
             refuse(onceAgainPlease, c);
             return;
         }
         fitted.sizePx = picture.size();
         Image1->setPicture(path, picture);
+        Image1->tag.clear();
+        Image1->setToolTip({});
+        program_.ChosenResource = path;
+        if (board) {
+            board->Lblinfo->setCaption(File1->text());
+            board->Lblinfo->setForeColor(Qt::black);
+            board->Lblinfo->show();
+            board->Lblinfo->tag = QStringLiteral("PuzzOn");
+        }
+        game_.sound().playEffect(c <= 2 ? QStringLiteral("ZelEndT1") : QStringLiteral("ZelFO2Crwd"));
+    }
+    // The difficult grid, once the picture is sure to be played: a refused file changes nothing.
+    if (program_.board.difficult && !scrambler) {
+        const DifficultGrid d =
+            difficultGrid(picturePx.width(), picturePx.height(), program_.PieceCount, game_.random());
+        if (d.grid) {
+            // The square size comes back when the puzzle ends.
+            program_.savedSquareSize = program_.PuzzleColumns;
+            program_.PuzzleColumns = d.grid->columns;
+            program_.PuzzleRows = d.grid->rows;
+            program_.PieceCount = d.grid->pieceCount();
+        }
+        if (d.backToEasy)
+            program_.board.difficult = false;
     }
     program_.cutKind = choice.cutKind;
     program_.playArea = choice.playArea;

@@ -1,10 +1,12 @@
 #include "scores/core/ScoreBook.h"
 
+#include "platform/DataFileRead.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <utility>
@@ -25,13 +27,12 @@ int index(MatchGame g)
     return g == MatchGame::Tazzle ? 0 : 1;
 }
 
-// The first `length` bytes of a file, padded with zeros: a short or missing file reads as zeros.
+// The first `length` bytes of a file, padded with zeros: a short, missing or odd file reads as zeros.
 QByteArray readLayout(const QString& path, int length)
 {
-    QByteArray bytes;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        bytes = f.read(length);
+    const DataFileRead read = readDataFile(path, length);
+    reportOddDataFile(path, read);
+    QByteArray bytes = read.bytes;
     bytes.append(QByteArray(length - bytes.size(), '\0'));
     return bytes;
 }
@@ -74,7 +75,10 @@ CampaignProgress progressFrom(const QByteArray& bytes)
 
 } // namespace
 
-ScoreBook::ScoreBook(QString dataFolder) : folder_(std::move(dataFolder)) {}
+ScoreBook::ScoreBook(QString dataFolder, FileWriter& writer)
+    : folder_(std::move(dataFolder)), writer_(&writer)
+{
+}
 
 QString ScoreBook::progressFileName(MatchGame g)
 {
@@ -96,6 +100,7 @@ void ScoreBook::load()
     best_ = {};
     progress_ = {};
     if (folder_.isEmpty()) {
+        lastProblem_ = writeFailure(ENOENT);
         markUnwritable();
         return;
     }
@@ -106,9 +111,12 @@ void ScoreBook::load()
     QDir().mkpath(folder_);
     QTemporaryFile probe(path(QStringLiteral(".scores-XXXXXX")));
     writable_ = probe.open();
+    if (!writable_)
+        lastProblem_ = writeFailure(QFileInfo(folder_).isDir() ? EACCES : ENOENT);
     for (const QString& name : names) {
-        if (!QFileInfo::exists(path(name)))
-            writeFile(name, {}); // a missing file is created empty
+        // A missing file (a dangling link too) is created empty; the link itself is replaced.
+        if (readDataFile(path(name), 0).state == DataFileRead::State::Missing)
+            writeFile(name, {});
     }
 
     QByteArray bytes[3];
@@ -118,11 +126,14 @@ void ScoreBook::load()
     const QString stats = path(QStringLiteral("Stats"));
     if (filledValues(bytes[0], bytes[1], bytes[2]) == 0 && QFileInfo(stats).isDir()) {
         for (int i = 0; i < 3; ++i) {
-            QFile backup(stats + QLatin1Char('/') + names[i]);
-            if (backup.size() > LargestBackup || !backup.open(QIODevice::ReadOnly))
+            // Only a regular file, and only as much as a score file can be: a link to an endless
+            // device is never read without end.
+            const QString backup = stats + QLatin1Char('/') + names[i];
+            const DataFileRead copy = readDataFile(backup, LargestBackup);
+            reportOddDataFile(backup, copy);
+            if (copy.state != DataFileRead::State::Read || copy.longer)
                 continue;
-            const QByteArray copy = backup.readAll();
-            if (writeFile(names[i], copy))
+            if (writeFile(names[i], copy.bytes))
                 bytes[i] = readLayout(path(names[i]), lengths[i]);
         }
     }
@@ -192,7 +203,7 @@ bool ScoreBook::kept(bool written)
     if (!written && !warned_) {
         warned_ = true;
         if (onUnkept)
-            onUnkept();
+            onUnkept(lastProblem_);
     }
     return written;
 }
@@ -209,16 +220,16 @@ bool ScoreBook::writeStats()
 bool ScoreBook::writeFile(const QString& name, const QByteArray& bytes)
 {
     if (folder_.isEmpty()) {
+        lastProblem_ = writeFailure(ENOENT);
         markUnwritable();
         return false;
     }
-    QSaveFile f(path(name));
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-    if (ok)
+    lastProblem_ = writer_->replace(path(name), bytes);
+    if (lastProblem_.ok())
         writable_ = true;
     else
         markUnwritable();
-    return ok;
+    return lastProblem_.ok();
 }
 
 void ScoreBook::markUnwritable()

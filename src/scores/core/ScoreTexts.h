@@ -2,6 +2,8 @@
 // the notice that says results cannot be kept.
 #pragma once
 
+#include "platform/FileWriter.h"
+
 #include <QString>
 #include <vector>
 
@@ -31,8 +33,8 @@ QString scoreBoardPoints(int points);
 // holds none.
 QString scoreBoardName(const QString& nameBoxText, const QString& playerName, qint16 language);
 
-// Said once on the notice line when a best or a saved campaign cannot be written.
+// Said once on the notice line when a best or a saved campaign cannot be written, with why.
 QString unkeptNotice(qint16 language);
-QString unkeptInfo(qint16 language);
+QString unkeptInfo(qint16 language, WriteProblem why);
 
 } // namespace tz

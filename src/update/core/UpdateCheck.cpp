@@ -183,8 +183,11 @@ void UpdateCheck::startDownload()
         downloadError(2, QStringLiteral("no folder to write in"));
         return;
     }
+    // The file must be the one announced: the version page's checksum, else the build's.
+    const QByteArray sum = s_.memory.SiteChecksum.isEmpty() ? s_.site.downloadSha256 : s_.memory.SiteChecksum;
     s_.network.startDownload(QUrl(view_.Soorce),
-                             QDir(view_.Destination).filePath(QString::fromLatin1(DownloadFileName)), this);
+                             QDir(view_.Destination).filePath(QString::fromLatin1(DownloadFileName)), this,
+                             sum);
 }
 
 void UpdateCheck::startCheck()
@@ -262,6 +265,7 @@ void UpdateCheck::pageArrived(const PageAnswer& answer)
         m.ConnectionState = QString::fromLatin1(GotNewVersion);
     }
     if (is(m.ConnectionState, YesInternet)) {
+        m.SiteChecksum = readSiteChecksum(m.Response).value_or(QByteArray());
         if (const auto version = readSiteVersion(m.Response)) {
             m.SiteVersion = *version;
             m.VersionKnown = QString::fromLatin1(GotVerNum);
@@ -415,6 +419,11 @@ void UpdateCheck::downloadError(int code, const QString& text)
     view_.LabelEtat2 = tr("transfer of Tazzlepack.exe failed", "Transfert de Tazzlepack.exe échoué");
     stopRoutine();
     notify();
+}
+
+void UpdateCheck::downloadRefused(DownloadRefusal why, const WriteResult& write)
+{
+    downloadError(int(why), downloadRefusalText(why, write, s_.language()));
 }
 
 void UpdateCheck::stopRoutine()

@@ -5,8 +5,9 @@ namespace tz
 
 UpdateSite UpdateSite::built()
 {
+    const QByteArray sum = QByteArray::fromHex(QByteArrayLiteral(TZ_UPDATE_SHA256));
     return {QUrl(QStringLiteral(TZ_UPDATE_SERVER)), QStringLiteral(TZ_UPDATE_VERSION_PATH),
-            QStringLiteral(TZ_MAKER_PAGE)};
+            QStringLiteral(TZ_MAKER_PAGE), sum.size() == 32 ? sum : QByteArray()};
 }
 
 namespace

@@ -1,6 +1,7 @@
 // Where the game looks for its new version: the update server, its version page, the download and
 // the maker's home page. The addresses are build settings (TAZZLE_UPDATE_SERVER,
-// TAZZLE_UPDATE_VERSION_PATH, TAZZLE_MAKER_PAGE) so that a distributor can point them elsewhere.
+// TAZZLE_UPDATE_VERSION_PATH, TAZZLE_MAKER_PAGE, TAZZLE_UPDATE_SHA256) so that a distributor can point them
+// elsewhere.
 #pragma once
 
 #include <QString>
@@ -13,6 +14,9 @@ struct UpdateSite {
     QUrl server;         // scheme and host, with a port where needed: "https://update.orvanto.example"
     QString versionPath; // the version page on that server: "/Tazzle/version.php"
     QString makerPage;   // opened by the smiley
+    // The SHA-256 of the download (32 bytes) when the build names one; the version page's own, when
+    // it gives one, comes first.
+    QByteArray downloadSha256;
 
     // The addresses the game was built with.
     static UpdateSite built();
