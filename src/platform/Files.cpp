@@ -98,8 +98,9 @@ void SystemFiles::list(const QString& folder, QStringList& folders, QStringList&
         };
         const bool isFolder = ::stat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode);
         const QString shown = QString::fromUtf8(name);
-        if (QFile::encodeName(shown) != name)
-            native_.insert(joinPath(folder, shown), full);
+        const QString path = joinPath(folder, shown);
+        if (QFile::encodeName(path) != full)
+            native_.insert(path, full);
         if (!isFolder)
             files << shown; // hidden and system files are listed too
         else if (!name.startsWith('.'))
