@@ -44,42 +44,47 @@ WriteResult writeFailure(int errorNumber)
     return {writeProblemOf(errorNumber), errorNumber};
 }
 
+namespace
+{
+// Each cause in the game's words: the sentence part, then the short form, English and French.
+struct ProblemWords {
+    WriteProblem problem;
+    const char* en;
+    const char* fr;
+    const char* shortEn;
+    const char* shortFr;
+};
+constexpr ProblemWords Words[] = {
+    {WriteProblem::DiskFull, "the disk is full", "le disque est plein", "disk full", "disque plein"},
+    {WriteProblem::Protected, "the folder is protected", "le dossier est protégé", "folder locked",
+     "dossier protégé"},
+    {WriteProblem::FolderInTheWay, "a folder already has that name", "un dossier porte déjà ce nom",
+     "a folder in the way", "un dossier bloque"},
+    {WriteProblem::NoFolder, "the folder does not exist", "le dossier n'existe pas", "no folder",
+     "aucun dossier"},
+    {WriteProblem::NotWritten, "the file could not be written", "le fichier n'a pu être écrit", "write error",
+     "erreur d'écriture"},
+};
+
+const ProblemWords* wordsOf(WriteProblem problem)
+{
+    for (const ProblemWords& w : Words)
+        if (w.problem == problem)
+            return &w;
+    return nullptr;
+}
+} // namespace
+
 QString writeProblemText(WriteProblem problem, qint16 languageFlag)
 {
-    switch (problem) {
-    case WriteProblem::None:
-        break;
-    case WriteProblem::DiskFull:
-        return pick(languageFlag, "the disk is full", "le disque est plein");
-    case WriteProblem::Protected:
-        return pick(languageFlag, "the folder is protected", "le dossier est protégé");
-    case WriteProblem::FolderInTheWay:
-        return pick(languageFlag, "a folder already has that name", "un dossier porte déjà ce nom");
-    case WriteProblem::NoFolder:
-        return pick(languageFlag, "the folder does not exist", "le dossier n'existe pas");
-    case WriteProblem::NotWritten:
-        return pick(languageFlag, "the file could not be written", "le fichier n'a pu être écrit");
-    }
-    return {};
+    const ProblemWords* w = wordsOf(problem);
+    return w ? pick(languageFlag, w->en, w->fr) : QString();
 }
 
 QString writeProblemShort(WriteProblem problem, qint16 languageFlag)
 {
-    switch (problem) {
-    case WriteProblem::None:
-        break;
-    case WriteProblem::DiskFull:
-        return pick(languageFlag, "disk full", "disque plein");
-    case WriteProblem::Protected:
-        return pick(languageFlag, "folder locked", "dossier protégé");
-    case WriteProblem::FolderInTheWay:
-        return pick(languageFlag, "a folder in the way", "un dossier bloque");
-    case WriteProblem::NoFolder:
-        return pick(languageFlag, "no folder", "aucun dossier");
-    case WriteProblem::NotWritten:
-        return pick(languageFlag, "write error", "erreur d'écriture");
-    }
-    return {};
+    const ProblemWords* w = wordsOf(problem);
+    return w ? pick(languageFlag, w->shortEn, w->shortFr) : QString();
 }
 
 WriteResult FileWriter::replace(const QString& path, const QByteArray& bytes)
