@@ -16,8 +16,9 @@ PACKAGES=(
   fonts-liberation2 fonts-liberation fontconfig
   # seeing and hearing the running game
   xvfb xauth xdotool imagemagick sox fluidsynth x11-utils
-  # the fuzzing of the picture-information reader (scripts/fuzz-picture-info.sh)
-  clang libclang-rt-14-dev
+  # the fuzzing of the picture-information reader (scripts/fuzz-picture-info.sh), and real
+  # photographs (cameras' JPEG files with their EXIF data and colour profiles) for its corpus
+  clang libclang-rt-14-dev mate-backgrounds
   # the whole-program checks; openssl makes the certificate of the update tests' local HTTPS server
   hostname coreutils openssl
   # installing: validators of the desktop entry and the AppStream data, the manual page viewer,

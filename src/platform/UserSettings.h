@@ -1,7 +1,11 @@
 // What the game remembers between runs: a small settings file in the user's configuration folder
 // ($XDG_CONFIG_HOME/tazzlepack/settings.ini, else ~/.config/tazzlepack/settings.ini). Today it
-// holds the language last chosen. A missing, unreadable or damaged file reads as a fresh user's.
+// holds the language last chosen, as "language=English" or "language=French" under "[General]".
+// A missing, unreadable or damaged file reads as a fresh user's. The file is read and replaced
+// whole, with no lock beside it: nothing ever waits on it.
 #pragma once
+
+#include "platform/FileWriter.h"
 
 #include <QString>
 
@@ -15,8 +19,12 @@ class UserSettings
     static QString file();
     // The language flag last chosen (0 English, -1 French); English for a fresh user.
     static qint16 language();
-    // Remembers the language; false when the file cannot be written (the game goes on).
-    static bool setLanguage(qint16 languageFlag);
+    // Remembers the language; lines of the file the game does not know are kept. When the file
+    // cannot be written the old one stays and the result says why (the game goes on).
+    static WriteResult setLanguage(qint16 languageFlag, FileWriter& writer = systemFileWriter());
+    // The title line's note when the language could not be remembered: "Language not kept - disk
+    // full" / "Langue non gardée - disque plein".
+    static QString notKeptText(const WriteResult& result, qint16 languageFlag);
 };
 
 } // namespace tz

@@ -7,7 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace
 {
@@ -36,9 +40,9 @@ TEST_F(UserSettingsTest, TheLanguageChosenComesBackAndAFreshUserHasEnglish)
 {
     EXPECT_EQ(tz::UserSettings::file(), dir_.path() + "/tazzlepack/settings.ini");
     EXPECT_EQ(tz::UserSettings::language(), tz::English);
-    ASSERT_TRUE(tz::UserSettings::setLanguage(tz::French));
+    ASSERT_TRUE(tz::UserSettings::setLanguage(tz::French).ok());
     EXPECT_EQ(tz::UserSettings::language(), tz::French);
-    ASSERT_TRUE(tz::UserSettings::setLanguage(tz::English));
+    ASSERT_TRUE(tz::UserSettings::setLanguage(tz::English).ok());
     EXPECT_EQ(tz::UserSettings::language(), tz::English);
 }
 
@@ -57,8 +61,74 @@ TEST_F(UserSettingsTest, AFolderThatCannotBeMadeIsReportedNotFatal)
     QFile blocker(dir_.path() + "/tazzlepack");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(tz::UserSettings::setLanguage(tz::French));
+    EXPECT_FALSE(tz::UserSettings::setLanguage(tz::French).ok());
     EXPECT_EQ(tz::UserSettings::language(), tz::English);
+}
+
+TEST_F(UserSettingsTest, LinesTheGameDoesNotKnowAreKept)
+{
+    writeFile("; the player's note\n[General]\nlanguage=English\nvolume=3\n[Other]\nlanguage=French\n");
+    ASSERT_TRUE(tz::UserSettings::setLanguage(tz::French).ok());
+    QFile f(tz::UserSettings::file());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(),
+              "; the player's note\n[General]\nlanguage=French\nvolume=3\n[Other]\nlanguage=French\n");
+    EXPECT_EQ(tz::UserSettings::language(), tz::French);
+}
+
+// The file as another program would leave it, or a planted special file: the language switch never
+// waits (on a lock beside the file, or on a pipe in its place) and never writes through a link.
+TEST_F(UserSettingsTest, NothingBesideOrInPlaceOfTheFileMakesTheSwitchWait)
+{
+    const QString path = tz::UserSettings::file();
+    QDir().mkpath(dir_.path() + "/tazzlepack");
+    ASSERT_TRUE(QDir().mkdir(path + ".lock")) << "a lock that is a folder";
+    EXPECT_TRUE(tz::UserSettings::setLanguage(tz::French).ok());
+    EXPECT_EQ(tz::UserSettings::language(), tz::French);
+    QDir().rmdir(path + ".lock");
+    writeFile("[General]\nlanguage=French\n");
+    QFile garbage(path + ".lock");
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("\xff\xfe not a lock");
+    garbage.close();
+    EXPECT_TRUE(tz::UserSettings::setLanguage(tz::English).ok());
+    EXPECT_EQ(tz::UserSettings::language(), tz::English);
+
+    // A named pipe in its place reads as a fresh user's at once, and is replaced by the next switch.
+    QFile::remove(path);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(tz::UserSettings::language(), tz::English);
+    EXPECT_TRUE(tz::UserSettings::setLanguage(tz::French).ok());
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(tz::UserSettings::language(), tz::French);
+
+    // A link to a file elsewhere: the link itself is replaced, the file it named is untouched.
+    const QString elsewhere = dir_.path() + "/elsewhere.ini";
+    QFile other(elsewhere);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("someone else's\n");
+    other.close();
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link(elsewhere, path));
+    EXPECT_TRUE(tz::UserSettings::setLanguage(tz::English).ok());
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), "someone else's\n");
+}
+
+TEST_F(UserSettingsTest, AFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    ASSERT_TRUE(tz::UserSettings::setLanguage(tz::French).ok());
+    tz::ScriptedFileWriter full;
+    full.failWrites(ENOSPC);
+    const tz::WriteResult r = tz::UserSettings::setLanguage(tz::English, full);
+    EXPECT_EQ(r.problem, tz::WriteProblem::DiskFull);
+    EXPECT_EQ(tz::UserSettings::language(), tz::French) << "the old file stays";
+    EXPECT_EQ(QDir(dir_.path() + "/tazzlepack").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"settings.ini"});
+    EXPECT_EQ(tz::UserSettings::notKeptText(r, tz::English), "Language not kept - disk full");
+    EXPECT_EQ(tz::UserSettings::notKeptText(r, tz::French),
+              QString::fromUtf8("Langue non gardée - disque plein"));
 }
 
 } // namespace

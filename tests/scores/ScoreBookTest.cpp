@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <sys/stat.h>
+#include <vector>
 
 using tz::CampaignProgress;
 using tz::MatchGame;
@@ -227,7 +231,7 @@ TEST(ScoreBook, AFolderThatCannotBeCreatedKeepsResultsForTheRunAndWarnsOnce)
 {
     ScoreBook book(QStringLiteral("/proc/tazzlepack-cannot-exist"));
     int warnings = 0;
-    book.onUnkept = [&warnings] { ++warnings; };
+    book.onUnkept = [&warnings](const tz::WriteResult&) { ++warnings; };
     book.load();
     EXPECT_FALSE(book.writable());
     EXPECT_EQ(warnings, 0); // nothing was earned yet
@@ -247,7 +251,7 @@ TEST(ScoreBook, AFailedWriteKeepsWhatWasReadAndWarnsOnce)
     QDir().mkpath(f.file("OVXstats.bin")); // something that is not a file stands in its place
     ScoreBook book(f.dir.path());
     int warnings = 0;
-    book.onUnkept = [&warnings] { ++warnings; };
+    book.onUnkept = [&warnings](const tz::WriteResult&) { ++warnings; };
     book.load();
     EXPECT_EQ(book.progress(MatchGame::Pairs), (CampaignProgress{5, 100}));
     EXPECT_TRUE(book.writable());
@@ -265,7 +269,7 @@ TEST(ScoreBook, NoFolderMeansNothingIsKept)
 {
     ScoreBook book{QString()};
     int warnings = 0;
-    book.onUnkept = [&warnings] { ++warnings; };
+    book.onUnkept = [&warnings](const tz::WriteResult&) { ++warnings; };
     book.load();
     EXPECT_FALSE(book.writable());
     EXPECT_TRUE(book.offer(MatchGame::Pairs, 2, 5));
@@ -279,7 +283,7 @@ TEST(ScoreBook, AWritableFolderNeverWarns)
     Folder f;
     ScoreBook book(f.dir.path());
     int warnings = 0;
-    book.onUnkept = [&warnings] { ++warnings; };
+    book.onUnkept = [&warnings](const tz::WriteResult&) { ++warnings; };
     book.load();
     book.offer(MatchGame::Tazzle, 1, 5);
     book.saveProgress(MatchGame::Tazzle, {2, 5});
@@ -356,4 +360,50 @@ TEST(ScoreBook, AFolderThatCannotBeWrittenKeepsTheNamesForTheRun)
     book.load();
     EXPECT_TRUE(book.offer(MatchGame::Pairs, 2, 40, QStringLiteral("Nadia")));
     EXPECT_EQ(book.bestName(MatchGame::Pairs, 2), QStringLiteral("Nadia"));
+}
+
+// A full disk: raising a best or saving a campaign keeps the file written before (never an empty
+// one), the results last for the run, and the player is told once, with the cause.
+TEST(ScoreBook, AFullDiskKeepsTheOldFilesAndSaysWhyOnce)
+{
+    Folder f;
+    put(f.file("OVXstats.bin"), statsOf({10, 20}));
+    put(f.file("OVXtazzle.bin"), hex("03 2c 01"));
+    tz::ScriptedFileWriter writer;
+    ScoreBook book(f.dir.path(), writer);
+    std::vector<tz::WriteProblem> said;
+    book.onUnkept = [&said](const tz::WriteResult& why) { said.push_back(why.problem); };
+    book.load();
+    writer.failWrites(ENOSPC);
+    EXPECT_TRUE(book.offer(MatchGame::Tazzle, 1, 90));
+    EXPECT_EQ(book.best(MatchGame::Tazzle, 1), 90);
+    EXPECT_FALSE(book.saveProgress(MatchGame::Tazzle, {5, 700}));
+    EXPECT_EQ(get(f.file("OVXstats.bin")), statsOf({10, 20}));
+    EXPECT_EQ(get(f.file("OVXtazzle.bin")), hex("03 2c 01"));
+    EXPECT_EQ(said, std::vector<tz::WriteProblem>{tz::WriteProblem::DiskFull});
+    EXPECT_EQ(book.lastProblem().problem, tz::WriteProblem::DiskFull);
+    EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "nothing left beside them";
+}
+
+// Special files in the game's folder: a named pipe is never waited on, a "Stats" copy that links to
+// an endless device is never read without end, a dangling link is replaced by a file of our own
+// (what it names is never created), and nothing of it stops the book.
+TEST(ScoreBook, SpecialFilesAreReadAsEmptyAndNeverWaitedOn)
+{
+    Folder f;
+    QTemporaryDir elsewhere;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(f.file("OVXstats.bin")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("planted"), f.file("OVXtazzle.bin")));
+    QDir().mkpath(f.file("Stats"));
+    ASSERT_TRUE(QFile::link("/dev/zero", f.file("Stats/OVXstats.bin")));
+    ASSERT_TRUE(QFile::link("/dev/urandom", f.file("Stats/OVXpairs.bin")));
+    ScoreBook book = f.loaded();
+    for (int level = 1; level <= ScoreBook::Levels; ++level)
+        EXPECT_EQ(book.best(MatchGame::Tazzle, level), 0);
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("planted")));
+    EXPECT_FALSE(QFileInfo(f.file("OVXtazzle.bin")).isSymLink());
+    EXPECT_TRUE(book.offer(MatchGame::Pairs, 2, 30)); // the pipe is replaced by the file
+    EXPECT_TRUE(QFileInfo(f.file("OVXstats.bin")).isFile());
+    EXPECT_EQ(f.loaded().best(MatchGame::Pairs, 2), 30);
 }

@@ -5,6 +5,10 @@
 
 #include <QFile>
 #include <QUrlQuery>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
 #include <ostream>
 
 namespace tz
@@ -341,6 +345,45 @@ TEST_F(UpdateCheckTest, AnErrorOrAServerThatStopsLeavesNoFile)
     EXPECT_EQ(v().LabelEtat1, QStringLiteral("Download interrupted and incomplete..."));
     EXPECT_FALSE(QFile::exists(dl("updates/tazzlepack_6.95_amd64.deb")));
     EXPECT_FALSE(check->TimerCNT.enabled());
+}
+
+// The version page's checksum goes with the download; the game's own refusals are said in the
+// player's language; a full disk keeps the earlier download and says so.
+TEST_F(UpdateCheckTest, TheChecksumGoesWithTheDownloadAndRefusalsAreSaidInTheLanguage)
+{
+    const QByteArray sum(32, '\xab');
+    checkWith(("answer page PackVer=6.95<br>PackSha256=" + sum.toHex() + "<br>").constData());
+    EXPECT_EQ(memory.SiteChecksum, sum);
+    check->clickUpdater();
+    EXPECT_EQ(net.downloadSum(), sum);
+    ASSERT_TRUE(net.command(QStringLiteral("refuse damaged")));
+    EXPECT_EQ(v().LabelEtat1, QStringLiteral("Error: 4 - the file received is damaged"));
+
+    language = French;
+    check->clickUpdater(); // Stop
+    check->clickUpdater(); // Restart
+    ASSERT_TRUE(net.command(QStringLiteral("refuse untrusted")));
+    EXPECT_EQ(v().LabelEtat1, QString::fromUtf8("Erreur: 6 - le certificat du serveur n'est pas fiable"));
+    EXPECT_EQ(v().LabelEtat2, QString::fromUtf8("Transfert de Tazzlepack.exe échoué"));
+
+    language = English;
+    QDir().mkpath(dl("updates"));
+    QFile before(dl("updates/Tazzlepack.exe"));
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("the version before");
+    before.close();
+    ScriptedFileWriter full;
+    full.failWrites(ENOSPC);
+    net.setWriter(&full);
+    check->clickUpdater();
+    check->clickUpdater();
+    net.command(QStringLiteral("receive 5000 5000"));
+    ASSERT_TRUE(net.command(QStringLiteral("complete")));
+    EXPECT_EQ(v().LabelEtat1, QStringLiteral("Error: 2 - the disk is full"));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    EXPECT_EQ(before.readAll(), "the version before");
+    EXPECT_FALSE(QFile::exists(dl("updates/Tazzlepack.exe.part")));
+    net.setWriter(nullptr);
 }
 
 TEST_F(UpdateCheckTest, WithoutTheGamesFolderTheDownloadFailsAndWritesNothing)

@@ -63,6 +63,18 @@ TEST(ReadSiteVersionSpan, WithoutATagTheValueStopsAfterFiftyCharacters)
     EXPECT_FALSE(readSiteVersion("PackVer=6.95" + blanks46.left(45) + "junk").has_value());
 }
 
+TEST(ReadSiteChecksum, SixtyFourHexDigitsOrNothing)
+{
+    const QByteArray hex = QByteArray(32, '\x5c').toHex();
+    EXPECT_EQ(readSiteChecksum("PackVer=6.95<br>PackSha256=" + hex + "<br>").value_or(QByteArray()),
+              QByteArray(32, '\x5c'));
+    EXPECT_EQ(readSiteChecksum("PackSha256: " + hex.toUpper() + " </p>").value_or(QByteArray()),
+              QByteArray(32, '\x5c'));
+    for (const QByteArray& page : {QByteArray("PackVer=6.95<br>"), "PackSha256=" + hex.left(63) + "<br>",
+                                   "PackSha256=" + hex + "0<br>", "PackSha256=" + hex.left(62) + "zz<br>"})
+        EXPECT_FALSE(readSiteChecksum(page).has_value()) << page.constData();
+}
+
 TEST(ReadSiteVersionLimit, APageOverTheLimitIsRefusedEvenWithTheFieldFirst)
 {
     QByteArray page = "PackVer=6.95<br>";

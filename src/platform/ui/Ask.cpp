@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace tz
 {
@@ -38,7 +39,17 @@ std::optional<QString> DialogAsk::saveFile(const SaveFileRequest& request)
     QFileDialog dialog(parent_, request.title, request.startFolder, dialogFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    // A name typed without its kind takes the kind of the file type shown, the first one at first.
+    const auto suffixOf = [](const QString& nameFilter) {
+        const qsizetype star = nameFilter.indexOf(QStringLiteral("*."));
+        if (star < 0)
+            return QString();
+        QString s = nameFilter.mid(star + 2);
+        return s.left(s.indexOf(QRegularExpression(QStringLiteral("[ );]"))));
+    };
+    dialog.setDefaultSuffix(suffixOf(dialogFilter(request.filter)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString& f) { dialog.setDefaultSuffix(suffixOf(f)); });
     if (!request.proposedName.isEmpty())
         dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -64,7 +64,7 @@ class DialogAsk final : public Ask
 // waiting is answered "no" / cancel, and counted as unanswered. A path to a file that exists is
 // then asked about, as the dialog does: the next answer ("yes" or "no") says whether to replace it,
 // and "no" cancels. Every question, dialog and message is written down, in order ("save: Save
-// Puzzle Image [Alps.bmp]", "error: Error: The File already exist!"), and so is every page or folder
+// Puzzle Image [Alps.png]", "error: Error: The File already exist!"), and so is every page or folder
 // handed to the desktop ("web: https://...", "folder: /home/..."), which opens nothing.
 class ScriptedAsk final : public Ask
 {

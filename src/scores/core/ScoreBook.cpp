@@ -1,10 +1,12 @@
 #include "scores/core/ScoreBook.h"
 
+#include "platform/DataFileRead.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <utility>
@@ -25,13 +27,12 @@ int index(MatchGame g)
     return g == MatchGame::Tazzle ? 0 : 1;
 }
 
-// The first `length` bytes of a file, padded with zeros: a short or missing file reads as zeros.
+// The first `length` bytes of a file, padded with zeros: a short, missing or odd file reads as zeros.
 QByteArray readLayout(const QString& path, int length)
 {
-    QByteArray bytes;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        bytes = f.read(length);
+    const DataFileRead read = readDataFile(path, length);
+    reportOddDataFile(path, read);
+    QByteArray bytes = read.bytes;
     bytes.append(QByteArray(length - bytes.size(), '\0'));
     return bytes;
 }
@@ -84,7 +85,10 @@ QString keptName(const QString& name)
 
 } // namespace
 
-ScoreBook::ScoreBook(QString dataFolder) : folder_(std::move(dataFolder)) {}
+ScoreBook::ScoreBook(QString dataFolder, FileWriter& writer)
+    : folder_(std::move(dataFolder)), writer_(&writer)
+{
+}
 
 QString ScoreBook::progressFileName(MatchGame g)
 {
@@ -112,6 +116,7 @@ void ScoreBook::load()
     names_ = {};
     progress_ = {};
     if (folder_.isEmpty()) {
+        lastProblem_ = writeFailure(ENOENT);
         markUnwritable();
         return;
     }
@@ -122,9 +127,12 @@ void ScoreBook::load()
     QDir().mkpath(folder_);
     QTemporaryFile probe(path(QStringLiteral(".scores-XXXXXX")));
     writable_ = probe.open();
+    if (!writable_)
+        lastProblem_ = writeFailure(QFileInfo(folder_).isDir() ? EACCES : ENOENT);
     for (const QString& name : names) {
-        if (!QFileInfo::exists(path(name)))
-            writeFile(name, {}); // a missing file is created empty
+        // A missing file (a dangling link too) is created empty; the link itself is replaced.
+        if (readDataFile(path(name), 0).state == DataFileRead::State::Missing)
+            writeFile(name, {});
     }
 
     QByteArray bytes[3];
@@ -136,11 +144,14 @@ void ScoreBook::load()
         // The names come back with the bests they belong to, when a copy of them is kept too.
         for (int i = 0; i < 4; ++i) {
             const QString name = i < 3 ? names[i] : namesFileName();
-            QFile backup(stats + QLatin1Char('/') + name);
-            if (backup.size() > LargestBackup || !backup.open(QIODevice::ReadOnly))
+            // Only a regular file, and only as much as a score file can be: a link to an endless
+            // device is never read without end.
+            const QString backup = stats + QLatin1Char('/') + name;
+            const DataFileRead copy = readDataFile(backup, LargestBackup);
+            reportOddDataFile(backup, copy);
+            if (copy.state != DataFileRead::State::Read || copy.longer)
                 continue;
-            const QByteArray copy = backup.readAll();
-            if (writeFile(name, copy) && i < 3)
+            if (writeFile(name, copy.bytes) && i < 3)
                 bytes[i] = readLayout(path(names[i]), lengths[i]);
         }
     }
@@ -150,9 +161,9 @@ void ScoreBook::load()
     for (int g = 0; g < 2; ++g)
         for (int l = 0; l < Levels; ++l)
             best_[g][l] = std::max(0, int16At(bytes[2], 2 * (g * Levels + l)));
-    QFile namesFile(path(namesFileName()));
-    if (namesFile.size() <= LargestBackup && namesFile.open(QIODevice::ReadOnly))
-        readNames(namesFile.readAll());
+    const DataFileRead namesFile = readDataFile(path(namesFileName()), LargestBackup);
+    if (namesFile.state == DataFileRead::State::Read && !namesFile.longer)
+        readNames(namesFile.bytes);
 }
 
 void ScoreBook::readNames(const QByteArray& text)
@@ -243,7 +254,7 @@ bool ScoreBook::kept(bool written)
     if (!written && !warned_) {
         warned_ = true;
         if (onUnkept)
-            onUnkept();
+            onUnkept(lastProblem_);
     }
     return written;
 }
@@ -274,16 +285,16 @@ bool ScoreBook::writeNames()
 bool ScoreBook::writeFile(const QString& name, const QByteArray& bytes)
 {
     if (folder_.isEmpty()) {
+        lastProblem_ = writeFailure(ENOENT);
         markUnwritable();
         return false;
     }
-    QSaveFile f(path(name));
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-    if (ok)
+    lastProblem_ = writer_->replace(path(name), bytes);
+    if (lastProblem_.ok())
         writable_ = true;
     else
         markUnwritable();
-    return ok;
+    return lastProblem_.ok();
 }
 
 void ScoreBook::markUnwritable()

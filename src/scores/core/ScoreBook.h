@@ -9,10 +9,14 @@
 //                  the points of the best, the player's name), UTF-8
 // A name stands beside its best only while the statistics file holds those very points: a best
 // brought back from the "Stats" copies, or written by another program, shows no stale name.
-// A short file reads as zeros for what is missing; bytes past the layout are ignored. Reading never
-// writes to a file that exists. Every write goes to a temporary file that then replaces the old one,
-// so a file is either the old one or the new one, never half of each.
+// A short file reads as zeros for what is missing; bytes past the layout are ignored; anything but a
+// regular file (a named pipe, a device, a folder) reads as empty and is never waited on. Reading
+// never writes to a file that exists. Every write goes through the game's file writer: a new file
+// beside the old one, checked and flushed, that then replaces it, so a file is either the old one
+// or the new one, never half of each, and a full disk keeps the old one.
 #pragma once
+
+#include "platform/FileWriter.h"
 
 #include <QString>
 
@@ -36,7 +40,7 @@ class ScoreBook
     static constexpr int Levels = 10;
 
     // An empty folder: results cannot be kept, the book works in memory only.
-    explicit ScoreBook(QString dataFolder);
+    explicit ScoreBook(QString dataFolder, FileWriter& writer = systemFileWriter());
 
     // Reads the three files once per run: missing files are created empty, and when every value of
     // the three is empty or 0 and a "Stats" folder exists, its copies replace them first.
@@ -59,9 +63,11 @@ class ScoreBook
 
     // False once the folder is missing or a write failed: results live for this run only.
     bool writable() const;
-    // Called once, the first time a result the player earned cannot be written, so that the player
-    // is told once and not on every level.
-    std::function<void()> onUnkept;
+    // Why the last write failed (ok after a write that succeeded).
+    WriteResult lastProblem() const { return lastProblem_; }
+    // Called once, the first time a result the player earned cannot be written, with why, so that
+    // the player is told once and not on every level.
+    std::function<void(const WriteResult&)> onUnkept;
     // Says it now (through onUnkept) if the folder already turned out not to be writable.
     void warnIfUnkept();
 
@@ -82,6 +88,8 @@ class ScoreBook
     bool kept(bool written);
 
     QString folder_;
+    FileWriter* writer_;
+    WriteResult lastProblem_;
     std::array<std::array<int, Levels>, 2> best_{};
     std::array<std::array<QString, Levels>, 2> names_{};
     std::array<CampaignProgress, 2> progress_{};

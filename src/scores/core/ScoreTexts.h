@@ -2,6 +2,8 @@
 // the notice that says results cannot be kept.
 #pragma once
 
+#include "platform/FileWriter.h"
+
 #include <QString>
 #include <vector>
 
@@ -34,8 +36,8 @@ QString scoreBoardName(const QString& nameBoxText, const QString& playerName, qi
 // on a row with no best yet, which is the player's to take.
 QString scoreBoardRowName(int best, const QString& bestName, const QString& currentName, qint16 language);
 
-// Said once on the notice line when a best or a saved campaign cannot be written.
+// Said once on the notice line when a best or a saved campaign cannot be written, with why.
 QString unkeptNotice(qint16 language);
-QString unkeptInfo(qint16 language);
+QString unkeptInfo(qint16 language, WriteProblem why);
 
 } // namespace tz

@@ -242,7 +242,9 @@ void UpdateCheck::startDownload()
         downloadError(2, QStringLiteral("no package for version ") + s_.memory.SiteVersion);
         return;
     }
-    s_.network.startDownload(QUrl(view_.Soorce), QDir(view_.Destination).filePath(fileName_), this);
+    // The file must be the one announced: the version page's checksum, else the build's.
+    const QByteArray sum = s_.memory.SiteChecksum.isEmpty() ? s_.site.downloadSha256 : s_.memory.SiteChecksum;
+    s_.network.startDownload(QUrl(view_.Soorce), QDir(view_.Destination).filePath(fileName_), this, sum);
 }
 
 void UpdateCheck::startCheck()
@@ -320,6 +322,7 @@ void UpdateCheck::pageArrived(const PageAnswer& answer)
         m.ConnectionState = QString::fromLatin1(GotNewVersion);
     }
     if (is(m.ConnectionState, YesInternet)) {
+        m.SiteChecksum = readSiteChecksum(m.Response).value_or(QByteArray());
         if (const auto version = readSiteVersion(m.Response)) {
             m.SiteVersion = *version;
             m.VersionKnown = QString::fromLatin1(GotVerNum);
@@ -485,6 +488,11 @@ void UpdateCheck::downloadError(int code, const QString& text)
     view_.LabelEtat2 = tr("transfer of %1 failed", "Transfert de %1 échoué").arg(name);
     stopRoutine();
     notify();
+}
+
+void UpdateCheck::downloadRefused(DownloadRefusal why, const WriteResult& write)
+{
+    downloadError(int(why), downloadRefusalText(why, write, s_.language()));
 }
 
 void UpdateCheck::stopRoutine()

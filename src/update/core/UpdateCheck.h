@@ -23,9 +23,10 @@ struct UpdateMemory {
     // "", "YesInternet", "noInternet", "gotNewVersion" (a download completed during this run), and
     // "gotNewVersionYesInternet" for a moment while a check runs after such a download.
     QString ConnectionState;
-    QString VersionKnown; // "gotVerNum" once the site's version has been read
-    QString CheckFailed;  // "ERROR" while the last check failed to find the version
-    QByteArray Response;  // the last version page
+    QString VersionKnown;    // "gotVerNum" once the site's version has been read
+    QString CheckFailed;     // "ERROR" while the last check failed to find the version
+    QByteArray Response;     // the last version page
+    QByteArray SiteChecksum; // the SHA-256 of the download the last page announced (32 bytes), if any
     // The game named in the version query: the one recorded when an about panel was last opened
     // ("Tazzle", "Paires", "Puzzle", "Puzzle Mixer", "Puzzle Scrambler"), empty if none was.
     QString AboutGameName;
@@ -113,6 +114,7 @@ class UpdateCheck final : public DownloadEvents
     void downloadCompleted() override;
     void downloadInterrupted() override;
     void downloadError(int code, const QString& text) override;
+    void downloadRefused(DownloadRefusal why, const WriteResult& write) override;
 
   private:
     QString tr(const char* en, const char* fr) const;

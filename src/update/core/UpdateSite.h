@@ -1,8 +1,9 @@
 // Where the game looks for its new version: the update server, its version page, the newer
-// version's package, the release page and the maker's home page; and whether the game downloads the
-// package at all. These are build settings (TAZZLE_UPDATE_SERVER, TAZZLE_UPDATE_VERSION_PATH,
-// TAZZLE_UPDATE_PACKAGE_PATH, TAZZLE_UPDATE_DOWNLOAD, TAZZLE_RELEASE_PAGE, TAZZLE_MAKER_PAGE) so
-// that a distributor can point them elsewhere, or leave updating to the distribution.
+// version's package and its checksum, the release page and the maker's home page; and whether the
+// game downloads the package at all. These are build settings (TAZZLE_UPDATE_SERVER,
+// TAZZLE_UPDATE_VERSION_PATH, TAZZLE_UPDATE_PACKAGE_PATH, TAZZLE_UPDATE_SHA256, TAZZLE_UPDATE_DOWNLOAD,
+// TAZZLE_RELEASE_PAGE, TAZZLE_MAKER_PAGE) so that a distributor can point them elsewhere, or leave
+// updating to the distribution.
 #pragma once
 
 #include <QString>
@@ -24,6 +25,9 @@ struct UpdateSite {
     // and offers the release page in the browser.
     bool downloads = true;
     QString releasePage = {}; // "{version}" stands for the site's version
+    // The SHA-256 of the download (32 bytes) when the build names one; the version page's own, when
+    // it gives one, comes first.
+    QByteArray downloadSha256 = {};
 
     // The settings the game was built with (src/update/settings/).
     static UpdateSite built();

@@ -7,10 +7,12 @@ namespace tz
 
 UpdateSite UpdateSite::built()
 {
+    // A checksum that is not 32 bytes of hexadecimal names no file: none is asked for.
+    const QByteArray sum = QByteArray::fromHex(QByteArrayLiteral(TZ_UPDATE_SHA256));
     return {QUrl(QStringLiteral(TZ_UPDATE_SERVER)), QStringLiteral(TZ_UPDATE_VERSION_PATH),
             QStringLiteral(TZ_MAKER_PAGE),          QStringLiteral(TZ_UPDATE_PACKAGE_PATH),
             QStringLiteral(TZ_PACKAGE_ARCH),        TZ_UPDATE_DOWNLOAD != 0,
-            QStringLiteral(TZ_RELEASE_PAGE)};
+            QStringLiteral(TZ_RELEASE_PAGE),        sum.size() == 32 ? sum : QByteArray()};
 }
 
 } // namespace tz
