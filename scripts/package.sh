@@ -7,6 +7,6 @@ bash scripts/setup.sh
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build build --target tazzlepack tz_icons -j "$(nproc)"
+cmake --build build --target tazzlepack tz_icons tz_install_docs -j "$(nproc)"
 cpack -G DEB --config build/CPackConfig.cmake -B build/packages
 ls build/packages/*.deb

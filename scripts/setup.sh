@@ -16,13 +16,16 @@ PACKAGES=(
   fonts-liberation2 fonts-liberation fontconfig
   # seeing and hearing the running game
   xvfb xauth xdotool imagemagick sox fluidsynth x11-utils
-  # the fuzzing of the picture-information reader (scripts/fuzz-picture-info.sh)
-  clang libclang-rt-14-dev
+  # the fuzzing of the picture-information reader (scripts/fuzz-picture-info.sh), and real
+  # photographs (cameras' JPEG files with their EXIF data and colour profiles) for its corpus
+  clang libclang-rt-14-dev mate-backgrounds
   # the whole-program checks; openssl makes the certificate of the update tests' local HTTPS server
   hostname coreutils openssl
   # installing: validators of the desktop entry and the AppStream data, the manual page viewer,
-  # and what CPack needs to make the Debian package (dpkg-shlibdeps, file)
-  desktop-file-utils appstream man-db dpkg-dev file
+  # what CPack needs to make the Debian package (dpkg-shlibdeps, file; dpkg-buildflags gives the
+  # build its hardening flags), gzip for the manual page and the changelog, and Debian's package
+  # checker lintian
+  desktop-file-utils appstream man-db dpkg-dev file gzip lintian
 )
 
 missing=()

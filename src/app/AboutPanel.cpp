@@ -3,8 +3,8 @@
 #include "app/Building.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "platform/Shell.h"
 #include "platform/Texts.h"
+#include "platform/ui/Ask.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -12,6 +12,8 @@
 #include "update/core/UpdateSite.h"
 
 #include <QUrl>
+
+#include <utility>
 
 namespace tz
 {
@@ -25,7 +27,7 @@ const QColor AboutLinkGrey = fromBgr(0x808080);
 const QColor AboutLinkBlue = fromBgr(0xFF0000);
 } // namespace
 
-AboutPanel::AboutPanel(QWidget* window)
+AboutPanel::AboutPanel(QWidget* window, Ask& ask)
 {
     FrameAbout = new Panel(window, QStringLiteral("FrameAbout"));
     FrameAbout->setTwGeometry(200, 200, 2960, 3220);
@@ -89,10 +91,7 @@ AboutPanel::AboutPanel(QWidget* window)
     for (Control* c :
          std::initializer_list<Control*>{FrameAbout, ImgFrameAboutBckpic, ImgNow, ImgAbtTop, Label30,
                                          LblVersionQ, Label33, LblOVXyear, ImgUpdater, ImgUpdater2}) {
-        c->onMouseMove = [this](const MouseInfo&) {
-            LabelGetVer->setForeColor(AboutLinkGrey);
-            LblWebsitehome->setForeColor(AboutLinkGrey);
-        };
+        c->onMouseMove = [this](const MouseInfo&) { linksLeft(); };
         c->onClick = [this] {
             if (onPanelClick_)
                 onPanelClick_();
@@ -102,10 +101,12 @@ AboutPanel::AboutPanel(QWidget* window)
         LabelGetVer->setForeColor(AboutLinkGrey);
         if (onGetVersion)
             onGetVersion();
+        linksLeft();
     };
-    LblWebsitehome->onClick = [this] {
+    LblWebsitehome->onClick = [this, &ask] {
         LblWebsitehome->setForeColor(AboutLinkGrey);
-        openWebPage(UpdateSite::built().makerPage);
+        ask.openWebPage(UpdateSite::built().makerPage);
+        linksLeft();
     };
 
     Line1_1 = new Line(FrameAbout, QStringLiteral("Line1(1)"));
@@ -120,6 +121,24 @@ void AboutPanel::hookLink(Label* link)
         LabelGetVer->setForeColor(link == LabelGetVer ? AboutLinkBlue : AboutLinkGrey);
         LblWebsitehome->setForeColor(link == LblWebsitehome ? AboutLinkBlue : AboutLinkGrey);
     };
+    link->onMouseLeave = [this] { linksLeft(); };
+}
+
+void AboutPanel::linksLeft()
+{
+    LabelGetVer->setForeColor(AboutLinkGrey);
+    LblWebsitehome->setForeColor(AboutLinkGrey);
+    if (auto hide = std::exchange(heldHide_, nullptr))
+        hide();
+}
+
+bool AboutPanel::holdWhileAimedAt(std::function<void()> hide)
+{
+    // A lit link is the one under the pointer.
+    const bool aimed = FrameAbout->shown() && (LabelGetVer->foreColor() == AboutLinkBlue ||
+                                               LblWebsitehome->foreColor() == AboutLinkBlue);
+    heldHide_ = aimed ? std::move(hide) : nullptr;
+    return aimed;
 }
 
 void AboutPanel::hideOnTimeOrClick(Form& window, Timer& hideTimer, std::function<void()> timeUp)
@@ -173,8 +192,10 @@ void AboutPanel::applyLanguage(qint16 languageFlag, const QString& version)
     LblVersionQ->setCaption(QStringLiteral("Version  ") + version);
 }
 
-void presentAboutWindow(Form& window, Timer& hideTimer)
+void presentAboutWindow(Form& window, AboutPanel& panel, Timer& hideTimer)
 {
+    // A panel shown afresh starts its own 5 seconds: a hide held for an earlier showing is dropped.
+    panel.holdWhileAimedAt(nullptr);
     window.show();
     window.setEnabled(true);
     window.raise();

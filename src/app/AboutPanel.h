@@ -13,6 +13,7 @@ class QWidget;
 namespace tz
 {
 
+class Ask;
 class Form;
 class Image;
 class Label;
@@ -20,15 +21,18 @@ class Timer;
 class Line;
 class Panel;
 
+class AboutPanel;
+
 // Brings the window holding the about panel to the front, enabled, and starts its 5-second hiding
 // timer unless it already runs (a panel opened again keeps its first deadline).
-void presentAboutWindow(Form& window, Timer& hideTimer);
+void presentAboutWindow(Form& window, AboutPanel& panel, Timer& hideTimer);
 
 class AboutPanel
 {
   public:
-    // Builds FrameAbout and its contents into the window at (200, 200).
-    explicit AboutPanel(QWidget* window);
+    // Builds FrameAbout and its contents into the window at (200, 200). The maker's web-site link
+    // opens the page through ask, on the player's desktop.
+    AboutPanel(QWidget* window, Ask& ask);
 
     // The first showing moves the texts, links and pictures 160 twips right and down from their
     // layout places, once per window; doneMark ("done" once applied) is where the window keeps that.
@@ -47,6 +51,11 @@ class AboutPanel
     // but on its two links) or on its window's margin while the timer runs: timeUp hides it. The
     // splash, shown without the timer, does not close so.
     void hideOnTimeOrClick(Form& window, Timer& hideTimer, std::function<void()> timeUp);
+
+    // The panel's 5 seconds are over. While the pointer rests on one of its links the panel stays,
+    // so that a player aiming at "Verify Recent Version" does not click where it was: true, and
+    // hide runs when the pointer leaves the link (or clicks it). False when hide may run now.
+    bool holdWhileAimedAt(std::function<void()> hide);
 
     Panel* FrameAbout;
     Image* ImgFrameAboutBckpic;
@@ -67,6 +76,9 @@ class AboutPanel
     void hookLink(Label* link);
     // A click on the panel anywhere but on its two links.
     std::function<void()> onPanelClick_;
+    // The pointer left the links (or clicked one): they are grey, and a held hide runs.
+    void linksLeft();
+    std::function<void()> heldHide_;
 };
 
 } // namespace tz

@@ -24,6 +24,8 @@ void Form1::ApplyLanguage()
     // A second copy keeps saying why it is about to end.
     if (timerSetupz_->tag == QLatin1String("Loading Twice"))
         frame_->setTitle(QStringLiteral("Tazzlepack is already Open ..."));
+    else if (state().lockStuck)
+        frame_->setTitle(QStringLiteral("Tazzlepack cannot take its lock ..."));
 
     // The score files are read once per run, on the first load of the main window.
     Form2* about = game_.window<Form2>();

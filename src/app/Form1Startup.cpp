@@ -47,11 +47,24 @@ void Form1::load()
 
     frame_->setTitle(state().screenWideEnough() ? QStringLiteral("Tazzlepack - Loading in Progress ...")
                                                 : QStringLiteral("Screen size must be at least 8oo x 600"));
-    if (!game_.instanceLock().acquire()) {
+    switch (game_.instanceLock().acquire()) {
+    case InstanceLock::Outcome::Held:
+        break;
+    case InstanceLock::Outcome::AnotherCopy:
         frame_->setTitle(QStringLiteral("Tazzlepack is already Open ..."));
         state().secondCopy = true;
         showStateInTags();
         std::fprintf(stderr, "tazzlepack: another copy of the game is already open; this one ends.\n");
+        break;
+    case InstanceLock::Outcome::CannotLock:
+        // No other copy runs, but none ever could start as things are: say where and why, and end
+        // as a failure.
+        frame_->setTitle(QStringLiteral("Tazzlepack cannot take its lock ..."));
+        state().lockStuck = true;
+        std::fprintf(stderr,
+                     "tazzlepack: the one-copy lock %s cannot be taken (%s); remove it and start again.\n",
+                     qPrintable(game_.instanceLock().lockPath()), qPrintable(game_.instanceLock().problem()));
+        break;
     }
     game_.state.VersionNow = QString::fromLatin1(GameVersion);
     timerSetupz_->start();
@@ -71,9 +84,9 @@ void Form1::load()
 
 void Form1::setupTick()
 {
-    if (state().secondCopy) {
+    if (state().secondCopy || state().lockStuck) {
         timerSetupz_->stop();
-        game_.endProgram(0);
+        game_.endProgram(state().lockStuck ? 1 : 0);
         return;
     }
     ++SetupTick;

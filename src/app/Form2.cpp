@@ -32,7 +32,7 @@ Form2::Form2(Game& game)
     connect(&ScreenInfo::watch(), &ScreenWatch::sizeChanged, this, [this](QSize) { followScreen(); });
     resizeTw(3320, 3620);
 
-    about_ = std::make_unique<AboutPanel>(this);
+    about_ = std::make_unique<AboutPanel>(this, game_.ask());
     about_->onGetVersion = [this] {
         // The board waits while the update window is open.
         if (Form1* board = game_.window<Form1>())
@@ -70,6 +70,9 @@ Form2::Form2(Game& game)
 
 void Form2::aboutTimeUp()
 {
+    timerAbout_->stop();
+    if (about_->holdWhileAimedAt([this] { aboutTimeUp(); }))
+        return;
     // The panel hides; the board takes the mouse again unless the update window still needs it.
     about_->FrameAbout->hide();
     hide();
@@ -77,7 +80,6 @@ void Form2::aboutTimeUp()
     const bool updateLoaded = game_.isLoaded(QStringLiteral("frmUpdate"));
     if (board)
         board->frame().showUpdateBanner(updateLoaded);
-    timerAbout_->stop();
     if (!updateLoaded && board)
         board->setEnabled(true);
 }
@@ -126,6 +128,7 @@ void Form2::setPanelColours(const QColor& back, const QColor& lines, int lineEnd
 
 void Form2::showSplash()
 {
+    about_->holdWhileAimedAt(nullptr);
     applyFirstTimeLayout();
     setPanelColours(Qt::white, Qt::white, 3160);
     resizeTw(3320, 3620);
@@ -187,7 +190,7 @@ void Form2::showFromMainBoard()
     about_->FrameAbout->show();
     placeOverBoard();
     setCaption(pick(game_.state.LanguageFlag, "About Tazzlepack", "À-Propos Tazzlepack"));
-    presentAboutWindow(*this, *timerAbout_);
+    presentAboutWindow(*this, *about_, *timerAbout_);
     SonsHear(QStringLiteral("ZelMNU"));
 }
 

@@ -158,7 +158,9 @@ Files& Game::files()
 Network& Game::network()
 {
     if (!network_) {
-        ownNetwork_ = std::make_unique<QtNetwork>();
+        QtNetwork::Options options;
+        options.writer = &writer();
+        ownNetwork_ = std::make_unique<QtNetwork>(options);
         network_ = ownNetwork_.get();
     }
     return *network_;
@@ -176,11 +178,11 @@ void Game::start()
 
 void Game::loadScoreFiles()
 {
-    scores_ = ScoreBook(DataFolder::path());
-    scores_.onUnkept = [this] {
+    scores_ = ScoreBook(DataFolder::path(), writer());
+    scores_.onUnkept = [this](const WriteResult& why) {
         if (Form1* board = window<Form1>())
             board->ShowNotice(NoticeScheme::Red, unkeptNotice(state.LanguageFlag),
-                              unkeptInfo(state.LanguageFlag));
+                              unkeptInfo(state.LanguageFlag, why.problem));
     };
     scores_.load();
 }

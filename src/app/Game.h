@@ -120,6 +120,10 @@ class Game : public QObject
     // another was set (tests).
     Files& files();
     void setFiles(Files* files) { files_ = files; }
+    // Every write of the player's data (scores, progress, settings, the saved picture, the
+    // download): the real file system unless another was set (tests, scenario scripts).
+    FileWriter& writer() { return writer_ ? *writer_ : systemFileWriter(); }
+    void setWriter(FileWriter* writer) { writer_ = writer; }
 
     // Closes every loaded window in the quit-all order and ends the program.
     void quitAllWindows();
@@ -166,6 +170,7 @@ class Game : public QObject
     std::unique_ptr<Network> ownNetwork_;
     Files* files_ = nullptr;
     std::unique_ptr<Files> ownFiles_;
+    FileWriter* writer_ = nullptr;
     bool running_ = false;
     int exitCode_ = 0;
 };

@@ -15,14 +15,20 @@ NoticeLine::NoticeLine(Game& game, Form& window, Label* shortLine, Label* infoLi
     window.registerTimer(&fade_.timer());
     fade_.onEffect = std::move(playEffect);
     fade_.onColour = [this](const QColor& c) {
+        // Between its moments at full contrast the notice fades as it is told; there it reads.
+        const bool fading = fade_.level() > 0;
         for (Label* l : {short_, info_}) {
-            if (l->shown())
+            if (l->shown()) {
+                l->setColourFading(fading);
                 l->setForeColor(c);
+            }
         }
     };
     fade_.onEnd = [this] {
         info_->hide();
         short_->hide();
+        short_->setColourFading(false);
+        info_->setColourFading(false);
         short_->setForeColor(fromBgr(0xC78523));
         info_->setForeColor(Qt::black);
     };
@@ -42,6 +48,8 @@ void NoticeLine::show(NoticeScheme scheme, const QString& shortText, const QStri
         info_->setCaption(infoText);
     fade_.begin(scheme);
     const QColor c = noticeTextColour(scheme);
+    short_->setColourFading(false);
+    info_->setColourFading(false);
     short_->setForeColor(c);
     short_->show();
     if (!infoText.isEmpty()) {

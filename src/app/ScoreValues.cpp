@@ -19,7 +19,8 @@ void addScoreValues(Game& game)
 {
     ModelValues& values = game.values();
     // The best level points of both games ("TazzleBest(3)"). Setting one offers it as a level end
-    // does: a higher value is kept and written at once.
+    // does: a higher value is kept and written at once, with the name the game keeps. Who made
+    // each best reads as "TazzleBestName(3)".
     for (const MatchGame g : {MatchGame::Tazzle, MatchGame::Pairs}) {
         values.addIndexed(
             gameName(g) + QStringLiteral("Best"), 1, ScoreBook::Levels,
@@ -28,9 +29,12 @@ void addScoreValues(Game& game)
                 qint64 v;
                 if (!ModelValues::parseInteger(t, v))
                     return false;
-                game.scores().offer(g, n, int(v));
+                game.scores().offer(g, n, int(v), game.state.PlayerName);
                 return true;
             });
+        values.addIndexed(
+            gameName(g) + QStringLiteral("BestName"), 1, ScoreBook::Levels,
+            [&game, g](int n) -> std::optional<QString> { return game.scores().bestName(g, n); });
         // The saved campaign: the level to play next and the score ("4 517").
         values.add(gameName(g) + QStringLiteral("Saved"), [&game, g]() -> std::optional<QString> {
             const CampaignProgress p = game.scores().progress(g);

@@ -148,8 +148,14 @@ void StartWindowPanel::switchLanguage()
         game_.state.LanguageFlag = French;
     else if (LblTranslate->caption() == QLatin1String("English"))
         game_.state.LanguageFlag = English;
-    UserSettings::setLanguage(game_.state.LanguageFlag);
+    const WriteResult kept = UserSettings::setLanguage(game_.state.LanguageFlag, game_.writer());
     window_.ApplyLanguage();
+    if (!kept.ok()) {
+        // The game goes on in the language chosen; the title says it will not be remembered.
+        window_.frame().setTitle(UserSettings::notKeptText(kept, game_.state.LanguageFlag));
+        std::fprintf(stderr, "tazzlepack: the language cannot be remembered in %s: %s\n",
+                     qPrintable(UserSettings::file()), qPrintable(writeProblemText(kept.problem, English)));
+    }
 }
 
 void StartWindowPanel::applyLanguage(qint16 languageFlag)

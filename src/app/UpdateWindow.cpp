@@ -8,7 +8,6 @@
 #include "app/Game.h"
 #include "app/WindowFramePanel.h"
 #include "platform/DataFolder.h"
-#include "platform/Shell.h"
 #include "update/FrmUpdate.h"
 
 namespace tz
@@ -143,7 +142,8 @@ FrmUpdate* makeUpdateWindow(Game& game)
                     DataFolder::path(),
                     [&game] { return game.state.LanguageFlag; },
                     [&game] { return game.state.PlayerName; },
-                    [](const QString& url) { openWebPage(url); },
+                    [&game](const QString& url) { return game.ask().openWebPage(url); },
+                    [&game](const QString& folder) { return game.ask().showFolder(folder); },
                     [&game](bool overButton) {
                         // The "Update" button's face plays as the board's Begin face does.
                         FrmPeriod* library = game.window<FrmPeriod>();
@@ -209,13 +209,11 @@ void openUpdateWindow(Game& game)
     // The window takes the look of the board it shows over.
     if (board)
         dressUpdateFrom(game, *w, *board);
-    if (puzzleBoard) {
+    // Over either board the dressing gives the smiley one of the library's small pictures; the
+    // puzzle board's choice-button picture, which the opening gives it first, would stand at the
+    // panel's foot as a button with no caption.
+    if (puzzleBoard)
         dressUpdateFrom(game, *w, *puzzleBoard);
-        // The smiley takes the puzzle board's choice-button picture.
-        const QString face = pictureOf(*puzzleBoard, "ImgBtnChoice");
-        if (!face.isEmpty())
-            w->ImgSmily->setLibraryPicture(face);
-    }
     w->applyLanguage();
 }
 

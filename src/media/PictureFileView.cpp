@@ -1,7 +1,12 @@
 #include "media/PictureFileView.h"
 
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace tz
@@ -122,6 +127,84 @@ PictureFileView::FileRead PictureFileView::readFile(const QString& name) const
     return out;
 }
 
+namespace
+{
+
+// The size the decoder makes, from the decoder's own word and the file's header.
+QSize sizeToDecode(QImageReader& reader, QIODevice& device)
+{
+    QSize size = reader.size();
+    // A BMP stored top-down gives its height negative; its picture is the same size.
+    size.setHeight(std::abs(size.height()));
+    if (reader.format() == "gif") {
+        // The reader gives the first frame's size, but the picture is the whole logical screen.
+        const qint64 at = device.pos();
+        const PictureInfo header = readPictureInfo(device, device.size());
+        device.seek(at);
+        size = size.expandedTo(QSize(int(std::min<qint64>(header.width, INT_MAX)),
+                                     int(std::min<qint64>(header.height, INT_MAX))));
+    }
+    return size;
+}
+
+// Listens, on this thread, for the JPEG decoder's warnings while a picture is decoded: data cut short
+// or corrupt is only said in the log (the picture comes back with a grey part). Extra bytes before a
+// marker, common in cameras' files and harmless, are not damage. The decoder's warnings are heard
+// even where the log rules would silence them.
+constexpr char JpegCategory[] = "qt.gui.imageio.jpeg";
+
+class DecoderWarnings
+{
+  public:
+    DecoderWarnings()
+    {
+        current() = this;
+        before_ = qInstallMessageHandler(&DecoderWarnings::heard);
+        filterBefore_ = QLoggingCategory::installFilter(&DecoderWarnings::filter);
+    }
+    ~DecoderWarnings()
+    {
+        QLoggingCategory::installFilter(filterBefore_);
+        qInstallMessageHandler(before_);
+        current() = nullptr;
+    }
+    bool damaged() const { return damaged_; }
+
+  private:
+    static DecoderWarnings*& current()
+    {
+        thread_local DecoderWarnings* listening = nullptr;
+        return listening;
+    }
+    static void filter(QLoggingCategory* category)
+    {
+        if (filterBefore_)
+            filterBefore_(category);
+        if (std::strcmp(category->categoryName(), JpegCategory) == 0)
+            category->setEnabled(QtWarningMsg, true);
+    }
+    static void heard(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        DecoderWarnings* me = current();
+        if (me && context.category && std::strcmp(context.category, JpegCategory) == 0) {
+            if (text.contains(QLatin1String("Corrupt JPEG data")) &&
+                !text.contains(QLatin1String("extraneous bytes")))
+                me->damaged_ = true;
+            return;
+        }
+        // Not ours: said as it would have been (on any thread).
+        if (QtMessageHandler before = before_.load())
+            before(type, context, text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+    static inline std::atomic<QtMessageHandler> before_ = nullptr;
+    static inline QLoggingCategory::CategoryFilter filterBefore_ = nullptr;
+    bool damaged_ = false;
+};
+
+} // namespace
+
 QSize PictureFileView::decodedSize(const QString& path) const
 {
     const std::unique_ptr<QIODevice> device = files_.open(path);
@@ -129,28 +212,48 @@ QSize PictureFileView::decodedSize(const QString& path) const
         return {};
     QImageReader reader(device.get());
     reader.setAutoTransform(false);
-    return reader.size();
+    return sizeToDecode(reader, *device);
 }
 
-QImage PictureFileView::decode(const QString& path, QSize maxPx, QSize* naturalPx) const
+QImage PictureFileView::decode(const QString& path, QSize maxPx, QSize* naturalPx, bool* damaged) const
 {
+    if (damaged)
+        *damaged = false;
     const std::unique_ptr<QIODevice> device = files_.open(path);
     if (!device || maxPx.isEmpty())
         return {};
     QImageReader reader(device.get());
     reader.setAutoTransform(false);
-    const QSize natural = reader.size();
+    const QSize natural = sizeToDecode(reader, *device);
     if (naturalPx)
         *naturalPx = natural;
     if (!natural.isValid() || natural.isEmpty() || tooLargeToLoad(natural))
         return {};
     // Decoded at the size it is shown: the decoder scales while it reads (a JPEG at an eighth of
     // its size costs an eighth of its memory).
-    if (natural.width() > maxPx.width() || natural.height() > maxPx.height())
-        reader.setScaledSize(natural.scaled(maxPx, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    QImage image = reader.read();
+    const QSize shown = natural.width() > maxPx.width() || natural.height() > maxPx.height()
+                            ? natural.scaled(maxPx, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+                            : natural;
+    if (shown != natural)
+        reader.setScaledSize(shown);
+    QImage image;
+    bool corrupt = false;
+    {
+        const DecoderWarnings warnings;
+        image = reader.read();
+        corrupt = warnings.damaged();
+    }
     if (image.isNull())
         return {};
+    if (damaged) {
+        const qint64 at = device->pos();
+        device->seek(0);
+        *damaged = corrupt || !pictureDataWhole(*device, device->size());
+        device->seek(at);
+    }
+    // Never larger than announced, whatever the decoder made of the file.
+    if (image.size() != shown)
+        image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 

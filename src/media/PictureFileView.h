@@ -63,9 +63,13 @@ class PictureFileView
 
     // The picture at path, decoded no larger than maxPx (its proportions kept; a smaller picture
     // keeps its own size). Null when it cannot be read or decoded, or is too large to load.
-    // naturalPx, when given, receives the picture's own size.
-    QImage decode(const QString& path, QSize maxPx, QSize* naturalPx = nullptr) const;
-    // The picture's size as its decoder sees it; invalid when it cannot be decoded.
+    // naturalPx, when given, receives the picture's own size. damaged, when given, says whether the
+    // file could not be decoded whole (cut short, or data its decoder reported as corrupt): the
+    // picture then has a grey or empty part, fit for a preview but not for a puzzle.
+    QImage decode(const QString& path, QSize maxPx, QSize* naturalPx = nullptr,
+                  bool* damaged = nullptr) const;
+    // The size of the picture its decoder makes: a top-down BMP's rows counted upwards, a GIF's
+    // whole screen (which may be larger than its first frame). Invalid when it cannot be decoded.
     QSize decodedSize(const QString& path) const;
 
   private:

@@ -123,11 +123,13 @@ template <class Bytes> bool startsWith(Bytes& f, std::initializer_list<int> magi
 }
 
 // The JPEG walk: find the start marker, then hop from marker to marker by the segments' lengths
-// until a start-of-frame marker (C0..C3) names the size. Lengths are unsigned, so every hop goes
-// forward and the walk ends. Nothing within the last 10 bytes is taken for a marker.
+// until a start-of-frame marker (C0..C3) names the size. Lengths are unsigned and a hop lands on the
+// byte after its segment, so every hop goes forward and the walk ends. Nothing within the last 10
+// bytes is taken for a marker, and nothing beyond the start of the file the scan covers: a file
+// that is no picture is never walked byte by byte to its end.
 template <class Bytes> void readJpeg(Bytes& f, PictureInfo& info)
 {
-    const qint64 limit = f.length() - 10;
+    const qint64 limit = std::min(f.length(), HeaderScanLimit) - 10;
     qint64 i = 0;
     while (i < limit && !(f.at(i) == 0xFF && f.at(i + 1) == 0xD8 && f.at(i + 2) == 0xFF))
         ++i;
@@ -144,7 +146,8 @@ template <class Bytes> void readJpeg(Bytes& f, PictureInfo& info)
                 info.width = u16be(f, b + 7);
                 return;
             }
-            next = b + 1 + u16be(f, b + 2);
+            // The marker's two bytes, then the segment, whose length counts its own two bytes.
+            next = b + 2 + u16be(f, b + 2);
         } else {
             next = b + 1;
         }
@@ -183,7 +186,85 @@ template <class Bytes> PictureInfo readInfo(Bytes& f)
     return info;
 }
 
+// A BMP holds all its rows: the pixel data from its offset, row by row (each padded to four bytes),
+// for every row the header announces; compressed rows by the data size the header gives.
+template <class Bytes> bool bmpWhole(Bytes& f)
+{
+    const qint64 offset = u32le(f, 10);
+    const qint64 headerSize = u32le(f, 14);
+    qint64 width, height, bits, compression = 0, dataSize = 0;
+    if (headerSize == 12) {
+        width = u16le(f, 18);
+        height = u16le(f, 20);
+        bits = u16le(f, 24);
+    } else {
+        width = std::abs(s32le(f, 18));
+        height = std::abs(s32le(f, 22));
+        bits = u16le(f, 28);
+        compression = u32le(f, 30);
+        dataSize = u32le(f, 34);
+    }
+    // In floating point: a crafted header's sizes multiply past any whole number.
+    double need;
+    if (compression == 1 || compression == 2)
+        need = double(offset) + double(dataSize); // run-length rows: as long as the header says
+    else if (compression == 0 || compression == 3 || compression == 6)
+        need = double(offset) + std::floor((double(width) * double(bits) + 31) / 32) * 4 * double(height);
+    else
+        return true; // an embedded JPEG or PNG: its own decoder judges it
+    return double(f.length()) >= need;
+}
+
+// A GIF holds its first picture whole: every block up to it, and all of that picture's data blocks
+// up to the empty one that ends them.
+template <class Bytes> bool gifWhole(Bytes& f)
+{
+    const auto table = [](int flags) { return (flags & 0x80) ? 3 * (qint64(2) << (flags & 7)) : 0; };
+    qint64 at = 13 + table(f.at(10));
+    const auto skipBlocks = [&f, &at] {
+        for (;;) {
+            const int n = f.at(at);
+            if (n < 0)
+                return false;
+            at += 1 + n;
+            if (n == 0)
+                return true;
+        }
+    };
+    for (;;) {
+        const int kind = f.at(at);
+        if (kind == 0x21) { // an extension: its label, then its data blocks
+            at += 2;
+            if (!skipBlocks())
+                return false;
+        } else if (kind == 0x2C) { // the first picture: its descriptor, its colours, its data
+            const int flags = f.at(at + 9);
+            if (flags < 0)
+                return false;
+            at += 10 + table(flags) + 1; // and the code size
+            return skipBlocks();
+        } else {
+            return false; // the end, or anything else, before any picture
+        }
+    }
+}
+
+template <class Bytes> bool wholeData(Bytes& f)
+{
+    if (startsWith(f, {'B', 'M'}))
+        return bmpWhole(f);
+    if (startsWith(f, {'G', 'I', 'F'}))
+        return gifWhole(f);
+    return true;
+}
+
 } // namespace
+
+bool pictureDataWhole(QIODevice& device, qint64 length)
+{
+    PagedBytes bytes(device, std::max<qint64>(0, length));
+    return wholeData(bytes);
+}
 
 PictureInfo readPictureInfo(std::span<const uchar> file)
 {

@@ -25,6 +25,11 @@ struct PictureInfo {
     bool operator==(const PictureInfo&) const = default;
 };
 
+// How much of a file's start the JPEG walk covers: a real photograph's frame header comes within its
+// first few hundred kilobytes (after the camera data and the colour profile); a file that shows none
+// by then is no picture the game reads.
+constexpr qint64 HeaderScanLimit = 1024 * 1024;
+
 // Reads the header of a whole file held in memory.
 PictureInfo readPictureInfo(std::span<const uchar> file);
 
@@ -32,6 +37,11 @@ PictureInfo readPictureInfo(std::span<const uchar> file);
 // walk touches (a JPEG walk hops over large segments without reading them). The result is the
 // same as reading the whole file. bytesRead, when given, receives how much was fetched.
 PictureInfo readPictureInfo(QIODevice& device, qint64 length, qint64* bytesRead = nullptr);
+
+// Whether the file holds all the picture data its header announces: every row of a BMP, the whole
+// first picture of a GIF. A file cut short decodes without complaint into a picture with a grey or
+// empty part; the chooser refuses it. JPEG and PNG files are judged by their decoders.
+bool pictureDataWhole(QIODevice& device, qint64 length);
 
 // Reads the header of the file at path. A path that is not a regular file or cannot be opened
 // gives ok false and zeros.

@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tz
 {
@@ -62,34 +66,82 @@ QString SystemFiles::home() const
     return QDir::homePath();
 }
 
+QByteArray SystemFiles::nativePath(const QString& path) const
+{
+    const auto it = native_.constFind(path);
+    return it != native_.constEnd() ? *it : QFile::encodeName(path);
+}
+
 bool SystemFiles::readable(const QString& folder) const
 {
-    const QFileInfo info(folder);
-    return info.isDir() && info.isReadable() && QDir(folder).isReadable();
+    const QByteArray native = nativePath(folder);
+    struct stat st {
+    };
+    return ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           ::access(native.constData(), R_OK | X_OK) == 0;
+}
+
+void SystemFiles::list(const QString& folder, QStringList& folders, QStringList& files) const
+{
+    // Read by the names' own bytes: a name that is not valid UTF-8 is listed too (shown with the
+    // replacement character) and opened by its real bytes.
+    const QByteArray native = nativePath(folder);
+    DIR* dir = ::opendir(native.constData());
+    if (!dir)
+        return;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray full = (native.endsWith('/') ? native : native + '/') + name;
+        struct stat st {
+        };
+        const bool isFolder = ::stat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        const QString shown = QString::fromUtf8(name);
+        const QString path = joinPath(folder, shown);
+        if (QFile::encodeName(path) != full)
+            native_.insert(path, full);
+        if (!isFolder)
+            files << shown; // hidden and system files are listed too
+        else if (!name.startsWith('.'))
+            folders << shown;
+    }
+    ::closedir(dir);
+    sortNames(folders);
+    sortNames(files);
 }
 
 QStringList SystemFiles::subfolders(const QString& folder) const
 {
-    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    sortNames(names);
-    return names;
+    QStringList folders, files;
+    list(folder, folders, files);
+    return folders;
 }
 
 QStringList SystemFiles::files(const QString& folder) const
 {
-    // Hidden and system files are listed too.
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    sortNames(names);
-    return names;
+    QStringList folders, files;
+    list(folder, folders, files);
+    return files;
 }
 
 std::unique_ptr<QIODevice> SystemFiles::open(const QString& path) const
 {
-    if (!QFileInfo(path).isFile())
+    // Only a regular file, opened without waiting (a named pipe would wait for a writer).
+    const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
         return nullptr;
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly))
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
     return file;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QIODevice>
 #include <QList>
 #include <QSet>
@@ -50,6 +51,12 @@ class SystemFiles final : public Files
     QStringList subfolders(const QString& folder) const override;
     QStringList files(const QString& folder) const override;
     std::unique_ptr<QIODevice> open(const QString& path) const override;
+
+  private:
+    // The names' real bytes where they are not valid UTF-8, by the path they are shown under.
+    QByteArray nativePath(const QString& path) const;
+    void list(const QString& folder, QStringList& folders, QStringList& files) const;
+    mutable QHash<QString, QByteArray> native_;
 };
 
 // A tree held in memory. Paths are absolute, with "/" between names and no "/" at the end (the

@@ -1,6 +1,7 @@
 #include "platform/Shell.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace tz
@@ -13,6 +14,16 @@ bool openWebPage(const QString& url)
     if (!u.isValid() || (u.scheme() != QLatin1String("https") && u.scheme() != QLatin1String("http")))
         return false;
     return QDesktopServices::openUrl(u);
+}
+
+bool showFolder(const QString& path)
+{
+    // A folder only: a file handed to the desktop would be opened by its program (a package by the
+    // installer), and the game never installs or runs what it downloads.
+    const QFileInfo folder(path);
+    if (path.isEmpty() || !folder.isAbsolute() || !folder.isDir())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder.absoluteFilePath()));
 }
 
 } // namespace tz

@@ -160,7 +160,7 @@ class FormPuzzBoard : public Form
     QVector<PuzzleTile*> ImgFlip; // ImgFlip[1..144]; element 0 unused
     Shape* ShapePuzzBorder;       // the border round a board-size Mixer's picture, white inside
     Label* Labelshowform2;        // the congratulation over the play frame, tagged "PuzzDone"
-    Label* LblSaver;              // Save: the finished built-in picture as a bitmap file
+    Label* LblSaver;              // Save: the finished built-in picture as a PNG, BMP or JPEG file
     Image* ImgSaver;
 
     // The hint picture beside the play frame: the chosen picture, small; the shape's tag is

@@ -7,7 +7,6 @@
 #include "app/Game.h"
 #include "media/ItemStore.h"
 #include "media/PictureTitles.h"
-#include "platform/DataFolder.h"
 #include "platform/Texts.h"
 #include "platform/Twips.h"
 #include "puzzle/FormPuzzShapes.h"
@@ -197,10 +196,11 @@ void FormPuzzBoard::saveClicked()
     const SavePictureDialog dialog = savePictureDialog(lang, pictureTitleText(program_.PictureNumber, lang));
     SaveFileRequest request;
     request.title = dialog.title;
-    request.startFolder = DataFolder::path();
+    request.startFolder = dialog.startFolder;
     request.filter = dialog.filter;
     request.proposedName = dialog.proposedName;
-    const SaveOutcome outcome = savePuzzlePicture(program_.chosenPicture, game_.ask().saveFile(request));
+    const SaveOutcome outcome =
+        savePuzzlePicture(program_.chosenPicture, game_.ask().saveFile(request), game_.writer());
     if (const auto message = saveFailureMessage(lang, outcome))
         game_.ask().tellError(message->title, message->text);
 }

@@ -243,7 +243,14 @@ void FormPuzzBoard::faintPictureClicked()
     const qint16 lang = game_.state.LanguageFlag;
     const bool shown = !program_.faintPicture;
     setFaintPicture(shown);
-    UserSettings::setFaintPicture(shown);
+    const WriteResult kept = UserSettings::setFaintPicture(shown, game_.writer());
+    if (!kept.ok()) {
+        // It holds for this run; the notice says it will not be remembered.
+        ShowNotice(NoticeScheme::Red,
+                   pick(lang, "Faint Picture not kept - ", "Image en Filigrane non gardée - ") +
+                       writeProblemShort(kept.problem, lang));
+        return;
+    }
     ShowNotice(NoticeScheme::Black, shown ? pick(lang, "Faint Picture Chosen", "Image en Filigrane Choisie")
                                           : pick(lang, "No Faint Picture", "Sans Image en Filigrane"));
 }

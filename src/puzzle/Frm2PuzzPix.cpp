@@ -470,6 +470,31 @@ void Frm2PuzzPix::beginClicked()
             refuse(onceAgainPlease, c);
             return;
         }
+    }
+    const bool scrambler = program_.board.game == PuzzleGame::Scrambler;
+    PlayChoiceInput in;
+    in.scrambler = scrambler;
+    in.jigsawTicked = !scrambler && jigsawTicked_;
+    in.picturePx = picturePx;
+    if (board)
+        in.frameBoxesTwips = QSize(board->FrameBoxes->twWidth(), board->FrameBoxes->twHeight());
+    const QSize screen = ScreenInfo::sizePx();
+    in.screenTwips = QSize(screen.width() * TwipsPerPixel, screen.height() * TwipsPerPixel);
+    in.noBig = !ownFile && program_.ChosenResource == QLatin1String("noBig");
+    const PlayChoice choice = choosePlay(in);
+    FittedPicture fitted = fitPicture(picturePx, choice.fitArea);
+    QImage picture = Image1->picture();
+    if (ownFile) {
+        // Decoded at the size it is played: a large photograph never costs its full size. A file
+        // that does not decode whole (cut short, corrupt) deals no puzzle of its grey part.
+        bool damaged = false;
+        picture = files_.decode(path, fitted.sizePx, nullptr, &damaged);
+        if (picture.isNull() || damaged) {
+            refuse(onceAgainPlease, c);
+            return;
+        }
+        fitted.sizePx = picture.size();
+        Image1->setPicture(path, picture);
         Image1->tag.clear();
         Image1->setToolTip({});
         program_.ChosenResource = path;
@@ -477,7 +502,7 @@ void Frm2PuzzPix::beginClicked()
             board->showPictureLine();
         game_.sound().playEffect(c <= 2 ? QStringLiteral("ZelEndT1") : QStringLiteral("ZelFO2Crwd"));
     }
-    const bool scrambler = program_.board.game == PuzzleGame::Scrambler;
+    // The difficult grid, once the picture is sure to be played: a refused file changes nothing.
     if (program_.board.difficult && !scrambler) {
         const DifficultGrid d =
             difficultGrid(picturePx.width(), picturePx.height(), program_.PieceCount, game_.random());
@@ -495,28 +520,6 @@ void Frm2PuzzPix::beginClicked()
             else
                 program_.board.difficult = false;
         }
-    }
-    PlayChoiceInput in;
-    in.scrambler = scrambler;
-    in.jigsawTicked = !scrambler && jigsawTicked_;
-    in.picturePx = picturePx;
-    if (board)
-        in.frameBoxesTwips = QSize(board->FrameBoxes->twWidth(), board->FrameBoxes->twHeight());
-    const QSize screen = ScreenInfo::sizePx();
-    in.screenTwips = QSize(screen.width() * TwipsPerPixel, screen.height() * TwipsPerPixel);
-    in.noBig = !ownFile && program_.ChosenResource == QLatin1String("noBig");
-    const PlayChoice choice = choosePlay(in);
-    FittedPicture fitted = fitPicture(picturePx, choice.fitArea);
-    QImage picture = Image1->picture();
-    if (ownFile) {
-        // Decoded at the size it is played: a large photograph never costs its full size.
-        picture = files_.decode(path, fitted.sizePx);
-        if (picture.isNull()) {
-            refuse(onceAgainPlease, c);
-            return;
-        }
-        fitted.sizePx = picture.size();
-        Image1->setPicture(path, picture);
     }
     program_.cutKind = choice.cutKind;
     program_.playArea = choice.playArea;

@@ -15,7 +15,7 @@ namespace tz
 
 void Frm2PuzzPix::buildAbout()
 {
-    about_ = std::make_unique<AboutPanel>(this);
+    about_ = std::make_unique<AboutPanel>(this, game_.ask());
     about_->FrameAbout->hide();
     about_->onGetVersion = [this] {
         // The board waits while the update window is open.
@@ -57,13 +57,15 @@ void Frm2PuzzPix::showAbout()
         placeOverBoard();
     }
     setCaption(pick(lang, "About Jigsaw Mixer Game", "À-Propos Jigsaw Mélangeur"));
-    presentAboutWindow(*this, *timerAbout_);
+    presentAboutWindow(*this, *about_, *timerAbout_);
     game_.sound().playEffect(QStringLiteral("ZelMNU"));
 }
 
 void Frm2PuzzPix::aboutTick()
 {
     timerAbout_->stop();
+    if (about_->holdWhileAimedAt([this] { aboutTick(); }))
+        return;
     about_->FrameAbout->hide();
     hide();
     if (auto* board = game_.window<FormPuzzBoard>()) {

@@ -19,8 +19,9 @@ const QColor BarBlue = fromBgr(0xC07020);
 FrmUpdate::FrmUpdate(Stage& stage, UpdateHost host)
     : Form(stage, QStringLiteral("frmUpdate")), host_(std::move(host))
 {
-    setBackColor(Qt::white);
-    setTransparent(false);
+    // Over a board the window covers the board's boxes with its panel in the middle: around the
+    // panel the board shows through, waiting, rather than a blank white page.
+    setTransparent(true);
     resizeTw(PanelWidth, PanelHeight);
 
     FrameUpdate = new Panel(this, QStringLiteral("FrameUpdate"));
@@ -114,10 +115,14 @@ FrmUpdate::FrmUpdate(Stage& stage, UpdateHost host)
         lbl->setForeColor(MessageBlue);
         return lbl;
     };
-    LabelEtat1 = line("LabelEtat1", 60, true);
-    LabelEtat2 = line("LabelEtat2", 320, false);
+    // Three lines above the bars: the connection, the file, and after a download the offer to show it.
+    LabelEtat1 = line("LabelEtat1", 30, true);
+    LabelEtat2 = line("LabelEtat2", 270, false);
+    LblShowFolder = line("LblShowFolder", 510, false);
+    LblShowFolder->setUnderline(true);
+    LblShowFolder->setCursor(Qt::PointingHandCursor);
     ProgressBar = new Panel(FrameDownLoad, QStringLiteral("ProgressBar"));
-    ProgressBar->setTwGeometry(240, 600, 4320, 240);
+    ProgressBar->setTwGeometry(240, 760, 4320, 190);
     ProgressBar->setBackColor(fromBgr(0xE8E8E8));
     ProgressBar->setTransparent(false);
     ProgressBar->setBorder(fromBgr(0x808080), 1);
@@ -127,7 +132,7 @@ FrmUpdate::FrmUpdate(Stage& stage, UpdateHost host)
     const int panelLeft[4] = {240, 1120, 3360, 3900}, panelWidth[4] = {860, 2220, 520, 660};
     for (int i = 0; i < 4; ++i) {
         auto* p = new Label(FrameDownLoad, QStringLiteral("sbStatus(%1)").arg(i + 1));
-        p->setTwGeometry(panelLeft[i], 900, panelWidth[i], 260);
+        p->setTwGeometry(panelLeft[i], 960, panelWidth[i], 230);
         p->setAlign(Label::Align::Center);
         p->setFontSpec(QStringLiteral("Arial"), 7.5);
         p->setWordWrap(false);
@@ -144,15 +149,16 @@ FrmUpdate::FrmUpdate(Stage& stage, UpdateHost host)
         l->hide();
     }
 
-    model_ = std::make_unique<UpdateCheck>(
-        UpdateCheck::Setup{host_.clock, host_.network, host_.memory, host_.site, host_.versionNow,
-                           host_.programFolder, host_.language, host_.playerName});
+    model_ = std::make_unique<UpdateCheck>(UpdateCheck::Setup{
+        host_.clock, host_.network, host_.memory, host_.site, host_.versionNow, host_.programFolder,
+        host_.language, host_.playerName, host_.openWebPage, host_.showFolder});
     registerTimer(&model_->TimerDownload);
     registerTimer(&model_->TimerCNT);
     model_->changed = [this] { showView(model_->view()); };
 
     LblUpdater->onClick = [this] { model_->clickUpdater(); };
     ImgUpdater->onClick = LblUpdater->onClick;
+    LblShowFolder->onClick = [this] { model_->clickShowFolder(); };
     ImgSmily->onClick = [this] {
         const QString page = model_->clickSmiley();
         if (!page.isEmpty() && host_.openWebPage)
@@ -228,7 +234,8 @@ void FrmUpdate::applyLook(const scenery::UpdateLook& look, const QImage& boardBa
         ImgBack1->setPicture(name, ground);
     }
     if (look.messageColour) {
-        for (Label* l : {LblCIV, LblADV, LabelX1, LabelX2, LabelX3, LabelX6, LabelEtat1, LabelEtat2})
+        for (Label* l :
+             {LblCIV, LblADV, LabelX1, LabelX2, LabelX3, LabelX6, LabelEtat1, LabelEtat2, LblShowFolder})
             l->setForeColor(*look.messageColour);
     }
     ImgSmily->setLibraryPicture(look.smileyPicture);
@@ -272,6 +279,8 @@ void FrmUpdate::showView(const UpdateView& v)
     FrameDownLoad->setVisible(v.FrameDownLoadVisible);
     LabelEtat1->setCaption(v.LabelEtat1);
     LabelEtat2->setCaption(v.LabelEtat2);
+    LblShowFolder->setCaption(v.LblShowFolder);
+    LblShowFolder->setVisible(v.LblShowFolderVisible);
     ProgressBar->tag = QString::number(v.ProgressBar);
     ProgressFill->setTwGeometry(0, 0, ProgressBar->twWidth() * v.ProgressBar / 100, ProgressBar->twHeight());
     for (int i = 0; i < 4; ++i)

@@ -1,6 +1,7 @@
 // The update window: tells the player which version they have, checks the maker's server and
-// downloads a newer version. Its rules are UpdateCheck's; the window lays out the controls, shows
-// the model's view after every change and passes the clicks in.
+// downloads the newer version's package, then offers to show it in the file manager. Its rules are
+// UpdateCheck's; the window lays out the controls, shows the model's view after every change and passes the
+// clicks in.
 #pragma once
 
 #include "platform/ui/Form.h"
@@ -27,7 +28,10 @@ struct UpdateHost {
     QString programFolder;
     std::function<qint16()> language;
     std::function<QString()> playerName;
-    std::function<void(const QString& url)> openWebPage;
+    // The player's desktop (the game's Ask): a web page in the browser, a folder in the file manager;
+    // false when nothing could be opened.
+    std::function<bool(const QString& url)> openWebPage;
+    std::function<bool(const QString& folder)> showFolder;
     // The pointer is over the action button (true) or elsewhere on the panel (false).
     std::function<void(bool overButton)> hoverButton;
     // The close picture was clicked: the game unloads the window.
@@ -86,7 +90,8 @@ class FrmUpdate : public Form
     Image* ImgBack1;
     Label* LabelEtat1;
     Label* LabelEtat2;
-    Panel* ProgressBar; // tag: the value, 0 to 100
+    Label* LblShowFolder; // after a download: shows the download folder in the file manager
+    Panel* ProgressBar;   // tag: the value, 0 to 100
     Panel* ProgressFill;
     std::array<Label*, 4> sbStatus;
     Label* Soorce;

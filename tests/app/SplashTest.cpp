@@ -99,7 +99,7 @@ namespace
 TEST(SecondCopyTest, TheTitleSaysAnotherCopyIsOpen)
 {
     tz::InstanceLock first;
-    ASSERT_TRUE(first.acquire());
+    ASSERT_EQ(first.acquire(), tz::InstanceLock::Outcome::Held);
     tz::VirtualClock clock;
     tz::SeededRandom random(1);
     tz::ScriptedAsk ask;

@@ -1,6 +1,6 @@
 // The update window opened from the puzzle board's about panel: over the play surface while that is
 // on show (which then waits, disabled, until the window closes), else over the board's play frame;
-// closing gives both boards the mouse again; the smiley takes the board's choice-button picture.
+// closing gives both boards the mouse again; the smiley is one of the library's small pictures.
 #include "app/Game.h"
 #include "app/UpdateWindow.h"
 #include "platform/ScreenInfo.h"
@@ -100,13 +100,18 @@ TEST_F(UpdateOverPuzzleBoard, AHiddenSurfaceBesideANarrowBoardLeavesTheWindowCen
     EXPECT_TRUE(game.window("FormPuzzShapes")->isEnabled());
 }
 
-TEST_F(UpdateOverPuzzleBoard, TheSmileyTakesTheBoardsChoiceButtonPicture)
+TEST_F(UpdateOverPuzzleBoard, TheSmileyIsOneOfTheLibrarysSmallPicturesNeverTheBoardsButton)
 {
     auto* choice = new Image(board, QStringLiteral("ImgBtnChoice"));
     ASSERT_TRUE(choice->setLibraryPicture(QStringLiteral("ImgWhtbig")));
     openUpdateWindow(game);
     ASSERT_NE(update(), nullptr);
-    EXPECT_EQ(update()->ImgSmily->pictureName(), choice->pictureName());
+    // A button face without a caption at the panel's foot read as a button that did nothing.
+    const QString smiley = update()->ImgSmily->pictureName();
+    EXPECT_NE(smiley, choice->pictureName());
+    EXPECT_TRUE(smiley.startsWith(QStringLiteral("ImgHRA(")) ||
+                smiley.startsWith(QStringLiteral("ImgHRABL(")))
+        << qPrintable(smiley);
 }
 
 } // namespace

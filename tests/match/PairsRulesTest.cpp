@@ -169,10 +169,25 @@ TEST(PairsStrikes, AfterTheStrikeOnePictureMovesToAnotherPair)
     for (auto [k, n] : count)
         EXPECT_EQ(n, 2) << "pair " << k;
     EXPECT_EQ(back.changedBoxes.size(), 3u);
-    // A turn-back without a strike moves nothing.
+    // The two boxes that exchanged their pictures are named, for the board to show them, and the
+    // notice line says so in both languages.
+    const int a = back.swappedBoxes[0], b = back.swappedBoxes[1];
+    EXPECT_TRUE(a == 2 || a == 3);
+    EXPECT_NE(b, 0);
+    EXPECT_NE(after.kind[a], before.kind[a]);
+    EXPECT_EQ(after.kind[a], before.kind[b]);
+    EXPECT_EQ(after.kind[b], before.kind[a]);
+    EXPECT_EQ(back.swapNotice, Words::of("A Picture Moved", "Une Image a Bougé"));
+    EXPECT_EQ(back.swapInfo, Words::of("3 Misses: the 2 flashing Boxes swapped their Pictures",
+                                       "3 Ratés : les 2 Boites qui clignotent ont échangé leurs Images"));
+    // A turn-back without a strike moves nothing, and shows nothing.
     p.miss(4, 5);
     const MatchBoard again = p.s.board;
     EXPECT_EQ(again.kind, after.kind);
+    p.pair(4, 5);
+    const ClickOutcome quiet = p.rules.turnBack(p.s, p.random);
+    EXPECT_EQ(quiet.swappedBoxes, (std::array<int, 2>{0, 0}));
+    EXPECT_TRUE(quiet.swapNotice.isEmpty());
 }
 
 TEST(PairsOneOfAKind, PaysTheLevelTimesFiveOnlyBeforeHalfTheBoard)

@@ -1,9 +1,9 @@
 #!/bin/sh
-# Builds the Debian package with CPack, installs it with the ordinary package tools, starts the
-# installed game under Xvfb and finds its window, then removes the package and checks that nothing
-# of it is left. Needs root (or sudo without a password): skipped (77) otherwise.
+# Installs the Debian package (made by make-package.sh into DIR) with the ordinary package tools,
+# starts the installed game under Xvfb and finds its window, then removes the package and checks that
+# nothing of it is left. Needs root (or sudo without a password): skipped (77) otherwise.
 set -u
-build="$1"
+dir="$1"
 app_id="$2"
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -31,19 +31,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >cpack.log 2>&1) ||
-  { cat "$work/cpack.log"; fail "cpack -G DEB"; }
-deb=$(ls "$work"/tazzlepack_*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || fail "no package was made"
-
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends"
-for lib in libqt6widgets6 libsdl2-mixer libfluidsynth timgm6mb-soundfont fonts-liberation; do
-  echo "$depends" | grep -q "$lib" || fail "the package does not depend on $lib"
-done
-# Listed into a file: a reader that stops early would kill dpkg-deb's tar with a broken pipe.
-dpkg-deb -c "$deb" >"$work/contents" || fail "dpkg-deb cannot list the package"
-grep -q "/usr/bin/tazzlepack$" "$work/contents" || fail "the package holds no /usr/bin/tazzlepack"
+deb=$(ls "$dir"/tazzlepack_*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no package in $dir"
 
 # Another package tool at work on this machine holds dpkg's lock for a while: wait for it.
 dpkg_run() {
@@ -55,7 +44,7 @@ dpkg_run() {
   return 1
 }
 dpkg_run -i "$deb" || { cat "$work/dpkg.log"; fail "dpkg -i"; }
-[ -x /usr/bin/tazzlepack ] || fail "/usr/bin/tazzlepack is not installed"
+[ -x /usr/games/tazzlepack ] || fail "/usr/games/tazzlepack is not installed"
 [ -f "/usr/share/applications/$app_id.desktop" ] || fail "the desktop entry is not installed"
 
 # The installed game on a display of its own, as a fresh user.
@@ -68,7 +57,7 @@ for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(cat "$work/display")"
 env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_DATA_HOME="$home/data" \
   XDG_CONFIG_HOME="$home/config" DISPLAY="$display" SDL_AUDIODRIVER=dummy \
-  /usr/bin/tazzlepack >"$work/game.log" 2>&1 &
+  /usr/games/tazzlepack >"$work/game.log" 2>&1 &
 game=$!
 found=""
 for _ in $(seq 1 1800); do  # up to three minutes: a loaded machine starts slowly
@@ -84,7 +73,8 @@ done
 kill "$game" 2>/dev/null; wait "$game" 2>/dev/null; game=""
 
 dpkg_run -r tazzlepack || { cat "$work/dpkg.log"; fail "dpkg -r"; }
-[ ! -e /usr/bin/tazzlepack ] || fail "/usr/bin/tazzlepack is left after removal"
+[ ! -e /usr/games/tazzlepack ] || fail "/usr/games/tazzlepack is left after removal"
+[ ! -e /usr/share/doc/tazzlepack ] || fail "/usr/share/doc/tazzlepack is left after removal"
 [ ! -e "/usr/share/applications/$app_id.desktop" ] || fail "the desktop entry is left after removal"
 [ ! -e "/usr/share/icons/hicolor/256x256/apps/$app_id.png" ] || fail "the icon is left after removal"
-echo "package built, installed, started and removed cleanly"
+echo "package installed, started and removed cleanly"

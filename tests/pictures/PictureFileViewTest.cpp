@@ -5,8 +5,14 @@
 #include "platform/Files.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tz
 {
@@ -198,5 +204,198 @@ TEST_F(FileViewTree, APictureTooLargeToLoadIsRefusedBeforeDecoding)
     EXPECT_EQ(natural, QSize(33000, 8));
 }
 
+// A GIF of w x h pixels in 256 greys, written with 9-bit codes and a clear code every 254 pixels (a
+// valid file that needs no compressor): Qt reads GIF but does not write it.
+QByteArray greyGif(int w, int h)
+{
+    QByteArray b("GIF89a");
+    b += char(w & 0xff);
+    b += char(w >> 8);
+    b += char(h & 0xff);
+    b += char(h >> 8);
+    b += QByteArray::fromHex("f70000");
+    for (int i = 0; i < 256; ++i)
+        b += QByteArray(3, char(i));
+    b += QByteArray::fromHex("2c00000000");
+    b += char(w & 0xff);
+    b += char(w >> 8);
+    b += char(h & 0xff);
+    b += char(h >> 8);
+    b += char(0);
+    b += char(8); // the code size
+    QByteArray codes;
+    quint32 bits = 0;
+    int used = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << used;
+        used += 9;
+        while (used >= 8) {
+            codes += char(bits & 0xff);
+            bits >>= 8;
+            used -= 8;
+        }
+    };
+    for (int p = 0; p < w * h; ++p) {
+        if (p % 254 == 0)
+            put(256);
+        put(((p % w) * 7 + (p / w) * 13) & 0xff);
+    }
+    put(257);
+    if (used > 0)
+        codes += char(bits & 0xff);
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        b += char(block.size());
+        b += block;
+    }
+    b += char(0);
+    b += char(0x3b);
+    return b;
+}
+
+// A photograph-like picture: noise, so that its data is large and a cut lands inside it.
+QByteArray photo(int w, int h, const char* format)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    quint32 x = 12345;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            x = x * 1103515245u + 12345u;
+            image.setPixel(i, j, qRgb(int(x >> 24) & 0xff, (i * 3) & 0xff, (j * 5) & 0xff));
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A file cut short (or corrupt) still decodes into a picture with a grey or empty part: the preview
+// may show it, but the file view says it is damaged, and BEGIN deals nothing from it.
+TEST_F(FileViewTree, APictureThatDoesNotDecodeWholeIsSaidDamaged)
+{
+    const struct {
+        const char* name;
+        QByteArray file;
+        bool decodes;
+        bool damaged;
+    } cases[] = {{"whole.jpg", photo(400, 300, "JPG"), true, false},
+                 {"cut.jpg", photo(400, 300, "JPG").left(3000), true, true},
+                 {"whole.bmp", photo(400, 250, "BMP"), true, false},
+                 {"cut.bmp", photo(400, 250, "BMP").left(5000), true, true},
+                 {"whole.gif", greyGif(200, 150), true, false},
+                 {"cut.gif", greyGif(200, 150).left(20000), true, true},
+                 {"cut.png", photo(400, 300, "PNG").left(20000), false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.file.isEmpty());
+        const QString path = QStringLiteral("/home/ann/") + QString::fromLatin1(c.name);
+        files.addFile(path, c.file);
+        PictureFileView view(files);
+        bool damaged = !c.damaged;
+        const QImage image = view.decode(path, QSize(500, 500), nullptr, &damaged);
+        EXPECT_EQ(!image.isNull(), c.decodes);
+        if (c.decodes)
+            EXPECT_EQ(damaged, c.damaged);
+    }
+}
+
+// A BMP whose rows are stored top-down (its height written negative) is a picture like any other.
+TEST_F(FileViewTree, ATopDownBmpIsSizedAndDecodedTheRightWayUp)
+{
+    QByteArray bmp("BM");
+    const auto le = [&bmp](quint32 v, int n) {
+        for (int i = 0; i < n; ++i)
+            bmp.append(char((v >> (8 * i)) & 0xff));
+    };
+    const int w = 400, h = 250, stride = w * 3;
+    le(54 + stride * h, 4);
+    le(0, 4);
+    le(54, 4);
+    le(40, 4);
+    le(w, 4);
+    le(quint32(-h), 4);
+    le(1, 2);
+    le(24, 2);
+    le(0, 4);
+    le(stride * h, 4);
+    le(2835, 4);
+    le(2835, 4);
+    le(0, 4);
+    le(0, 4);
+    for (int row = 0; row < h; ++row) // the first row stored is the top: red above, blue below
+        for (int i = 0; i < w; ++i)
+            bmp += row < h / 2 ? QByteArray("\x00\x00\xff", 3) : QByteArray("\xff\x00\x00", 3);
+    files.addFile("/home/ann/topdown.bmp", bmp);
+    PictureFileView view(files);
+    EXPECT_EQ(view.readFile("topdown.bmp").info.height, 250);
+    EXPECT_EQ(view.decodedSize("/home/ann/topdown.bmp"), QSize(400, 250));
+    bool damaged = true;
+    QSize natural;
+    const QImage shown = view.decode("/home/ann/topdown.bmp", QSize(200, 200), &natural, &damaged);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_FALSE(damaged);
+    EXPECT_EQ(natural, QSize(400, 250));
+    EXPECT_EQ(shown.size(), QSize(200, 125));
+    EXPECT_EQ(shown.pixelColor(100, 10), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(100, 115), QColor(Qt::blue));
+}
+
+// A GIF's picture is its whole logical screen, which its first frame may not fill: a 35-byte file
+// announcing a 5000 x 5000 screen with a 1 x 1 frame is 5000 x 5000 to every check, and is decoded
+// no larger than it is shown.
+TEST_F(FileViewTree, AGifIsAsLargeAsItsScreenNotItsFirstFrame)
+{
+    const QByteArray tiny = QByteArray("GIF89a") + QByteArray::fromHex("88138813000000") +
+                            QByteArray::fromHex("2c000000000100010080000000ffffff") +
+                            QByteArray::fromHex("0202440100") + QByteArray::fromHex("3b");
+    ASSERT_EQ(tiny.size(), 35);
+    files.addFile("/home/ann/screen.gif", tiny);
+    PictureFileView view(files);
+    EXPECT_EQ(view.decodedSize("/home/ann/screen.gif"), QSize(5000, 5000));
+    QSize natural;
+    const QImage shown = view.decode("/home/ann/screen.gif", QSize(300, 200), &natural);
+    EXPECT_EQ(natural, QSize(5000, 5000));
+    EXPECT_EQ(shown.size(), QSize(200, 200));
+}
+
 } // namespace
+
+// The real file system: names that are not valid UTF-8 are listed with the replacement character and
+// opened by their real bytes; a named pipe in the list is never waited on.
+TEST(SystemFileView, NamesThatAreNotUtf8AreListedAndOpened)
+{
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    const QByteArray png = encoded(64, 48, "PNG");
+    const auto write = [](const QByteArray& path, const QByteArray& bytes) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    };
+    write(root + "/caf\xe9.png", png);
+    write(root + "/ok.png", png);
+    ASSERT_EQ(::mkdir((root + "/\xff\xfe folder").constData(), 0755), 0);
+    write(root + "/\xff\xfe folder/inner.png", png);
+    ASSERT_EQ(::mkfifo((root + "/pipe.png").constData(), 0600), 0);
+
+    SystemFiles files;
+    PictureFileView view(files);
+    ASSERT_TRUE(view.openFolder(dir.path()));
+    const QString cafe = QString::fromUtf8("caf\xef\xbf\xbd.png"); // shown with the replacement character
+    EXPECT_EQ(view.pictureFiles(), (QStringList{cafe, QStringLiteral("ok.png"), QStringLiteral("pipe.png")}));
+    const PictureFileView::FileRead read = view.readFile(cafe);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.info.width, 64);
+    EXPECT_EQ(view.decode(read.path, QSize(100, 100)).size(), QSize(64, 48));
+    EXPECT_FALSE(view.readFile(QStringLiteral("pipe.png")).ok);
+
+    const QString folder = QString::fromUtf8("\xef\xbf\xbd\xef\xbf\xbd folder");
+    EXPECT_TRUE(files.subfolders(dir.path()).contains(folder));
+    ASSERT_TRUE(view.openFolder(joinPath(dir.path(), folder)));
+    EXPECT_EQ(view.pictureFiles(), QStringList{QStringLiteral("inner.png")});
+    EXPECT_TRUE(view.readFile(QStringLiteral("inner.png")).ok);
+}
+
 } // namespace tz

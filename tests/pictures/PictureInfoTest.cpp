@@ -74,6 +74,12 @@ std::vector<HeaderCase> headerCases()
          480},
         {"jpeg fill bytes between segments", jpegStart() + bytes({0xFF, 0xFF, 0xFF}) + sof + jpegEnd(),
          ImageType::Jpeg, 640, 480},
+        // A segment whose last byte is FF, followed by bytes that are no marker: a hop one byte short
+        // lands on that FF and takes what follows for a frame of 7 x 7.
+        {"jpeg hop lands after the segment",
+         jpegStart() + jpegSegment(0xE0, 14, char(0xFF)) +
+             bytes({0xC0, 0x00, 0x11, 0x08, 0x00, 0x07, 0x00, 0x07}) + sof + jpegEnd(),
+         ImageType::Jpeg, 640, 480},
         {"jpeg without a frame", jpegStart() + jpegSegment(0xE0, 30) + jpegEnd(), ImageType::Unknown, 0, 0},
         {"jpeg frame in the last ten bytes", jpegStart() + jpegSegment(0xE0, 4) + sof.left(9),
          ImageType::Unknown, 0, 0},
@@ -117,6 +123,62 @@ TEST(PictureInfo, AJpegWalkHopsOverLargeSegmentsWithoutReadingThem)
     EXPECT_EQ(info.width, 4000);
     EXPECT_EQ(info.height, 3000);
     EXPECT_LT(fetched, 8 * 4096) << "of " << file.size() << " bytes";
+}
+
+// A file that is no picture (a large file of zeros named .jpg, say) is not walked byte by byte to
+// its end: the scan covers the start of the file where any real photograph's frame header is.
+TEST(PictureInfo, TheJpegScanCoversOnlyTheStartOfAFile)
+{
+    qint64 fetched = 0;
+    const PictureInfo zeros = fromDevice(QByteArray(16 * 1024 * 1024, '\0'), &fetched);
+    EXPECT_EQ(zeros.type, ImageType::Unknown);
+    EXPECT_EQ(zeros.fileSize, 16 * 1024 * 1024);
+    EXPECT_LE(fetched, HeaderScanLimit + 2 * 4096);
+
+    // Filler between segments walked a byte at a time: a frame just inside the scan is found, one
+    // just beyond it is not.
+    const auto withFrameAt = [](qint64 at) {
+        QByteArray b = jpegStart() + jpegSegment(0xE0, 14);
+        b += QByteArray(at - b.size(), '\0');
+        return b + jpegFrame(0xC0, 800, 600) + QByteArray(100, '\0') + jpegEnd();
+    };
+    EXPECT_EQ(fromBytes(withFrameAt(HeaderScanLimit - 4096)).width, 800);
+    EXPECT_EQ(fromBytes(withFrameAt(HeaderScanLimit + 10)).type, ImageType::Unknown);
+    EXPECT_EQ(fromDevice(withFrameAt(HeaderScanLimit + 10)), fromBytes(withFrameAt(HeaderScanLimit + 10)));
+}
+
+// A BMP or GIF cut short decodes without complaint into a picture with an empty part: the check
+// says whether all the data its header announces is there.
+TEST(PictureInfo, CutPictureDataIsToldFromWholeData)
+{
+    const QByteArray bmp = bmpHeader(40, -20); // 24 bits, rows of 120 bytes from offset 54
+    const QByteArray wholeBmp = bmp + QByteArray(120 * 20, '\x33');
+
+    QByteArray gif = gifHeader(8, 8);
+    gif.resize(10);
+    gif += bytes({0x80, 0, 0}) + QByteArray(6, '\x7f');                         // two colours
+    gif += bytes({0x21, 0xF9, 4, 0, 0, 0, 0, 0});                               // an extension
+    gif += bytes({0x2C, 0, 0, 0, 0, 8, 0, 8, 0, 0, 2, 3, 1, 2, 3, 2, 9, 9, 0}); // the picture
+    const QByteArray wholeGif = gif + bytes({0x3B});
+    const struct {
+        const char* name;
+        QByteArray file;
+        bool whole;
+    } cases[] = {{"bmp whole", wholeBmp, true},
+                 {"bmp cut", wholeBmp.left(54 + 120 * 10), false},
+                 {"bmp header only", bmp, false},
+                 {"gif whole", wholeGif, true},
+                 {"gif without its trailer", gif, true},
+                 {"gif cut in its data", gif.left(gif.size() - 3), false},
+                 {"gif cut in an extension", gif.left(23), false},
+                 {"gif with no picture", gif.left(27) + bytes({0x3B}), false},
+                 {"jpeg is its decoder's", jpegStart() + jpegFrame(0xC0, 9, 9), true}};
+    for (const auto& c : cases) {
+        QByteArray copy = c.file;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(pictureDataWhole(buffer, copy.size()), c.whole) << c.name;
+    }
 }
 
 TEST(PictureInfo, AFileOnDiskIsReadAndWhatIsNoFileIsReported)

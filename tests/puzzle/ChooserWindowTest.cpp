@@ -39,6 +39,8 @@ class RecordingAsk final : public Ask
     }
     std::optional<QString> saveFile(const SaveFileRequest&) override { return {}; }
     void tellError(const QString&, const QString&) override {}
+    bool openWebPage(const QString&) override { return false; }
+    bool showFolder(const QString&) override { return false; }
 };
 
 QByteArray picture(int w, int h)

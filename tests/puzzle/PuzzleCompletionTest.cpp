@@ -78,14 +78,24 @@ TEST(PuzzleCompletion, FinishedPictureShrinksIntoThePlayFrame)
     EXPECT_EQ(finishedPictureSize({10000, 9000}, {9000, 4500}), QSize(5000, 4500));
 }
 
-TEST(PuzzleCompletion, SavedPictureIsAlwaysABitmapFile)
+TEST(PuzzleCompletion, TheSavedPictureIsAPngUnlessItsNameAsksForAnotherKind)
 {
-    EXPECT_EQ(proposedSaveName("Grand Canyon"), "Grand Canyon.bmp");
+    EXPECT_EQ(proposedSaveName("Grand Canyon"), "Grand Canyon.png");
     EXPECT_EQ(proposedSaveName(""), "");
-    EXPECT_EQ(bitmapFileName("canyon"), "canyon.bmp");
-    EXPECT_EQ(bitmapFileName("canyon.BMP"), "canyon.BMP");
-    EXPECT_EQ(bitmapFileName("canyon.jpg"), "canyon.jpg.bmp");
-    EXPECT_EQ(bitmapFileName(""), std::nullopt);
+    const struct {
+        const char* chosen;
+        const char* path;
+        const char* format;
+    } cases[] = {{"canyon", "canyon.png", "PNG"},
+                 {"canyon.PNG", "canyon.PNG", "PNG"},
+                 {"canyon.bmp", "canyon.bmp", "BMP"},
+                 {"canyon.Jpg", "canyon.Jpg", "JPEG"},
+                 {"canyon.jpeg", "canyon.jpeg", "JPEG"},
+                 {"canyon.gif", "canyon.gif.png", "PNG"},
+                 {"canyon.bmp.txt", "canyon.bmp.txt.png", "PNG"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(savedPictureName(c.chosen), (SavedPictureName{c.path, c.format})) << c.chosen;
+    EXPECT_EQ(savedPictureName(""), std::nullopt);
 }
 
 } // namespace

@@ -3,10 +3,14 @@
 #include "puzzle/core/PuzzleFinish.h"
 #include "platform/Texts.h"
 
+#include "platform/FileWriter.h"
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace tz
@@ -130,17 +134,27 @@ TEST(PuzzleFinish, ACancelledPuzzleOnlyResetsTheBoard)
     EXPECT_EQ(draws.used(), 1u) << "no congratulation or message drawn";
 }
 
-TEST(PuzzleFinish, SaveDialogInBothLanguages)
+TEST(PuzzleFinish, SaveDialogOffersPngFirstInThePicturesFolder)
 {
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    // Without a Pictures folder the dialog opens in the home folder; with one, there.
+    EXPECT_EQ(savePictureDialog(English, "x").startFolder, home.path());
+    ASSERT_TRUE(QDir(home.path()).mkdir("Pictures"));
+    EXPECT_EQ(savePictureDialog(English, "x").startFolder, home.path() + "/Pictures");
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+
     const SavePictureDialog en = savePictureDialog(English, "Mesas at Dusk");
     EXPECT_EQ(en.title, "Save Puzzle Image");
     EXPECT_EQ(en.filter,
-              "All Image Files|*.Bmp;*.jpg;*.gif|Bitmap Image (*.bmp)|*.bmp|Jpeg Image (*.jpg)|*.jpg|"
-              "Gif Image (*.gif)|*.gif|");
-    EXPECT_EQ(en.proposedName, "Mesas at Dusk.bmp");
+              "PNG Image (*.png)|*.png|Bitmap Image (*.bmp)|*.bmp|Jpeg Image (*.jpg)|*.jpg;*.jpeg|");
+    EXPECT_EQ(en.proposedName, "Mesas at Dusk.png");
     const SavePictureDialog fr = savePictureDialog(French, QString());
     EXPECT_EQ(fr.title, QString::fromUtf8("Sauvegarde Image Casse-Tête"));
-    EXPECT_TRUE(fr.filter.startsWith("Fichiers Image|*.Bmp;*.jpg;*.gif|"));
+    EXPECT_TRUE(fr.filter.startsWith("Image PNG (*.png)|*.png|"));
     EXPECT_TRUE(fr.proposedName.isEmpty()) << "no title, no proposed name";
 }
 
@@ -154,67 +168,78 @@ class SavePicture : public ::testing::Test
         picture_.fill(QColor(200, 40, 10));
     }
     QString at(const QString& name) const { return dir_.filePath(name); }
+    SaveOutcome save(const std::optional<QString>& chosen)
+    {
+        return savePuzzlePicture(picture_, chosen, writer_);
+    }
     static QByteArray contents(const QString& path)
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    static void put(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
     // Every file of the folder: nothing half-written may be left beside the chosen name.
     QStringList files() const
     {
-        return QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
     QTemporaryDir dir_;
     QImage picture_;
+    ScriptedFileWriter writer_;
 };
 
-TEST_F(SavePicture, WritesABitmapUnderTheChosenNameWithBmpAdded)
+TEST_F(SavePicture, WritesTheKindTheNameAsksForAndPngOtherwise)
 {
     const struct {
         const char* chosen;
         const char* written;
-    } cases[] = {{"Dusk", "Dusk.bmp"}, {"Dusk.BMP", "Dusk.BMP"}, {"Dusk.jpg", "Dusk.jpg.bmp"}};
+        const char* format;
+    } cases[] = {{"Dusk", "Dusk.png", "png"},
+                 {"Dusk.BMP", "Dusk.BMP", "bmp"},
+                 {"Dusk.jpg", "Dusk.jpg", "jpeg"},
+                 {"Dusk.gif", "Dusk.gif.png", "png"}};
     for (const auto& c : cases) {
-        const SaveOutcome out = savePuzzlePicture(picture_, at(c.chosen));
+        const SaveOutcome out = save(at(c.chosen));
         EXPECT_EQ(out.kind, SaveOutcome::Kind::Saved) << c.chosen;
         EXPECT_EQ(out.path, at(c.written));
         QImageReader reader(out.path);
-        EXPECT_EQ(reader.format(), "bmp") << c.written;
+        EXPECT_EQ(reader.format(), c.format) << c.written;
         const QImage back = reader.read();
         EXPECT_EQ(back.size(), picture_.size());
-        EXPECT_EQ(back.pixelColor(3, 3), QColor(200, 40, 10));
+        const QColor px = back.pixelColor(3, 3);
+        EXPECT_NEAR(px.red(), 200, 6) << c.written;
+        EXPECT_NEAR(px.green(), 40, 6) << c.written;
         EXPECT_FALSE(saveFailureMessage(English, out)) << "a save says nothing";
     }
-    EXPECT_EQ(files().size(), 3);
+    EXPECT_EQ(files().size(), 4);
 }
 
 TEST_F(SavePicture, CancelledOrEmptyWritesNothing)
 {
-    EXPECT_EQ(savePuzzlePicture(picture_, std::nullopt).kind, SaveOutcome::Kind::Cancelled);
-    EXPECT_EQ(savePuzzlePicture(picture_, QString()).kind, SaveOutcome::Kind::Cancelled);
-    EXPECT_FALSE(saveFailureMessage(English, savePuzzlePicture(picture_, std::nullopt)));
+    EXPECT_EQ(save(std::nullopt).kind, SaveOutcome::Kind::Cancelled);
+    EXPECT_EQ(save(QString()).kind, SaveOutcome::Kind::Cancelled);
+    EXPECT_FALSE(saveFailureMessage(English, save(std::nullopt)));
     EXPECT_TRUE(files().isEmpty());
 }
 
 TEST_F(SavePicture, AFileTheDialogAskedAboutIsReplacedOneItDidNotIsKept)
 {
-    // The player chose "old.bmp" and said yes to replacing it.
-    QFile chosen(at("old.bmp"));
-    ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
-    chosen.write("old picture");
-    chosen.close();
-    EXPECT_EQ(savePuzzlePicture(picture_, at("old.bmp")).kind, SaveOutcome::Kind::Saved);
-    EXPECT_TRUE(contents(at("old.bmp")).startsWith("BM"));
+    // The player chose "old.png" and said yes to replacing it.
+    put(at("old.png"), "old picture");
+    EXPECT_EQ(save(at("old.png")).kind, SaveOutcome::Kind::Saved);
+    EXPECT_TRUE(contents(at("old.png")).startsWith("\x89PNG"));
 
-    // "keep.jpg" becomes "keep.jpg.bmp", a file the dialog never asked about.
-    QFile other(at("keep.jpg.bmp"));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write("not to be lost");
-    other.close();
-    const SaveOutcome out = savePuzzlePicture(picture_, at("keep.jpg"));
+    // "keep" becomes "keep.png", a file the dialog never asked about.
+    put(at("keep.png"), "not to be lost");
+    const SaveOutcome out = save(at("keep"));
     EXPECT_EQ(out.kind, SaveOutcome::Kind::AlreadyExists);
-    EXPECT_EQ(contents(at("keep.jpg.bmp")), "not to be lost");
+    EXPECT_EQ(contents(at("keep.png")), "not to be lost");
     const auto en = saveFailureMessage(English, out);
     ASSERT_TRUE(en);
     EXPECT_EQ(en->title, "Error");
@@ -225,25 +250,44 @@ TEST_F(SavePicture, AFileTheDialogAskedAboutIsReplacedOneItDidNotIsKept)
     EXPECT_EQ(fr->text, QString::fromUtf8("Fichier existe déjà!"));
 }
 
-TEST_F(SavePicture, AFailedWriteSaysSoAndLeavesNothingBehind)
+// Whatever stops the write, the old file stays, nothing is left beside it, and the message names the
+// cause, never "The File already exist!" (the player was asked about that file and said yes).
+TEST_F(SavePicture, AFailedWriteNamesItsCauseAndKeepsTheOldFile)
 {
-    // A folder that is not there, and a name that is a folder.
-    const SaveOutcome missing = savePuzzlePicture(picture_, at("no such folder/pic.bmp"));
-    EXPECT_EQ(missing.kind, SaveOutcome::Kind::Failed);
-    const auto text = saveFailureMessage(English, missing);
-    ASSERT_TRUE(text);
-    EXPECT_TRUE(
-        text->text.startsWith("Cannot save the file Error " + QString::number(missing.errorNumber) + " "))
-        << text->text.toStdString();
-    EXPECT_GT(missing.errorText.size(), 0) << "the system's description follows the number";
-    EXPECT_TRUE(saveFailureMessage(French, missing)->text.startsWith("Ne peut sauvegarder fichier Erreur "));
-    EXPECT_TRUE(files().isEmpty());
-
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("taken.bmp"));
-    const SaveOutcome folder = savePuzzlePicture(picture_, at("taken.bmp"));
-    EXPECT_NE(folder.kind, SaveOutcome::Kind::Saved);
-    EXPECT_TRUE(QFileInfo(at("taken.bmp")).isDir());
-    EXPECT_EQ(files(), QStringList{"taken.bmp"}) << "no temporary file left beside it";
+    put(at("old.png"), "the picture saved last week");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("taken.png"));
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        QString chosen;
+        const char* en;
+        const char* fr;
+    } cases[] = {
+        {"a full disk", [&] { writer_.failWrites(ENOSPC, 10); }, at("old.png"),
+         "Cannot save the file Error 28 - the disk is full",
+         "Ne peut sauvegarder fichier Erreur 28 - le disque est plein"},
+        {"a protected folder", [&] { writer_.failWrites(EACCES); }, at("old.png"),
+         "Cannot save the file Error 13 - the folder is protected",
+         "Ne peut sauvegarder fichier Erreur 13 - le dossier est protégé"},
+        {"a folder in the way", [] {}, at("taken.png"),
+         "Cannot save the file Error 21 - a folder already has that name",
+         "Ne peut sauvegarder fichier Erreur 21 - un dossier porte déjà ce nom"},
+        {"a folder that is not there", [] {}, at("no such folder/pic.png"),
+         "Cannot save the file Error 2 - the folder does not exist",
+         "Ne peut sauvegarder fichier Erreur 2 - le dossier n'existe pas"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writer_.heal();
+        c.arrange();
+        const SaveOutcome out = save(c.chosen);
+        EXPECT_EQ(out.kind, SaveOutcome::Kind::Failed);
+        EXPECT_EQ(saveFailureMessage(English, out)->text, c.en);
+        EXPECT_EQ(saveFailureMessage(French, out)->text, QString::fromUtf8(c.fr));
+        EXPECT_EQ(contents(at("old.png")), "the picture saved last week");
+        EXPECT_TRUE(QFileInfo(at("taken.png")).isDir());
+        EXPECT_EQ(files(), (QStringList{"old.png", "taken.png"})) << "nothing left beside them";
+    }
 }
 
 } // namespace

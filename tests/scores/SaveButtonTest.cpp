@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -121,17 +124,55 @@ TEST(SaveButton, SavingWritesTheOfferedCampaignAndConfirms)
     EXPECT_EQ(again.progress(MatchGame::Pairs), (CampaignProgress{1, 0}));
 }
 
-TEST(SaveButton, AFailedSaveSaysSoAndKeepsTheOffer)
+// A save that cannot be written keeps the offer and the file saved before, and names the cause.
+TEST(SaveButton, AFailedSaveSaysWhyAndKeepsTheOffer)
 {
-    QTemporaryDir dir;
-    QDir().mkpath(dir.path() + "/OVXpairs.bin"); // not a file: it cannot be replaced
-    tz::ScoreBook book(dir.path());
-    book.load();
-    SaveButton button;
-    button.offer(MatchGame::Pairs, {2, 40});
-    const SaveAnswer a = button.save(book, Fr);
-    EXPECT_EQ(a.kind, SaveAnswer::Kind::Explain);
-    EXPECT_EQ(a.notice, "Non sauvé - dossier protégé");
-    EXPECT_TRUE(button.offering());
-    EXPECT_EQ(button.caption(Fr), "Sauver !");
+    const struct {
+        const char* name;
+        int error; // what the writer meets; 0: a folder stands where the file goes
+        qint16 language;
+        const char* notice;
+        const char* info;
+    } cases[] = {
+        {"a full disk", ENOSPC, En, "Not Saved - disk full",
+         "Your progress could not be saved: the disk is full. Free some space and click Save again before "
+         "the "
+         "next Level begins"},
+        {"a full disk, in French", ENOSPC, Fr, "Non sauvé - disque plein",
+         "Votre progrès n'a pu être sauvé : le disque est plein. Libérez de l'espace et cliquez Sauver "
+         "encore "
+         "avant que le prochain niveau débute"},
+        {"a protected folder", EACCES, Fr, "Non sauvé - dossier protégé",
+         "Votre progrès n'a pu être sauvé : le dossier du jeu est protégé. Libérez-le et cliquez Sauver "
+         "encore "
+         "avant que le prochain niveau débute"},
+        {"a folder in the way", 0, En, "Not Saved - a folder in the way", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        tz::ScriptedFileWriter writer;
+        tz::ScoreBook book(dir.path(), writer);
+        book.load();
+        ASSERT_TRUE(book.saveProgress(MatchGame::Pairs, {2, 10}));
+        if (c.error)
+            writer.failWrites(c.error);
+        else
+            ASSERT_TRUE(QFile::remove(dir.path() + "/OVXpairs.bin") &&
+                        QDir().mkpath(dir.path() + "/OVXpairs.bin"));
+        SaveButton button;
+        button.offer(MatchGame::Pairs, {4, 40});
+        const SaveAnswer a = button.save(book, c.language);
+        EXPECT_EQ(a.kind, SaveAnswer::Kind::Explain);
+        EXPECT_EQ(a.notice, QString::fromUtf8(c.notice));
+        if (c.info)
+            EXPECT_EQ(a.info, QString::fromUtf8(c.info));
+        EXPECT_TRUE(button.offering());
+        EXPECT_EQ(button.caption(Fr), "Sauver !");
+        if (c.error) {
+            QFile saved(dir.path() + "/OVXpairs.bin");
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_EQ(saved.readAll(), QByteArray::fromHex("020a00")) << "the campaign saved before stays";
+        }
+    }
 }

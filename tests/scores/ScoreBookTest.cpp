@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <sys/stat.h>
+#include <vector>
 
 using tz::CampaignProgress;
 using tz::MatchGame;
@@ -227,7 +231,7 @@ TEST(ScoreBook, AFolderThatCannotBeCreatedKeepsResultsForTheRunAndWarnsOnce)
 {
     ScoreBook book(QStringLiteral("/proc/tazzlepack-cannot-exist"));
     int warnings = 0;
-    book.onUnkept = [&warnings] { ++warnings; };
+    book.onUnkept = [&warnings](const tz::WriteResult&) { ++warnings; };
     book.load();
     EXPECT_FALSE(book.writable());
     EXPECT_EQ(warnings, 0); // nothing was earned yet
@@ -247,7 +251,7 @@ TEST(ScoreBook, AFailedWriteKeepsWhatWasReadAndWarnsOnce)
     QDir().mkpath(f.file("OVXstats.bin")); // something that is not a file stands in its place
     ScoreBook book(f.dir.path());
     int warnings = 0;
-    book.onUnkept = [&warnings] { ++warnings; };
+    book.onUnkept = [&warnings](const tz::WriteResult&) { ++warnings; };
     book.load();
     EXPECT_EQ(book.progress(MatchGame::Pairs), (CampaignProgress{5, 100}));
     EXPECT_TRUE(book.writable());
@@ -265,7 +269,7 @@ TEST(ScoreBook, NoFolderMeansNothingIsKept)
 {
     ScoreBook book{QString()};
     int warnings = 0;
-    book.onUnkept = [&warnings] { ++warnings; };
+    book.onUnkept = [&warnings](const tz::WriteResult&) { ++warnings; };
     book.load();
     EXPECT_FALSE(book.writable());
     EXPECT_TRUE(book.offer(MatchGame::Pairs, 2, 5));
@@ -279,10 +283,127 @@ TEST(ScoreBook, AWritableFolderNeverWarns)
     Folder f;
     ScoreBook book(f.dir.path());
     int warnings = 0;
-    book.onUnkept = [&warnings] { ++warnings; };
+    book.onUnkept = [&warnings](const tz::WriteResult&) { ++warnings; };
     book.load();
     book.offer(MatchGame::Tazzle, 1, 5);
     book.saveProgress(MatchGame::Tazzle, {2, 5});
     book.clearProgress(MatchGame::Tazzle);
     EXPECT_EQ(warnings, 0);
+}
+
+// Who made each best: a line of our own file beside the statistics file, whose layout stays as it is.
+TEST(ScoreBook, EachBestKeepsTheNameOfThePlayerWhoMadeItAcrossARun)
+{
+    Folder f;
+    {
+        ScoreBook book = f.loaded();
+        EXPECT_TRUE(book.offer(MatchGame::Tazzle, 3, 90, QStringLiteral("Nadia")));
+        EXPECT_TRUE(book.offer(MatchGame::Pairs, 10, 1234, QStringLiteral("Omar")));
+        EXPECT_FALSE(book.offer(MatchGame::Tazzle, 3, 90, QStringLiteral("Ada"))); // not a new best
+        EXPECT_TRUE(book.offer(MatchGame::Tazzle, 4, 50));                         // no name typed
+        EXPECT_EQ(book.bestName(MatchGame::Tazzle, 3), QStringLiteral("Nadia"));
+    }
+    EXPECT_EQ(get(f.file("OVXnames.txt")), QByteArray("T 3 90 Nadia\nP 10 1234 Omar\n"));
+    EXPECT_EQ(get(f.file("OVXstats.bin")).size(), 40);
+    ScoreBook again = f.loaded();
+    EXPECT_EQ(again.bestName(MatchGame::Tazzle, 3), QStringLiteral("Nadia"));
+    EXPECT_EQ(again.bestName(MatchGame::Pairs, 10), QStringLiteral("Omar"));
+    EXPECT_EQ(again.bestName(MatchGame::Tazzle, 4), QString());
+    EXPECT_EQ(again.bestName(MatchGame::Pairs, 3), QString());
+    // A better result by another player takes the row, name and all.
+    EXPECT_TRUE(again.offer(MatchGame::Tazzle, 3, 95, QStringLiteral("Zoé Ängström")));
+    EXPECT_EQ(f.loaded().bestName(MatchGame::Tazzle, 3), QStringLiteral("Zoé Ängström"));
+}
+
+// The names file as a player or another program may leave it: a name stands only beside the very
+// points it was kept with, and an odd line is passed over without a word.
+TEST(ScoreBook, ANameStandsOnlyBesideThePointsItWasKeptWith)
+{
+    Folder f;
+    put(f.file("OVXstats.bin"), statsOf({10, 20, 30, 40, 50, 0, 0, 0, 0, 0, 7}));
+    put(f.file("OVXnames.txt"), QByteArray("T 1 10 Ann\n"
+                                           "T 2 99 Bea\n"                           // other points
+                                           "P 1 7 Cy Young \r\n"                    // blanks kept inside
+                                           "T 3 30 A name far longer than twenty\n" // cut to 20
+                                           "T 4 40 Tab\there\n"                     // a control character
+                                           "X 5 50 Dan\n"                           // no such game
+                                           "T 11 0 Eve\n"                           // no such level
+                                           "T 6 0 Fay\n"                            // no best there
+                                           "garbage\n"
+                                           "T 5 50\n")); // no name
+    const QByteArray before = get(f.file("OVXnames.txt"));
+    ScoreBook book = f.loaded();
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 1), QStringLiteral("Ann"));
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 2), QString());
+    EXPECT_EQ(book.bestName(MatchGame::Pairs, 1), QStringLiteral("Cy Young"));
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 3), QStringLiteral("A name far longer th"));
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 4), QStringLiteral("Tab here"));
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 5), QString());
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 6), QString());
+    EXPECT_EQ(get(f.file("OVXnames.txt")), before); // reading never writes
+}
+
+TEST(ScoreBook, TheNamesComeBackWithTheBestsFromTheStatsCopies)
+{
+    Folder f;
+    put(f.file("Stats/OVXstats.bin"), statsOf({11, 22}));
+    put(f.file("Stats/OVXnames.txt"), QByteArray("T 2 22 Nadia\n"));
+    ScoreBook book = f.loaded();
+    EXPECT_EQ(book.best(MatchGame::Tazzle, 2), 22);
+    EXPECT_EQ(book.bestName(MatchGame::Tazzle, 2), QStringLiteral("Nadia"));
+    EXPECT_EQ(get(f.file("OVXnames.txt")), QByteArray("T 2 22 Nadia\n"));
+}
+
+TEST(ScoreBook, AFolderThatCannotBeWrittenKeepsTheNamesForTheRun)
+{
+    ScoreBook book(QStringLiteral("/proc/tazzlepack-cannot-exist"));
+    book.load();
+    EXPECT_TRUE(book.offer(MatchGame::Pairs, 2, 40, QStringLiteral("Nadia")));
+    EXPECT_EQ(book.bestName(MatchGame::Pairs, 2), QStringLiteral("Nadia"));
+}
+
+// A full disk: raising a best or saving a campaign keeps the file written before (never an empty
+// one), the results last for the run, and the player is told once, with the cause.
+TEST(ScoreBook, AFullDiskKeepsTheOldFilesAndSaysWhyOnce)
+{
+    Folder f;
+    put(f.file("OVXstats.bin"), statsOf({10, 20}));
+    put(f.file("OVXtazzle.bin"), hex("03 2c 01"));
+    tz::ScriptedFileWriter writer;
+    ScoreBook book(f.dir.path(), writer);
+    std::vector<tz::WriteProblem> said;
+    book.onUnkept = [&said](const tz::WriteResult& why) { said.push_back(why.problem); };
+    book.load();
+    writer.failWrites(ENOSPC);
+    EXPECT_TRUE(book.offer(MatchGame::Tazzle, 1, 90));
+    EXPECT_EQ(book.best(MatchGame::Tazzle, 1), 90);
+    EXPECT_FALSE(book.saveProgress(MatchGame::Tazzle, {5, 700}));
+    EXPECT_EQ(get(f.file("OVXstats.bin")), statsOf({10, 20}));
+    EXPECT_EQ(get(f.file("OVXtazzle.bin")), hex("03 2c 01"));
+    EXPECT_EQ(said, std::vector<tz::WriteProblem>{tz::WriteProblem::DiskFull});
+    EXPECT_EQ(book.lastProblem().problem, tz::WriteProblem::DiskFull);
+    EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "nothing left beside them";
+}
+
+// Special files in the game's folder: a named pipe is never waited on, a "Stats" copy that links to
+// an endless device is never read without end, a dangling link is replaced by a file of our own
+// (what it names is never created), and nothing of it stops the book.
+TEST(ScoreBook, SpecialFilesAreReadAsEmptyAndNeverWaitedOn)
+{
+    Folder f;
+    QTemporaryDir elsewhere;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(f.file("OVXstats.bin")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("planted"), f.file("OVXtazzle.bin")));
+    QDir().mkpath(f.file("Stats"));
+    ASSERT_TRUE(QFile::link("/dev/zero", f.file("Stats/OVXstats.bin")));
+    ASSERT_TRUE(QFile::link("/dev/urandom", f.file("Stats/OVXpairs.bin")));
+    ScoreBook book = f.loaded();
+    for (int level = 1; level <= ScoreBook::Levels; ++level)
+        EXPECT_EQ(book.best(MatchGame::Tazzle, level), 0);
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("planted")));
+    EXPECT_FALSE(QFileInfo(f.file("OVXtazzle.bin")).isSymLink());
+    EXPECT_TRUE(book.offer(MatchGame::Pairs, 2, 30)); // the pipe is replaced by the file
+    EXPECT_TRUE(QFileInfo(f.file("OVXstats.bin")).isFile());
+    EXPECT_EQ(f.loaded().best(MatchGame::Pairs, 2), 30);
 }

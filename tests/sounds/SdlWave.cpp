@@ -22,6 +22,17 @@ float Decoded::rms() const
     return samples.empty() ? 0.0f : float(std::sqrt(sum / double(samples.size())));
 }
 
+std::vector<float> Decoded::stereo() const
+{
+    if (channels == 2)
+        return samples;
+    std::vector<float> out;
+    out.reserve(2 * samples.size());
+    for (float v : samples)
+        out.insert(out.end(), {v, v});
+    return out;
+}
+
 Decoded decodeWithSdl(const QByteArray& wave)
 {
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "strict");

@@ -17,6 +17,8 @@ struct Decoded {
     std::vector<float> samples; // interleaved
 
     long frames() const { return channels ? long(samples.size()) / channels : 0; }
+    // As the player sends it to two speakers: a mono effect on both.
+    std::vector<float> stereo() const;
     float peak() const;
     float rms() const;
 };

@@ -2,6 +2,7 @@
 // length the sound folder lists, decodes with the effect player's decoder, and is neither clipped
 // nor silent; every tune is a format-1 file of the right length with several instruments.
 #include "GameSoundTable.h"
+#include "Loudness.h"
 #include "SdlWave.h"
 #include "media/ItemStore.h"
 #include "media/MidiFile.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <bit>
 #include <cmath>
@@ -60,7 +62,9 @@ TEST(SoundCatalogue, EveryEffectDecodesAtAHealthyLevel)
         EXPECT_EQ(d.format, e.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB);
         EXPECT_EQ(d.frames(), WaveInfo::read(*bytes)->frames);
         EXPECT_LT(d.peak(), 0.97f) << "clipped";
-        EXPECT_GT(d.peak(), 0.25f) << "too quiet to hear";
+        // Loud enough to hear: even the soft pointer tick's loudest 400 ms reach -26 LUFS, a mono
+        // effect heard on both speakers.
+        EXPECT_GT(tzgen::loudness::loudestMomentary(d.stereo(), 2, d.rate), -26.0) << "too quiet to hear";
         EXPECT_GT(d.rms(), 0.02f) << "mostly silence";
         // It ends in silence rather than with a click.
         const std::vector<float> tail(d.samples.end() - e.channels * 4, d.samples.end());
@@ -99,6 +103,35 @@ TEST(SoundCatalogue, EveryTuneIsAFormatOneFileOfItsLength)
             ++withDrums;
     }
     EXPECT_GE(withDrums, 4);
+}
+
+// "prdmoon6m27s" lasts 6 min 27 s; "mididing22s" 22 s.
+int secondsInName(const char* name)
+{
+    static const QRegularExpression length(QStringLiteral("(?:(\\d+)m)?(\\d+)s$"));
+    const QRegularExpressionMatch m = length.match(QString::fromLatin1(name));
+    return m.hasMatch() ? m.captured(1).toInt() * 60 + m.captured(2).toInt() : -1;
+}
+
+// The name carries the length a tune is meant to last: the file lasts it within 3%, opening at the
+// tempo the tune is meant to go (within 3%), so its length was not bought by rushing or dragging.
+TEST(SoundCatalogue, EveryTuneLastsWhatItsNameSaysAtItsOwnTempo)
+{
+    EXPECT_EQ(secondsInName("prdmoon6m27s"), 387);
+    EXPECT_EQ(secondsInName("mididing22s"), 22);
+    for (const TuneRow& t : kTunes) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(t.seconds, secondsInName(t.name));
+        const auto midi = MidiFile::parse(*ItemStore::load(QString::fromLatin1(t.name)));
+        ASSERT_TRUE(midi);
+        const double seconds = midi->lengthMs() / 1000.0;
+        ASSERT_FALSE(midi->tempoMap().empty());
+        const double bpm = 60e6 / midi->tempoMap().front().microsPerQuarter;
+        std::printf("%-14s %5.1f s (%+.1f%%) at %.1f bpm\n", t.name, seconds,
+                    100.0 * (seconds / secondsInName(t.name) - 1), bpm);
+        EXPECT_NEAR(seconds, secondsInName(t.name), 0.03 * secondsInName(t.name));
+        EXPECT_NEAR(bpm, t.bpm, 0.03 * t.bpm);
+    }
 }
 
 TEST(SoundCatalogue, TheLongPiecesChangeTempoAndInstruments)

@@ -1,6 +1,7 @@
 // The tunes as music: every track plays the instruments it is named for, within their reach; no
 // wrong note is held against the harmony; the players shape their notes by the beat and hold them
-// as their instruments do; and the densest moment leaves the synthesizer voices to spare.
+// as their instruments do; the drums play with accents and ghost notes; and no bar comes round
+// more than four times in a row.
 #include "GameSoundTable.h"
 #include "Instruments.h"
 #include "TuneNotes.h"
@@ -11,8 +12,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace tz
 {
@@ -175,9 +178,10 @@ TEST(TuneCraft, VelocitiesFollowTheBeat)
             int total = 0, most = 0;
             for (const auto& [v, count] : counts)
                 total += count, most = std::max(most, count);
-            if (total >= 24)
+            if (total >= 24) {
                 EXPECT_LT(most * 10, total * 4) << tune.tracks[size_t(track)].name.toStdString() << ": "
                                                 << most << " of " << total << " notes share one velocity";
+            }
         }
         double lean = 0;
         int compared = 0;
@@ -187,8 +191,9 @@ TEST(TuneCraft, VelocitiesFollowTheBeat)
                 ++compared;
             }
         }
-        if (compared >= 8)
+        if (compared >= 8) {
             EXPECT_GT(lean / compared, 4);
+        }
     }
 }
 
@@ -306,6 +311,127 @@ TEST(TuneCraft, NoWrongNoteIsHeldAgainstTheHarmony)
         for (const Clash& c : clashes(tune))
             ADD_FAILURE() << describe(tune, c.held) << " against " << describe(tune, c.against);
     }
+}
+
+// A drummer accents and ghosts: in no drum track do more than 40% of the hits lie within 3 steps of
+// one velocity (the small variation of a player's touch does not make two levels), and its soft
+// hits lie well under its loud ones.
+TEST(TuneCraft, DrumsPlayWithAccentsAndGhostNotes)
+{
+    int drumTracks = 0;
+    for (const sounds::TuneRow& t : sounds::kTunes) {
+        const char* name = t.name;
+        SCOPED_TRACE(name);
+        const Tune tune = load(name);
+        std::map<int, std::vector<int>> byTrack;
+        for (const TuneNote& n : tune.notes)
+            if (isDrum(n))
+                byTrack[n.track].push_back(n.velocity);
+        for (auto& [track, velocities] : byTrack) {
+            ++drumTracks;
+            int most = 0;
+            for (int v = 1; v <= 127; ++v)
+                most = std::max(most, int(std::count_if(velocities.begin(), velocities.end(),
+                                                        [v](int x) { return std::abs(x - v) <= 3; })));
+            std::sort(velocities.begin(), velocities.end());
+            const int soft = velocities[velocities.size() / 10],
+                      loud = velocities[velocities.size() * 9 / 10];
+            std::printf("%-14s %s: %zu hits, at most %d%% at one level, velocities %d (10%%) to %d (90%%)\n",
+                        name, tune.tracks[size_t(track)].name.toLatin1().constData(), velocities.size(),
+                        int(100 * most / int(velocities.size())), soft, loud);
+            EXPECT_LE(most * 10, int(velocities.size()) * 4) << tune.tracks[size_t(track)].name.toStdString();
+            EXPECT_GE(loud - soft, 25) << tune.tracks[size_t(track)].name.toStdString();
+        }
+    }
+    EXPECT_GE(drumTracks, 7);
+}
+
+// The bars of a tune: the tick each starts at, through its time signatures, to its end.
+std::vector<qint64> barStarts(const Tune& tune)
+{
+    std::vector<qint64> out;
+    qint64 bar = 4 * tune.division;
+    size_t next = 0;
+    for (qint64 at = 0; at < tune.endTick; at += bar) {
+        while (next < tune.barTicks.size() && tune.barTicks[next].first <= at)
+            bar = tune.barTicks[next++].second;
+        out.push_back(at);
+    }
+    return out;
+}
+
+// The longest run of bars that sound the same: the same notes (track, key, place in the bar and
+// length; the touch of each note aside) start in each. Bars where nothing starts do not count.
+struct Repeat {
+    int bars = 0;
+    qint64 from = 0;
+};
+
+Repeat longestRepeat(const Tune& tune, const std::function<bool(const TuneNote&)>& heard)
+{
+    using Note = std::tuple<int, int, qint64, qint64>;
+    const std::vector<qint64> starts = barStarts(tune);
+    std::vector<std::vector<Note>> bars(starts.size());
+    for (const TuneNote& n : tune.notes) {
+        if (!heard(n))
+            continue;
+        const size_t b = size_t(std::upper_bound(starts.begin(), starts.end(), n.on) - starts.begin()) - 1;
+        bars[b].push_back({n.track, n.key, n.on - starts[b], n.off - n.on});
+    }
+    Repeat longest, run;
+    for (size_t b = 0; b < bars.size(); ++b) {
+        std::sort(bars[b].begin(), bars[b].end());
+        if (!bars[b].empty() && b > 0 && bars[b] == bars[b - 1])
+            ++run.bars;
+        else
+            run = {1, starts[b]};
+        if (!bars[b].empty() && run.bars > longest.bars)
+            longest = run;
+    }
+    return longest;
+}
+
+TEST(TuneCraft, NoBarComesRoundMoreThanFourTimesInARow)
+{
+    for (const sounds::TuneRow& t : sounds::kTunes) {
+        const char* name = t.name;
+        SCOPED_TRACE(name);
+        const Tune tune = load(name);
+        const Repeat whole = longestRepeat(tune, [](const TuneNote&) { return true; });
+        EXPECT_LE(whole.bars, 4) << "the whole band from beat " << whole.from / tune.division;
+        std::set<int> drumTracks;
+        for (const TuneNote& n : tune.notes)
+            if (isDrum(n))
+                drumTracks.insert(n.track);
+        for (int track : drumTracks) {
+            const Repeat drums = longestRepeat(tune, [track](const TuneNote& n) { return n.track == track; });
+            std::printf("%-14s %s: at most %d bars alike in a row\n", name,
+                        tune.tracks[size_t(track)].name.toLatin1().constData(), drums.bars);
+            EXPECT_LE(drums.bars, 4) << tune.tracks[size_t(track)].name.toStdString() << " from beat "
+                                     << drums.from / tune.division;
+        }
+    }
+}
+
+TEST(TuneCraft, TheRepeatFinderCountsBarsOfTheSameNotes)
+{
+    // Bars of 4 ticks (division 1, 4/4): track, channel, program, key, velocity, on, off.
+    Tune t;
+    t.division = 1;
+    t.endTick = 24;
+    t.tracks = {{QStringLiteral("Drums"), {}}};
+    for (int bar = 0; bar < 6; ++bar) {
+        t.notes.push_back({0, 9, -1, 36, 90 + bar, 4 * bar, 4 * bar + 1}); // only the touch differs
+        if (bar == 2 || bar == 5)
+            t.notes.push_back({0, 9, -1, 38, 60, 4 * bar + 2, 4 * bar + 3}); // a ghost note
+    }
+    std::stable_sort(t.notes.begin(), t.notes.end(), [](auto& a, auto& b) { return a.on < b.on; });
+    const Repeat run = longestRepeat(t, [](const TuneNote&) { return true; });
+    EXPECT_EQ(run.bars, 2);
+    EXPECT_EQ(run.from, 0);
+    t.notes.erase(std::remove_if(t.notes.begin(), t.notes.end(), [](auto& n) { return n.key == 38; }),
+                  t.notes.end());
+    EXPECT_EQ(longestRepeat(t, [](const TuneNote&) { return true; }).bars, 6);
 }
 
 // The checker itself, on small scores: two tracks, keys and beats (division 4).

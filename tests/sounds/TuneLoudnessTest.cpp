@@ -1,7 +1,11 @@
 // The tunes as the game's synthesizer plays them (its soundfont, gain, voices and reverb), rendered
-// offline: every tune about as loud as the others, the nocturne's piano opening not lost under the
-// rest, and the densest passages played whole by the game's voice budget.
+// offline: every tune about as loud as the others and even through its length, its lead above the
+// rest of the band in every section, the nocturne's piano opening not lost under the rest, and the
+// densest passages played whole by the game's voice budget.
 #include "GameSoundTable.h"
+#include "Loudness.h"
+#include "TuneNotes.h"
+#include "TuneRender.h"
 #include "media/ItemStore.h"
 #include "media/MidiFile.h"
 #include "media/audio/FluidSequencer.h"
@@ -10,6 +14,9 @@
 
 #include <QFile>
 #include <fluidsynth.h>
+
+#include <functional>
+#include <optional>
 
 #include <algorithm>
 #include <cmath>
@@ -20,19 +27,9 @@ namespace tz
 namespace
 {
 
-constexpr int kRate = 22050;
-
-// Interleaved stereo from the game's own sequencer, to the tune's last tick.
-std::vector<qint16> renderAsTheGame(const QByteArray& midi)
-{
-    auto seq = FluidSequencer::create(kRate, QString::fromLatin1(FluidSequencer::kSoundfont));
-    if (!seq || !seq->open(midi) || !seq->play())
-        return {};
-    std::vector<qint16> out(size_t(seq->lengthMs() * kRate / 1000) * 2);
-    for (size_t at = 0; at < out.size(); at += 2 * 512)
-        seq->render(out.data() + at, int(std::min<size_t>(512, (out.size() - at) / 2)));
-    return out;
-}
+using test::kRenderRate;
+using test::renderAsTheGame;
+constexpr int kRate = kRenderRate;
 
 // The most synthesizer voices the tune holds at once for notes still sounding (not yet released),
 // under the game's settings but with voices to spare: a synthesizer short of voices takes them from
@@ -69,7 +66,7 @@ int mostHeldVoices(const QByteArray& midi, double seconds)
 }
 
 // Loudness in dB of full scale, 400 ms at a time.
-std::vector<double> levels(const std::vector<qint16>& s, size_t fromFrame = 0, size_t toFrame = SIZE_MAX)
+std::vector<double> levels(const std::vector<float>& s, size_t fromFrame = 0, size_t toFrame = SIZE_MAX)
 {
     const size_t window = size_t(0.4 * kRate);
     std::vector<double> out;
@@ -78,7 +75,7 @@ std::vector<double> levels(const std::vector<qint16>& s, size_t fromFrame = 0, s
         double sum = 0;
         for (size_t i = 2 * f; i < 2 * (f + window); ++i)
             sum += double(s[i]) * s[i];
-        out.push_back(10 * std::log10(sum / (2.0 * window) / (32768.0 * 32768.0) + 1e-12));
+        out.push_back(10 * std::log10(sum / (2.0 * window) + 1e-12));
     }
     return out;
 }
@@ -93,12 +90,17 @@ double medianLoudness(std::vector<double> l)
     return l[l.size() / 2];
 }
 
+bool haveSoundfont()
+{
+    return QFile::exists(QString::fromLatin1(FluidSequencer::kSoundfont));
+}
+
 class TuneRenders : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
-        if (!QFile::exists(QString::fromLatin1(FluidSequencer::kSoundfont)))
+        if (!haveSoundfont())
             GTEST_SKIP() << "no soundfont at " << FluidSequencer::kSoundfont;
     }
     static QByteArray tune(const char* name) { return *ItemStore::load(QString::fromLatin1(name)); }
@@ -109,7 +111,7 @@ TEST_F(TuneRenders, EveryTuneIsAboutAsLoudAsTheOthers)
     double quietest = 0, loudest = -200;
     for (const sounds::TuneRow& t : sounds::kTunes) {
         const char* name = t.name;
-        const std::vector<qint16> samples = renderAsTheGame(tune(name));
+        const std::vector<float> samples = renderAsTheGame(tune(name));
         ASSERT_FALSE(samples.empty()) << name;
         const double median = medianLoudness(levels(samples));
         std::printf("%-14s median loudness %.1f dB\n", name, median);
@@ -121,7 +123,7 @@ TEST_F(TuneRenders, EveryTuneIsAboutAsLoudAsTheOthers)
 
 TEST_F(TuneRenders, TheNocturnesPianoOpeningIsNotLostUnderTheRest)
 {
-    const std::vector<qint16> nocturne = renderAsTheGame(tune("prdmoon6m27s"));
+    const std::vector<float> nocturne = renderAsTheGame(tune("prdmoon6m27s"));
     const size_t opening = size_t(87.0 * kRate);
     const double first = medianLoudness(levels(nocturne, 0, opening));
     const double rest = medianLoudness(levels(nocturne, opening));
@@ -143,6 +145,87 @@ TEST_F(TuneRenders, NoTuneHoldsMoreNotesThanTheGameHasVoices)
         EXPECT_LE(held, 40) << name;
     }
 }
+
+// Background music keeps an even loudness: measured by the broadcast method on the game's render,
+// the tune's loudness range is at most 8 LU and its sections' loudness lies within 4 LU.
+class TuneBalance : public ::testing::TestWithParam<sounds::TuneRow>
+{
+  protected:
+    void SetUp() override
+    {
+        if (!haveSoundfont())
+            GTEST_SKIP() << "no soundfont at " << FluidSequencer::kSoundfont;
+        bytes = *ItemStore::load(QString::fromLatin1(GetParam().name));
+        const auto notes = test::readTune(bytes);
+        const auto midi = MidiFile::parse(bytes);
+        ASSERT_TRUE(notes && midi);
+        tune = *notes;
+        file = midi;
+        ASSERT_FALSE(tune.sections.empty()) << "the tune marks no sections";
+    }
+    double seconds(qint64 tick) const { return file->tickToMs(tick) / 1000.0; }
+    // The K-weighted render of the file with the notes chosen silent.
+    std::vector<float> weighted(const std::function<bool(int, qint64)>& silent) const
+    {
+        const std::vector<float> samples = renderAsTheGame(test::withNotesSilent(bytes, silent));
+        return tzgen::loudness::kWeighted(samples, 2, kRate);
+    }
+    // Whether a track leads the section a tick falls in.
+    bool leads(int track, qint64 tick) const
+    {
+        for (const test::TuneSection& s : tune.sections)
+            if (tick >= s.from && tick < s.to)
+                return std::find(s.leads.begin(), s.leads.end(), track) != s.leads.end();
+        return false;
+    }
+
+    QByteArray bytes;
+    test::Tune tune;
+    std::optional<MidiFile> file;
+};
+
+TEST_P(TuneBalance, LoudnessStaysEvenThroughTheTune)
+{
+    using namespace tzgen::loudness;
+    const std::vector<float> all = weighted([](int, qint64) { return false; });
+    ASSERT_FALSE(all.empty());
+    const double range = loudnessRange(blockPowers(all, 2, kRate, kShortTerm, kHop));
+    const double whole = integrated(blockPowers(all, 2, kRate, kMomentary, kHop));
+    std::printf("%-14s %.1f LUFS, loudness range %.1f LU; sections", GetParam().name, whole, range);
+    double quietest = 0, loudest = -200;
+    for (const test::TuneSection& s : tune.sections) {
+        const double l = test::integratedLoudness(all, seconds(s.from), seconds(s.to));
+        std::printf(" %s %.1f,", s.name.toLatin1().constData(), l);
+        quietest = std::min(quietest, l);
+        loudest = std::max(loudest, l);
+    }
+    std::printf("\n");
+    EXPECT_LE(range, 8.0);
+    EXPECT_LE(loudest - quietest, 4.0);
+}
+
+// The tune is heard over its accompaniment: rendered alone, the voices that lead a section are at
+// least 2 LU louder there than everything else rendered without them.
+TEST_P(TuneBalance, TheLeadSitsAboveTheRestInEverySection)
+{
+    const std::vector<float> lead = weighted([&](int track, qint64 tick) { return !leads(track, tick); });
+    const std::vector<float> rest = weighted([&](int track, qint64 tick) { return leads(track, tick); });
+    std::vector<double> above;
+    std::printf("%-14s lead over the rest:", GetParam().name);
+    for (const test::TuneSection& s : tune.sections) {
+        above.push_back(test::integratedLoudness(lead, seconds(s.from), seconds(s.to)) -
+                        test::integratedLoudness(rest, seconds(s.from), seconds(s.to)));
+        std::printf(" %s %+.1f,", s.name.toLatin1().constData(), above.back());
+    }
+    std::printf("\n");
+    for (size_t i = 0; i < tune.sections.size(); ++i) {
+        EXPECT_FALSE(tune.sections[i].leads.empty()) << tune.sections[i].name.toStdString() << " has no lead";
+        EXPECT_GE(above[i], 2.0) << tune.sections[i].name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameTunes, TuneBalance, ::testing::ValuesIn(sounds::kTunes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tz

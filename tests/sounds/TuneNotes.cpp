@@ -66,6 +66,7 @@ std::optional<Tune> readTune(const QByteArray& midi)
     if (format != 1)
         return std::nullopt;
     qsizetype at = 14;
+    std::vector<std::pair<qint64, int>> leadCues; // tick, track
     for (int t = 0; t < count; ++t) {
         if (at + 8 > midi.size() || midi.mid(at, 4) != "MTrk")
             return std::nullopt;
@@ -91,8 +92,14 @@ std::optional<Tune> readTune(const QByteArray& midi)
                 if (type == 0x58 && data.size() >= 2)
                     tune.barTicks.push_back(
                         {tick, qint64(quint8(data[0])) * 4 * tune.division >> quint8(data[1])});
-                if (type == 0x2F)
+                if (type == 0x06)
+                    tune.sections.push_back({QString::fromLatin1(data), tick, tick, {}});
+                if (type == 0x07 && data == "lead")
+                    leadCues.push_back({tick, t});
+                if (type == 0x2F) {
+                    tune.endTick = std::max(tune.endTick, tick);
                     break;
+                }
                 continue;
             }
             if (first == 0xF0 || first == 0xF7) {
@@ -132,6 +139,15 @@ std::optional<Tune> readTune(const QByteArray& midi)
     }
     std::stable_sort(tune.notes.begin(), tune.notes.end(), [](auto& a, auto& b) { return a.on < b.on; });
     std::stable_sort(tune.barTicks.begin(), tune.barTicks.end());
+    std::stable_sort(tune.sections.begin(), tune.sections.end(),
+                     [](auto& a, auto& b) { return a.from < b.from; });
+    for (size_t i = 0; i < tune.sections.size(); ++i) {
+        TuneSection& s = tune.sections[i];
+        s.to = i + 1 < tune.sections.size() ? tune.sections[i + 1].from : tune.endTick;
+        for (const auto& [tick, track] : leadCues)
+            if (tick == s.from)
+                s.leads.push_back(track);
+    }
     return tune;
 }
 

@@ -7,15 +7,19 @@
 #include "update/core/UpdateCheck.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace tz
 {
@@ -202,6 +206,25 @@ TEST_F(QtNetworkTest, UntrustedOrPlainServersAreRefused)
     EXPECT_TRUE(untrusted.text.isEmpty());
 }
 
+// A server that drips its page a byte at a time never lets the idle limit run out; the check still
+// ends at its deadline, as a check that reached no server.
+TEST_F(QtNetworkTest, ADrippingServerMeetsTheCheckDeadline)
+{
+    QtNetwork::Options o = trusting();
+    o.pageTimeoutMs = 2000;
+    o.pageDeadlineMs = 1500;
+    net = std::make_unique<QtNetwork>(o);
+    Route drip{"PackVer=6.95<br>" + QByteArray(200, ' ')};
+    drip.pieceBytes = 1;
+    drip.pieceDelayMs = 100; // 20 s for the whole page
+    https.routes[QStringLiteral("/v")] = drip;
+    QElapsedTimer t;
+    t.start();
+    const PageAnswer a = fetch(https.base() + QStringLiteral("/v"));
+    EXPECT_EQ(a.kind, PageAnswer::Kind::NoAnswer);
+    EXPECT_LT(t.elapsed(), 10000) << "the page would have taken 20 s";
+}
+
 TEST_F(QtNetworkTest, NoServerListeningIsNoAnswer)
 {
     const QString base = https.base();
@@ -224,12 +247,17 @@ TEST_F(QtNetworkTest, CancelledFetchNeverAnswers)
 struct Events : DownloadEvents {
     QList<int> states;
     QList<std::pair<qint64, qint64>> progress;
-    QString end; // "completed", "interrupted", "error CODE"
+    QString end;  // "completed", "interrupted", "error CODE"
+    QString text; // the error's text
     void downloadState(int s) override { states << s; }
     void downloadProgress(qint64 r, qint64 t, const QString&) override { progress.append({r, t}); }
     void downloadCompleted() override { end = QStringLiteral("completed"); }
     void downloadInterrupted() override { end = QStringLiteral("interrupted"); }
-    void downloadError(int code, const QString&) override { end = QStringLiteral("error %1").arg(code); }
+    void downloadError(int code, const QString& t) override
+    {
+        end = QStringLiteral("error %1").arg(code);
+        text = t;
+    }
 };
 
 class DownloadTest : public QtNetworkTest
@@ -339,6 +367,114 @@ TEST_F(DownloadTest, AFileOverTheLimitIsRefusedAnnouncedOrNot)
         EXPECT_FALSE(QFile::exists(target()));
         EXPECT_FALSE(QFile::exists(partialDownloadPath(target())));
     }
+}
+
+// Complete means: the server said how long the file is, every byte of it arrived, and the file is
+// the one announced when a checksum is given. Anything else keeps nothing under the name.
+TEST_F(DownloadTest, OnlyAWholeAndTrueFileIsKept)
+{
+    const QByteArray file = installer(60 * 1000);
+    const QByteArray sum = QCryptographicHash::hash(file, QCryptographicHash::Sha256);
+    Route unannouncedCut{file};
+    unannouncedCut.announceLength = false;
+    unannouncedCut.cutAfter = 20 * 1000;
+    https.routes[QStringLiteral("/cut-unannounced")] = unannouncedCut;
+    Route unannounced{file};
+    unannounced.announceLength = false;
+    https.routes[QStringLiteral("/unannounced")] = unannounced;
+    https.routes[QStringLiteral("/whole")] = Route{file};
+    const struct {
+        const char* path;
+        QByteArray sum;
+        QString end;
+    } cases[] = {{"/cut-unannounced", {}, QStringLiteral("interrupted")},
+                 {"/unannounced", {}, QStringLiteral("interrupted")},
+                 {"/whole", QCryptographicHash::hash("another file", QCryptographicHash::Sha256),
+                  QStringLiteral("error 4")},
+                 {"/whole", sum, QStringLiteral("completed")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        {
+            QFile old(target());
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the version before");
+        }
+        events = Events{};
+        net->startDownload(QUrl(https.base() + QString::fromLatin1(c.path)), target(), &events, c.sum);
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(events.end, c.end);
+        QFile got(target());
+        ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+        EXPECT_EQ(got.readAll(),
+                  c.end == QLatin1String("completed") ? file : QByteArray("the version before"));
+        EXPECT_FALSE(QFile::exists(partialDownloadPath(target())));
+    }
+}
+
+// A redirect to a server whose certificate is not good for its name fails on the certificate, and
+// says so: not as the first answer's "302 - Found".
+TEST_F(DownloadTest, ARedirectToABadlyCertifiedServerNamesTheCertificate)
+{
+    https.routes[QStringLiteral("/Tazzle/Tazzlepack.exe")] = Route{installer(1000)};
+    Route away{"", 302};
+    // The test certificate is made for 127.0.0.1, not for "localhost".
+    away.location =
+        QStringLiteral("https://localhost:%1/Tazzle/Tazzlepack.exe").arg(https.serverPort()).toLatin1();
+    https.routes[QStringLiteral("/away")] = away;
+    download("/away");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(events.end, QStringLiteral("error 6"));
+    EXPECT_EQ(events.text, "the server's certificate cannot be trusted");
+    EXPECT_EQ(downloadRefusalText(DownloadRefusal::Untrusted, {}, French),
+              QString::fromUtf8("le certificat du serveur n'est pas fiable"));
+}
+
+// The part file is created anew: a link planted under its name is removed, never written through,
+// and a full disk keeps the earlier download and names the cause.
+TEST_F(DownloadTest, ThePartFileIsNeverOpenedThroughAPlantedLinkAndAFullDiskIsNamed)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victim");
+    {
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write("untouched");
+        QFile old(target());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the version before");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(victim).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(victim, partialDownloadPath(target())));
+    https.routes[QStringLiteral("/Tazzle/Tazzlepack.exe")] = Route{installer(30 * 1000)};
+    download("/Tazzle/Tazzlepack.exe");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(events.end, QStringLiteral("completed"));
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), "untouched");
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(victim).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << "its mode is not changed";
+
+    ScriptedFileWriter full;
+    full.failWrites(ENOSPC, 10 * 1000);
+    QtNetwork::Options o = trusting();
+    o.writer = &full;
+    net = std::make_unique<QtNetwork>(o);
+    const QByteArray before = [this] {
+        QFile f(target());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    events = Events{};
+    download("/Tazzle/Tazzlepack.exe");
+    ASSERT_TRUE(ended());
+    EXPECT_EQ(events.end, QStringLiteral("error 2"));
+    EXPECT_EQ(events.text, "the disk is full");
+    QFile kept(target());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+    EXPECT_FALSE(QFile::exists(partialDownloadPath(target())));
 }
 
 TEST_F(DownloadTest, AnUnwritableFolderIsAnError)

@@ -1,14 +1,13 @@
 // The update window's rules on a virtual clock, answered by the scripted network: the check's ticks,
-// every outcome in both languages, the download with its progress, stop, restart and completion.
-#include "update/core/UpdateCheck.h"
-#include "platform/Texts.h"
-#include "update/core/ScriptedNetwork.h"
+// every outcome in both languages, the download of the newer version's package with its progress,
+// stop, restart and completion, and the offer to show it in the file manager.
+#include "UpdateCheckFixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <memory>
 #include <ostream>
 
@@ -19,46 +18,24 @@ namespace
 
 using Action = UpdateCheck::Action;
 
-class UpdateCheckTest : public ::testing::Test
+// An update server as the game is built for it, on a test host.
+UpdateSite testSite(const char* server = "https://update.test")
+{
+    UpdateSite site{QUrl(QString::fromLatin1(server)), QStringLiteral("/Tazzle/version.php"),
+                    QStringLiteral("https://maker.test/")};
+    site.packagePath = QStringLiteral("/Tazzle/tazzlepack_{version}_{arch}.deb");
+    site.architecture = QStringLiteral("amd64");
+    site.releasePage = QStringLiteral("https://maker.test/news/{version}");
+    return site;
+}
+
+class UpdateCheckTest : public UpdateCheckFixture
 {
   protected:
-    VirtualClock clock;
-    ScriptedNetwork net{clock};
-    UpdateMemory memory;
-    QTemporaryDir folder;
-    qint16 language = English;
-    QString player = QStringLiteral("Ann");
-    std::unique_ptr<UpdateCheck> check;
-
-    void SetUp() override { open(); }
-
-    // Opens the window anew over the same memory, as the player does.
-    void open()
+    void SetUp() override
     {
-        if (check)
-            check->close();
-        check = std::make_unique<UpdateCheck>(UpdateCheck::Setup{
-            clock, net, memory,
-            UpdateSite{QUrl(QStringLiteral("https://update.test")), QStringLiteral("/Tazzle/version.php"),
-                       QStringLiteral("https://maker.test/")},
-            QStringLiteral("6.90"), folder.path(), [this] { return language; }, [this] { return player; }});
-        check->open();
-    }
-    const UpdateView& v() const { return check->view(); }
-    QString dl(const char* name) const { return QDir(folder.path()).filePath(QString::fromUtf8(name)); }
-
-    // Clicks UPDATE and lets the check run with this answer.
-    void checkWith(const char* answerLine)
-    {
-        ASSERT_TRUE(net.command(QString::fromUtf8(answerLine)));
-        check->clickUpdater();
-        clock.advance(3000 + ScriptedNetwork::AnswerDelayMs);
-    }
-    void toDownload()
-    {
-        checkWith("answer page PackVer=6.95<br>");
-        ASSERT_EQ(check->action(), Action::Download);
-        check->clickUpdater();
+        site = testSite();
+        open();
     }
 };
 
@@ -214,12 +191,7 @@ TEST_F(UpdateCheckTest, AKnownVersionIsShownAgainWithoutAsking)
     // A newer version known from an earlier check, then a failed check: UPDATE says yes and asks again.
     memory = {};
     open();
-    checkWith("answer page PackVer=7.0<br>");
-    open();
-    checkWith("answer page oops");
-    ASSERT_EQ(v().LabelX3, QStringLiteral("There was a problem with the task try again !"));
-    net.command(QStringLiteral("answer page PackVer=7.0<br>"));
-    check->clickUpdater();
+    updateWithANewerVersionKnown();
     EXPECT_EQ(v().LabelX3, QStringLiteral("YES. There is an update available now"));
     EXPECT_FALSE(v().LabelX2Visible);
     clock.advance(3000 + ScriptedNetwork::AnswerDelayMs);
@@ -235,14 +207,14 @@ TEST_F(UpdateCheckTest, DownloadShowsProgressAndFinishesIntoTheUpdatesFolder)
     EXPECT_FALSE(v().LabelX3Visible);
     EXPECT_TRUE(v().fieldsLocked);
     EXPECT_EQ(v().sbStatus[3], QStringLiteral("00 : 00"));
-    EXPECT_EQ(net.downloadUrl(), QStringLiteral("https://update.test/Tazzle/Tazzlepack.exe"));
-    EXPECT_EQ(net.downloadPath(), dl("updates/Tazzlepack.exe"));
+    EXPECT_EQ(net.downloadUrl(), QStringLiteral("https://update.test/Tazzle/tazzlepack_6.95_amd64.deb"));
+    EXPECT_EQ(net.downloadPath(), dl("updates/tazzlepack_6.95_amd64.deb"));
 
     ASSERT_TRUE(net.command(QStringLiteral("connect")));
     EXPECT_EQ(v().LabelEtat1, QStringLiteral("Connected to  https://update.test"));
     clock.advance(7000);
     ASSERT_TRUE(net.command(QStringLiteral("receive 512000 1024000")));
-    EXPECT_EQ(v().LabelEtat2, QStringLiteral("Transfering file Tazzlepack.exe now..."));
+    EXPECT_EQ(v().LabelEtat2, QStringLiteral("Transfering file tazzlepack_6.95_amd64.deb now..."));
     EXPECT_EQ(v().ProgressBar, 50);
     EXPECT_EQ(v().sbStatus[0], QStringLiteral("512 KB"));
     EXPECT_EQ(v().sbStatus[1], QStringLiteral("512000/1024000 (receiving)"));
@@ -258,19 +230,72 @@ TEST_F(UpdateCheckTest, DownloadShowsProgressAndFinishesIntoTheUpdatesFolder)
     EXPECT_EQ(v().ProgressBar, 100);
     EXPECT_EQ(v().sbStatus[2], QStringLiteral("100%"));
     EXPECT_EQ(v().LabelEtat1, QStringLiteral("File transfer successful. Download complete."));
-    EXPECT_EQ(v().LabelEtat2, QStringLiteral("See updates folder: Tazzlepack.exe"));
-    EXPECT_EQ(v().LabelX1,
-              QStringLiteral("Close game then Install the newer one in same place as older version"));
+    EXPECT_EQ(v().LabelEtat2, QStringLiteral("See updates folder: tazzlepack_6.95_amd64.deb"));
+    EXPECT_EQ(v().LabelX1, QStringLiteral("Saved in ") + QDir::toNativeSeparators(dl("updates")));
+    EXPECT_TRUE(v().LblShowFolderVisible);
+    EXPECT_TRUE(desktop.isEmpty()) << "nothing is opened, run or installed unless the player asks";
     EXPECT_FALSE(v().fieldsLocked);
     EXPECT_EQ(memory.ConnectionState, QStringLiteral("gotNewVersion"));
-    EXPECT_EQ(QFileInfo(dl("updates/Tazzlepack.exe")).size(), 1024000);
-    EXPECT_FALSE(QFile::exists(dl("updates/Tazzlepack.exe.part")));
+    EXPECT_EQ(QFileInfo(dl("updates/tazzlepack_6.95_amd64.deb")).size(), 1024000);
+    EXPECT_FALSE(QFile::exists(dl("updates/tazzlepack_6.95_amd64.deb.part")));
     EXPECT_FALSE(check->TimerCNT.enabled());
-    EXPECT_EQ(v().Infos,
-              QStringLiteral("Connection à l'hote : update.test\nConnecté à : update.test\n"
-                             "Recuperation du fichier : Tazzlepack.exe\nTéléchargement terminé...\n"));
+    EXPECT_EQ(
+        v().Infos,
+        QStringLiteral("Connection à l'hote : update.test\nConnecté à : update.test\n"
+                       "Recuperation du fichier : tazzlepack_6.95_amd64.deb\nTéléchargement terminé...\n"));
     check->clickUpdater();
     EXPECT_EQ(check->action(), Action::Finished);
+}
+
+TEST_F(UpdateCheckTest, TheFolderIsOfferedOnceTheDownloadIsComplete)
+{
+    toDownload();
+    net.command(QStringLiteral("receive 10 20"));
+    EXPECT_FALSE(v().LblShowFolderVisible);
+    check->clickShowFolder();
+    EXPECT_TRUE(desktop.isEmpty()) << "no offer while the download runs";
+
+    net.command(QStringLiteral("receive 20 20"));
+    net.command(QStringLiteral("complete"));
+    ASSERT_TRUE(v().LblShowFolderVisible);
+    EXPECT_EQ(v().LblShowFolder, QStringLiteral("Show it in the file manager"));
+    check->clickShowFolder();
+    // The folder, never the package: handed to the desktop, a package would open in an installer.
+    EXPECT_EQ(desktop, QStringList{QStringLiteral("folder: ") + dl("updates")});
+    EXPECT_EQ(v().LblShowFolder, QStringLiteral("Show it in the file manager"));
+
+    desktopOpens = false;
+    check->clickShowFolder();
+    EXPECT_EQ(v().LblShowFolder, QStringLiteral("No file manager could be opened."));
+    EXPECT_TRUE(QFile::exists(dl("updates/tazzlepack_6.95_amd64.deb")));
+
+    // Reopened, the window shows no download panel, and so no offer.
+    open();
+    check->clickShowFolder();
+    EXPECT_EQ(desktop.size(), 2);
+}
+
+TEST_F(UpdateCheckTest, AFolderUnderTheHomeFolderIsShownFromTilde)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(folder.path()));
+    toDownload();
+    net.command(QStringLiteral("receive 20 20"));
+    net.command(QStringLiteral("complete"));
+    qputenv("HOME", home);
+    EXPECT_EQ(v().LabelX1, QStringLiteral("Saved in ~/updates"));
+}
+
+TEST_F(UpdateCheckTest, APackagePathThatNamesNoFileEndsInAnErrorAndAsksForNothing)
+{
+    site.packagePath = QStringLiteral("/Tazzle/");
+    open();
+    toDownload();
+    EXPECT_FALSE(net.downloading());
+    EXPECT_TRUE(net.downloadUrl().isEmpty());
+    EXPECT_EQ(v().LabelEtat1, QStringLiteral("Error: 2 - no package for version 6.95"));
+    EXPECT_EQ(v().LabelEtat2, QStringLiteral("transfer of Tazzlepack 6.95 failed"));
+    EXPECT_TRUE(QDir(dl("updates")).isEmpty());
 }
 
 TEST_F(UpdateCheckTest, StopAndRestartStartTheTimeAgain)
@@ -287,7 +312,7 @@ TEST_F(UpdateCheckTest, StopAndRestartStartTheTimeAgain)
     EXPECT_FALSE(net.downloading());
     EXPECT_EQ(v().LabelEtat1, QStringLiteral("Download interrupted and incomplete..."));
     EXPECT_EQ(v().LabelEtat2, QStringLiteral("Transfer of File was Not successful"));
-    EXPECT_FALSE(QFile::exists(dl("updates/Tazzlepack.exe")));
+    EXPECT_FALSE(QFile::exists(dl("updates/tazzlepack_6.95_amd64.deb")));
     clock.advance(5000);
     EXPECT_EQ(v().sbStatus[3], QStringLiteral("00 : 04")) << "the time stands while stopped";
 
@@ -308,7 +333,7 @@ TEST_F(UpdateCheckTest, AnErrorOrAServerThatStopsLeavesNoFile)
     net.command(QStringLiteral("receive 1000 9000"));
     ASSERT_TRUE(net.command(QStringLiteral("error 404 Not Found")));
     EXPECT_EQ(v().LabelEtat1, QStringLiteral("Error: 404 - Not Found"));
-    EXPECT_EQ(v().LabelEtat2, QStringLiteral("transfer of Tazzlepack.exe failed"));
+    EXPECT_EQ(v().LabelEtat2, QStringLiteral("transfer of tazzlepack_6.95_amd64.deb failed"));
     EXPECT_TRUE(v().Infos.endsWith(QStringLiteral("Erreur : 404 - Not Found\n")));
     EXPECT_FALSE(v().fieldsLocked);
     EXPECT_TRUE(v().sbStatus[1].isEmpty());
@@ -318,8 +343,47 @@ TEST_F(UpdateCheckTest, AnErrorOrAServerThatStopsLeavesNoFile)
     check->clickUpdater();
     ASSERT_TRUE(net.command(QStringLiteral("interrupt")));
     EXPECT_EQ(v().LabelEtat1, QStringLiteral("Download interrupted and incomplete..."));
-    EXPECT_FALSE(QFile::exists(dl("updates/Tazzlepack.exe")));
+    EXPECT_FALSE(QFile::exists(dl("updates/tazzlepack_6.95_amd64.deb")));
     EXPECT_FALSE(check->TimerCNT.enabled());
+}
+
+// The version page's checksum goes with the download; the game's own refusals are said in the
+// player's language; a full disk keeps the earlier download and says so.
+TEST_F(UpdateCheckTest, TheChecksumGoesWithTheDownloadAndRefusalsAreSaidInTheLanguage)
+{
+    const QByteArray sum(32, '\xab');
+    checkWith(("answer page PackVer=6.95<br>PackSha256=" + sum.toHex() + "<br>").constData());
+    EXPECT_EQ(memory.SiteChecksum, sum);
+    check->clickUpdater();
+    EXPECT_EQ(net.downloadSum(), sum);
+    ASSERT_TRUE(net.command(QStringLiteral("refuse damaged")));
+    EXPECT_EQ(v().LabelEtat1, QStringLiteral("Error: 4 - the file received is damaged"));
+
+    language = French;
+    check->clickUpdater(); // Stop
+    check->clickUpdater(); // Restart
+    ASSERT_TRUE(net.command(QStringLiteral("refuse untrusted")));
+    EXPECT_EQ(v().LabelEtat1, QString::fromUtf8("Erreur: 6 - le certificat du serveur n'est pas fiable"));
+    EXPECT_EQ(v().LabelEtat2, QString::fromUtf8("Transfert de Tazzlepack.exe échoué"));
+
+    language = English;
+    QDir().mkpath(dl("updates"));
+    QFile before(dl("updates/Tazzlepack.exe"));
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("the version before");
+    before.close();
+    ScriptedFileWriter full;
+    full.failWrites(ENOSPC);
+    net.setWriter(&full);
+    check->clickUpdater();
+    check->clickUpdater();
+    net.command(QStringLiteral("receive 5000 5000"));
+    ASSERT_TRUE(net.command(QStringLiteral("complete")));
+    EXPECT_EQ(v().LabelEtat1, QStringLiteral("Error: 2 - the disk is full"));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    EXPECT_EQ(before.readAll(), "the version before");
+    EXPECT_FALSE(QFile::exists(dl("updates/Tazzlepack.exe.part")));
+    net.setWriter(nullptr);
 }
 
 TEST_F(UpdateCheckTest, WithoutTheGamesFolderTheDownloadFailsAndWritesNothing)
@@ -352,13 +416,17 @@ TEST_F(UpdateCheckTest, TheFolderIsThatOfTheLanguageWhenTheDownloadStarts)
     language = French;
     check->clickUpdater();
     EXPECT_EQ(v().LblUpdater, QStringLiteral("Arrêt"));
-    EXPECT_EQ(net.downloadPath(), dl("MiseaJour/Tazzlepack.exe"));
+    EXPECT_EQ(net.downloadPath(), dl("MiseaJour/tazzlepack_6.95_amd64.deb"));
     net.command(QStringLiteral("receive 2000 2000"));
     net.command(QStringLiteral("complete"));
-    EXPECT_TRUE(QFile::exists(dl("MiseaJour/Tazzlepack.exe")));
-    EXPECT_FALSE(QFile::exists(dl("updates/Tazzlepack.exe")));
+    EXPECT_TRUE(QFile::exists(dl("MiseaJour/tazzlepack_6.95_amd64.deb")));
+    EXPECT_FALSE(QFile::exists(dl("updates/tazzlepack_6.95_amd64.deb")));
     EXPECT_EQ(v().LblUpdater, QStringLiteral("Terminé"));
     EXPECT_EQ(v().LabelEtat2, QStringLiteral("Le dossier MiseaJour contient le fichier."));
+    EXPECT_EQ(v().LabelX1, QStringLiteral("Enregistré dans ") + QDir::toNativeSeparators(dl("MiseaJour")));
+    EXPECT_EQ(v().LblShowFolder, QStringLiteral("Le voir dans le gestionnaire de fichiers"));
+    check->clickShowFolder();
+    EXPECT_EQ(desktop, QStringList{QStringLiteral("folder: ") + dl("MiseaJour")});
 }
 
 TEST_F(UpdateCheckTest, AfterADownloadTheNextCheckSaysToInstallIt)
@@ -402,7 +470,7 @@ TEST_F(UpdateCheckTest, ClosingCancelsTheQueryAndTheDownload)
     check->close();
     EXPECT_FALSE(net.downloading());
     EXPECT_FALSE(check->TimerCNT.enabled());
-    EXPECT_FALSE(QFile::exists(dl("updates/Tazzlepack.exe")));
+    EXPECT_FALSE(QFile::exists(dl("updates/tazzlepack_6.95_amd64.deb")));
 }
 
 TEST(UpdateAmounts, ReceivedBytesShowInKilobytesThenMegabytes)
@@ -423,9 +491,8 @@ TEST(UpdateAmounts, ReceivedBytesShowInKilobytesThenMegabytes)
             UpdateMemory memory;
             memory.SiteVersion = QStringLiteral("7.0");
             memory.VersionKnown = QStringLiteral("gotVerNum");
-            UpdateCheck check({clock, net, memory, UpdateSite{QUrl(QStringLiteral("https://u.test")), {}, {}},
-                               QStringLiteral("6.90"), folder.path(), [lang] { return lang; },
-                               [] { return QString(); }});
+            UpdateCheck check({clock, net, memory, testSite("https://u.test"), QStringLiteral("6.90"),
+                               folder.path(), [lang] { return lang; }, [] { return QString(); }});
             check.open();
             net.command(QStringLiteral("answer page PackVer=7.0<br>"));
             check.clickUpdater();

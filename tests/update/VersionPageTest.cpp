@@ -1,4 +1,5 @@
-// Reading the offered version out of the server's page, and building the version query.
+// Reading the offered version out of the server's page, building the version query, naming the newer
+// version's package and the release page, and the settings the game was built with.
 #include "update/core/VersionPage.h"
 #include "update/core/Network.h"
 #include "update/core/UpdateSite.h"
@@ -62,6 +63,18 @@ TEST(ReadSiteVersionSpan, WithoutATagTheValueStopsAfterFiftyCharacters)
     EXPECT_FALSE(readSiteVersion("PackVer=6.95" + blanks46.left(45) + "junk").has_value());
 }
 
+TEST(ReadSiteChecksum, SixtyFourHexDigitsOrNothing)
+{
+    const QByteArray hex = QByteArray(32, '\x5c').toHex();
+    EXPECT_EQ(readSiteChecksum("PackVer=6.95<br>PackSha256=" + hex + "<br>").value_or(QByteArray()),
+              QByteArray(32, '\x5c'));
+    EXPECT_EQ(readSiteChecksum("PackSha256: " + hex.toUpper() + " </p>").value_or(QByteArray()),
+              QByteArray(32, '\x5c'));
+    for (const QByteArray& page : {QByteArray("PackVer=6.95<br>"), "PackSha256=" + hex.left(63) + "<br>",
+                                   "PackSha256=" + hex + "0<br>", "PackSha256=" + hex.left(62) + "zz<br>"})
+        EXPECT_FALSE(readSiteChecksum(page).has_value()) << page.constData();
+}
+
 TEST(ReadSiteVersionLimit, APageOverTheLimitIsRefusedEvenWithTheFieldFirst)
 {
     QByteArray page = "PackVer=6.95<br>";
@@ -98,17 +111,75 @@ TEST(VersionQuery, NamesReachTheServerAsTypedAndCannotAddKeys)
     }
 }
 
-TEST(UpdateSiteTest, DownloadAndNamesComeFromTheServer)
+TEST(UpdateSiteTest, NamesComeFromTheServer)
 {
     const UpdateSite site{QUrl(QStringLiteral("https://update.test:8443")), QStringLiteral("/v"), {}};
-    EXPECT_EQ(site.downloadUrl().toString(),
-              QStringLiteral("https://update.test:8443/Tazzle/Tazzlepack.exe"));
     EXPECT_EQ(site.siteName(), QStringLiteral("update.test"));
     EXPECT_EQ(site.siteAddress(), QStringLiteral("https://update.test:8443"));
+}
+
+// The package of the site's version: the version and the architecture go into the path, and the last
+// part of the path is the name it is saved under in the download folder; a version or a path that
+// could name anything but a plain file there names nothing.
+TEST(UpdateSiteTest, ThePackageIsNamedForTheVersionAndTheArchitecture)
+{
+    const struct {
+        const char* path;
+        const char* version;
+        const char* url; // empty: no package
+        const char* name;
+    } cases[] = {
+        {"/Tazzle/tazzlepack_{version}_{arch}.deb", "6.95",
+         "https://update.test:8443/Tazzle/tazzlepack_6.95_arm64.deb", "tazzlepack_6.95_arm64.deb"},
+        {"/Tazzle/tazzlepack_{version}_{arch}.deb", "7.0~rc1+b2",
+         "https://update.test:8443/Tazzle/tazzlepack_7.0~rc1+b2_arm64.deb",
+         "tazzlepack_7.0~rc1+b2_arm64.deb"},
+        {"/pool/{version}/tazzlepack.deb", "6.95", "https://update.test:8443/pool/6.95/tazzlepack.deb",
+         "tazzlepack.deb"},
+        {"/Tazzle/tazzlepack_{version}_{arch}.deb", "../../x", "", ""},
+        {"/Tazzle/tazzlepack_{version}_{arch}.deb", "6.95/evil", "", ""},
+        {"/Tazzle/tazzlepack_{version}_{arch}.deb", "6.95?x=1", "", ""},
+        {"/Tazzle/tazzlepack_{version}_{arch}.deb", "6 95", "", ""},
+        {"/Tazzle/tazzlepack_{version}_{arch}.deb", "Version # on Site", "", ""},
+        {"/Tazzle/tazzlepack_{version}_{arch}.deb", "", "", ""},
+        {"/Tazzle/", "6.95", "", ""},
+        {"/Tazzle/.tazzlepack_{version}.deb", "6.95", "", ""},
+        {"/Tazzle/{version}", "..", "", ""},
+        {"Tazzle/tazzlepack_{version}.deb", "6.95", "", ""},
+        {"/Tazzle/tazzle pack_{version}.deb", "6.95", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.version);
+        UpdateSite site{QUrl(QStringLiteral("https://update.test:8443")), QStringLiteral("/v"), {}};
+        site.packagePath = QString::fromLatin1(c.path);
+        site.architecture = QStringLiteral("arm64");
+        EXPECT_EQ(site.packageUrl(QString::fromLatin1(c.version)).toString(), QString::fromLatin1(c.url));
+        EXPECT_EQ(site.packageFileName(QString::fromLatin1(c.version)), QString::fromLatin1(c.name));
+    }
+}
+
+TEST(UpdateSiteTest, TheReleasePageNamesAPlainVersionOnly)
+{
+    UpdateSite site{QUrl(QStringLiteral("https://update.test")), QStringLiteral("/v"), {}};
+    site.releasePage = QStringLiteral("https://maker.test/news/{version}");
+    EXPECT_EQ(site.releasePageOf(QStringLiteral("6.95")), QStringLiteral("https://maker.test/news/6.95"));
+    EXPECT_EQ(site.releasePageOf(QStringLiteral("6.95/../../admin")),
+              QStringLiteral("https://maker.test/news/"));
+    site.releasePage = QStringLiteral("https://maker.test/news/");
+    EXPECT_EQ(site.releasePageOf(QStringLiteral("6.95")), QStringLiteral("https://maker.test/news/"));
+}
+
+// The settings this build of the game holds (the CMake cache, passed to the test as TZ_BUILT_*).
+TEST(UpdateSiteTest, TheGameHoldsTheSettingsItWasBuiltWith)
+{
     const UpdateSite built = UpdateSite::built();
     EXPECT_EQ(built.server.scheme(), QStringLiteral("https"));
-    EXPECT_TRUE(built.downloadUrl().isValid());
     EXPECT_TRUE(QUrl(built.makerPage).isValid());
+    EXPECT_EQ(built.downloads, TZ_BUILT_DOWNLOAD != 0);
+    EXPECT_EQ(built.packageFileName(QStringLiteral("6.95")),
+              QStringLiteral(TZ_BUILT_PACKAGE_NAME)
+                  .replace(QLatin1String("{version}"), QLatin1String("6.95"))
+                  .replace(QLatin1String("{arch}"), QLatin1String(TZ_BUILT_ARCH)));
 }
 
 } // namespace

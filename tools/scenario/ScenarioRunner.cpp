@@ -1,5 +1,7 @@
 #include "ScenarioRunner.h"
 
+#include "TextContrast.h"
+
 #include "media/SoundBoard.h"
 #include "platform/DataFolder.h"
 #include "platform/ScreenInfo.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <cerrno>
 
 namespace tz
 {
@@ -218,6 +221,13 @@ bool ScenarioRunner::read(const QString& target, QString& out, QString& error) c
             }
         }
     }
+    // The captions of a window on show that do not read over what is behind them.
+    if (!name.contains(QLatin1Char('.')) && prop == QLatin1String("unreadable")) {
+        if (Form* w = game_->window(name)) {
+            out = unreadableTexts(game_->stage(), *w).join(QStringLiteral("; "));
+            return true;
+        }
+    }
     QString part;
     Control* c = control(name, error, &part);
     if (!c)
@@ -395,6 +405,8 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
                 exitCode_ = code;
             });
         game_->setNetwork(&network_);
+        game_->setWriter(&writer_);
+        network_.setWriter(&writer_);
         installGameParts(*game_);
         // What the game asked and told through its dialogs, in order.
         game_->values().add(QStringLiteral("Dialogs"), [this]() -> std::optional<QString> {
@@ -402,6 +414,20 @@ bool ScenarioRunner::execute(const QString& rawLine, QString& error)
         });
         game_->start();
         settle();
+        return true;
+    }
+    if (cmd == QLatin1String("disk")) {
+        // What every write of the player's data meets from now on.
+        if (rest == QLatin1String("full"))
+            writer_.failWrites(ENOSPC);
+        else if (rest == QLatin1String("protected"))
+            writer_.failWrites(EACCES);
+        else if (rest == QLatin1String("ok"))
+            writer_.heal();
+        else {
+            error = QStringLiteral("usage: disk full|protected|ok");
+            return false;
+        }
         return true;
     }
     if (cmd == QLatin1String("network")) {

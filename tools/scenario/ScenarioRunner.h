@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "platform/Clock.h"
+#include "platform/FileWriter.h"
 #include "platform/Random.h"
 #include "platform/ui/Ask.h"
 #include "update/core/ScriptedNetwork.h"
@@ -58,6 +59,7 @@ class ScenarioRunner
     ScriptedRandom random_{seeded_};
     ScriptedAsk ask_;
     ScriptedNetwork network_{clock_};
+    ScriptedFileWriter writer_;
     std::unique_ptr<Game> game_;
     QPointer<Control> pointer_;
     bool ended_ = false;

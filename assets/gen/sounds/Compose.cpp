@@ -183,16 +183,30 @@ int touch(qint64 tick, int key, int channel)
     return int(h % 5) - 2;
 }
 
+// The dynamic of the section a beat falls in.
+int dynamicAt(const std::vector<Dynamic>& dynamics, double beat)
+{
+    int steps = 0;
+    for (const Dynamic& d : dynamics)
+        if (d.beat <= beat + 1e-9)
+            steps = d.steps;
+    return steps;
+}
+
 } // namespace
 
-MidiTrackWriter Voice::performed(const std::vector<Meter>& meters) const
+MidiTrackWriter Voice::performed(const std::vector<Meter>& meters, const std::vector<Dynamic>& dynamics) const
 {
     MidiTrackWriter out = track_;
     for (size_t i = 0; i < notes_.size(); ++i) {
         const Note& n = notes_[i];
         const qint64 on = ticks(n.beat);
-        if (channel_ == 9) { // the drum patterns carry their own accents
-            out.noteOn(on, channel_, n.key, n.velocity);
+        const int dynamic = dynamicAt(dynamics, n.beat);
+        if (channel_ == 9) { // the drum patterns carry their accents; the drummer leans and swells too
+            const Place place = placeOf(meters, n.beat);
+            const int velocity =
+                n.velocity + dynamic + metricAccent(place) + phraseSwell(place) + touch(on, n.key, channel_);
+            out.noteOn(on, channel_, n.key, std::clamp(velocity, 1, 127));
             out.noteOff(std::max(on + 1, ticks(n.beat + n.beats * (gate_ > 0 ? gate_ : 0.5))), channel_,
                         n.key);
             continue;
@@ -210,7 +224,7 @@ MidiTrackWriter Voice::performed(const std::vector<Meter>& meters) const
             }
         }
         const Place place = placeOf(meters, n.beat);
-        const int velocity = n.velocity + metricAccent(place) + phraseSwell(place) +
+        const int velocity = n.velocity + dynamic + metricAccent(place) + phraseSwell(place) +
                              touch(on, key, channel_) - (above && below ? 6 : 0);
         out.noteOn(on, channel_, key, std::clamp(velocity, 1, 127));
         out.noteOff(std::max(on + 1, ticks(n.beat + held)), channel_, key);
@@ -322,6 +336,14 @@ Voice& Song::drums(const QString& name, int volume)
     return v;
 }
 
+void Song::section(double beat, const QString& name, std::initializer_list<Voice*> leads, int dynamic)
+{
+    sections_.push_back({beat, name});
+    dynamics_.push_back({beat, dynamic});
+    for (Voice* v : leads)
+        v->track().meta(std::llround(beat * division_), 0x07, "lead");
+}
+
 void Song::tempo(double beat, double bpm)
 {
     tempos_.push_back({beat, bpm});
@@ -371,9 +393,12 @@ QByteArray Song::midi(double seconds, double tailBeats)
         conductor.timeSignature(std::llround(m.beat * division_), m.numerator, m.denominator);
     for (const auto& [tick, bpm] : map)
         conductor.tempo(tick, int(std::lround(60e6 / (bpm * scale_))));
+    for (const auto& [beat, name] : sections_)
+        conductor.meta(std::llround(beat * division_), 0x06, name.toLatin1());
     std::vector<MidiTrackWriter> tracks{conductor};
+    std::stable_sort(dynamics_.begin(), dynamics_.end(), [](auto& a, auto& b) { return a.beat < b.beat; });
     for (const auto& v : voices_)
-        tracks.push_back(v->performed(meters_));
+        tracks.push_back(v->performed(meters_, dynamics_));
     return writeMidiFile(division_, tracks, endTick);
 }
 

@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -84,9 +85,13 @@ enum Drum : int {
     SideStick = 37,
     Snare = 38,
     Clap = 39,
+    LowFloorTom = 41,
     ClosedHat = 42,
     PedalHat = 44,
+    LowTom = 45,
     OpenHat = 46,
+    MidTom = 47,
+    HighTom = 50,
     Crash = 49,
     Ride = 51,
     Tambourine = 54,
@@ -110,6 +115,12 @@ struct Meter {
     double beat;
     int numerator, denominator;
     double barBeats() const { return numerator * 4.0 / denominator; }
+};
+
+// A section's dynamic from a beat on (see Song::section).
+struct Dynamic {
+    double beat;
+    int steps;
 };
 
 class Voice
@@ -144,7 +155,7 @@ class Voice
 
     // The track as played: every note in its instrument's range, held as the instrument holds
     // it, and leaned on or eased by its place in the bar and the phrase.
-    MidiTrackWriter performed(const std::vector<Meter>& meters) const;
+    MidiTrackWriter performed(const std::vector<Meter>& meters, const std::vector<Dynamic>& dynamics) const;
 
   private:
     struct Note {
@@ -185,6 +196,13 @@ class Song
     void setLevel(double dB) { level_ = dB; }
     double level() const { return level_; }
 
+    // A section of the tune from a beat on, with the voices that lead it (the tune; the rest
+    // accompanies), and its dynamic: every note that starts in it is played that many velocity
+    // steps harder (or softer, below 0), so that the sections of a tune are about as loud. The file
+    // marks it: a marker with its name on the conductor's track, and a cue point "lead" on each
+    // leading voice's track at the same tick.
+    void section(double beat, const QString& name, std::initializer_list<Voice*> leads, int dynamic = 0);
+
     void tempo(double beat, double bpm);
     // A gradual change (a ritardando or accelerando), one step a beat.
     void tempoRamp(double fromBeat, double toBeat, double fromBpm, double toBpm);
@@ -204,6 +222,8 @@ class Song
     std::vector<std::unique_ptr<Voice>> voices_;
     std::vector<std::pair<double, double>> tempos_; // beat, bpm
     std::vector<Meter> meters_;
+    std::vector<std::pair<double, QString>> sections_; // beat, name
+    std::vector<Dynamic> dynamics_;
     double scale_ = 1.0;
     double level_ = 0;
 };

@@ -48,8 +48,9 @@ void slideDownUp(Stereo&, Rng&);
 void savedChime(Stereo&, Rng&);
 void fallingChime(Stereo&, Rng&);
 
-// Helpers shared by the recipes.
-double noteHz(int midiNote);
+// The board set-up's harp: a C-major run up two octaves, and one of its strings.
+constexpr int kHarpRun[6] = {72, 76, 79, 84, 88, 91};
+synth::Signal harpString(int rate, int key, Rng& rng);
 } // namespace fx
 
 // Draws, codes and adds every effect.

@@ -160,8 +160,8 @@ void strikeDrop(Stereo& out, Rng&)
 void bling(Stereo& out, Rng&)
 {
     const int r = out.rate;
-    mix(out, bell(r, 0.6, noteHz(83), 2.0, 1.6, 0.22), 0.0, 0.6, -0.3); // B5
-    mix(out, bell(r, 0.6, noteHz(88), 2.0, 1.6, 0.25), 0.09, 0.6, 0.3); // E6
+    mix(out, bell(r, 0.6, noteHz(83), 2.0, 1.6, 0.18), 0.0, 0.6, -0.3); // B5
+    mix(out, bell(r, 0.58, noteHz(88), 2.0, 1.6, 0.2), 0.09, 0.6, 0.3); // E6
     // A shimmer of two high partials trembling together.
     const Signal shimmer = render(r, 0.55, [](double t) {
         const double env = attackDecay(t, 0.03, 0.15) * (0.6 + 0.4 * std::sin(kTwoPi * 18 * t));
@@ -184,7 +184,7 @@ void sparkleRun(Stereo& out, Rng&)
     for (int i = 0; i < 8; ++i)
         mix(out, bell(out.rate, 0.2, noteHz(run[i]), 3.0, 1.0, 0.05), 0.035 * i, 0.5);
     for (int key : {79, 83, 86, 91}) // and a G-major bell chord
-        mix(out, bell(out.rate, 0.5, noteHz(key), 3.5, 1.4, 0.2), 0.3, 0.35);
+        mix(out, bell(out.rate, 0.45, noteHz(key), 3.5, 1.4, 0.15), 0.3, 0.35);
 }
 
 } // namespace tzgen::fx

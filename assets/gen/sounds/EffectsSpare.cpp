@@ -50,9 +50,9 @@ void waterDrops(Stereo& out, Rng& rng)
 void riseWhoosh(Stereo& out, Rng& rng)
 {
     Signal s = filtered(
-        noise(out.rate, 0.44, rng), out.rate, K::BandPass,
+        noise(out.rate, 0.4, rng), out.rate, K::BandPass,
         [](double t) { return 400 * std::pow(10.0, t / 0.44); }, 2.0);
-    shape(s, out.rate, [](double t) { return std::sin(M_PI * t / 0.44); });
+    shape(s, out.rate, [](double t) { return std::sin(M_PI * t / 0.4); });
     mixMoving(out, s, 0.0, 1.0, -0.7, 0.7);
 }
 
@@ -76,17 +76,17 @@ void slideUp(Stereo& out, Rng& rng)
 {
     mix(out,
         whistle(
-            out.rate, 0.48, [](double t) { return 600 * std::pow(3.0, t / 0.48); }, rng),
+            out.rate, 0.44, [](double t) { return 600 * std::pow(3.0, t / 0.44); }, rng),
         0.0, 1.0);
 }
 
 void slideDownUp(Stereo& out, Rng& rng)
 {
     const Signal s = whistle(
-        out.rate, 0.98,
+        out.rate, 0.94,
         [](double t) {
             return t < 0.55 ? 1800 * std::pow(500.0 / 1800, t / 0.55)
-                            : 500 * std::pow(2.4, (t - 0.55) / 0.43);
+                            : 500 * std::pow(2.4, (t - 0.55) / 0.39);
         },
         rng);
     mixMoving(out, s, 0.0, 1.0, 0.5, -0.5);
@@ -102,13 +102,13 @@ void savedChime(Stereo& out, Rng& rng)
     mix(out, whir, 0.0, 0.5);
     const int notes[] = {72, 79, 84};
     for (int i = 0; i < 3; ++i)
-        mix(out, bell(out.rate, 0.9, noteHz(notes[i]), 2.0, 1.2, 0.3), 0.35 + 0.13 * i, 0.5);
+        mix(out, bell(out.rate, 0.75, noteHz(notes[i]), 2.0, 1.2, 0.25), 0.35 + 0.13 * i, 0.5);
 }
 
 void fallingChime(Stereo& out, Rng&)
 {
-    mix(out, bell(out.rate, 0.5, noteHz(88), 3.5, 1.5, 0.18), 0.0, 0.7);  // E6
-    mix(out, bell(out.rate, 0.7, noteHz(84), 3.5, 1.5, 0.25), 0.16, 0.7); // C6
+    mix(out, bell(out.rate, 0.5, noteHz(88), 3.5, 1.5, 0.18), 0.0, 0.7);   // E6
+    mix(out, bell(out.rate, 0.65, noteHz(84), 3.5, 1.5, 0.22), 0.16, 0.7); // C6
 }
 
 } // namespace tzgen::fx

@@ -131,25 +131,27 @@ void menuChime(Stereo& out, Rng&)
     const int r = out.rate;
     const int notes[] = {79, 84, 88}; // G5 C6 E6
     for (int i = 0; i < 3; ++i)
-        mix(out, bell(r, 1.2, noteHz(notes[i]), 3.5, 1.8, 0.42), 0.14 * i, 0.55, -0.5 + 0.5 * i);
-    mix(out, bell(r, 0.9, noteHz(96), 3.5, 1.0, 0.25), 0.44, 0.2, 0.3); // a high glint on top
-    // A warm C-major bed under the bells.
-    const Signal bed = render(r, 1.4, [](double t) {
-        const double env = adsr(t, 0.08, 0.3, 0.6, 0.9, 0.2);
+        mix(out, bell(r, 1.0, noteHz(notes[i]), 3.5, 1.8, 0.22), 0.14 * i, 0.55, -0.5 + 0.5 * i);
+    mix(out, bell(r, 0.7, noteHz(96), 3.5, 1.0, 0.15), 0.44, 0.2, 0.3); // a high glint on top
+    // A warm C-major bed under the bells, settling with them.
+    const Signal bed = render(r, 1.2, [](double t) {
+        const double env = adsr(t, 0.08, 0.25, 0.5, 0.5, 0.12);
         return env * (std::sin(kTwoPi * noteHz(60) * t) + 0.6 * std::sin(kTwoPi * noteHz(67) * t));
     });
     mix(out, bed, 0.0, 0.18);
 }
 
+Signal harpString(int rate, int key, Rng& rng)
+{
+    return pluck(rate, 0.33, noteHz(key), 0.14, rng);
+}
+
 void readyFlourish(Stereo& out, Rng& rng)
 {
-    const int notes[] = {72, 76, 79, 84, 88, 91}; // a harp's C-major run up two octaves
-    for (int i = 0; i < 6; ++i) {
-        const Signal string = pluck(out.rate, 0.5, noteHz(notes[i]), 0.997, rng);
-        mix(out, string, 0.045 * i, 0.45, -0.7 + 0.28 * i);
-    }
-    // A glint on top, kept gentle so its partials stay below half the rate (no folding back).
-    mix(out, bell(out.rate, 0.28, noteHz(96), 1.0, 0.3, 0.1), 0.25, 0.3, 0.6);
+    for (int i = 0; i < 6; ++i)
+        mix(out, harpString(out.rate, kHarpRun[i], rng), 0.035 * i, 0.45, -0.7 + 0.28 * i);
+    // A gentle glint on top, gone with the strings.
+    mix(out, bell(out.rate, 0.28, noteHz(96), 1.0, 0.3, 0.06), 0.21, 0.3, 0.6);
 }
 
 void wahWah(Stereo& out, Rng&)

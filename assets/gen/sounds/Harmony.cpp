@@ -170,8 +170,7 @@ void backings(double at, int key, std::string_view progression, double slotBeats
     }
 }
 
-void drumBars(Voice& drums, int bars, double barBeats,
-              const std::vector<std::pair<int, std::string_view>>& lanes)
+void drumBars(Voice& drums, int bars, double barBeats, const DrumLanes& lanes)
 {
     const double start = drums.now();
     for (int b = 0; b < bars; ++b) {
@@ -179,13 +178,25 @@ void drumBars(Voice& drums, int bars, double barBeats,
             const double step = barBeats / double(pattern.size());
             for (size_t s = 0; s < pattern.size(); ++s) {
                 const char c = pattern[s];
-                const int vel = c == 'X' ? 115 : c == 'x' ? 88 : c == 'o' ? 55 : 0;
+                const int vel = c == 'X' ? 112 : c == 'x' ? 88 : c == 'o' ? 64 : c == 'g' ? 40 : 0;
                 if (vel)
                     drums.noteAt(start + b * barBeats + double(s) * step, k, step, vel);
             }
         }
     }
     drums.at(start + bars * barBeats);
+}
+
+void drumStrain(Voice& drums, int bars, double barBeats, const DrumPart& part)
+{
+    for (int b = 1; b <= bars; ++b) {
+        if (b == bars && !part.fill.empty())
+            drumBars(drums, 1, barBeats, part.fill);
+        else if (b % 4 == 0 && !part.turn.empty())
+            drumBars(drums, 1, barBeats, part.turn);
+        else
+            drumBars(drums, 1, barBeats, part.groove);
+    }
 }
 
 } // namespace tzgen::music

@@ -49,8 +49,15 @@ void backings(double at, int key, std::string_view progression, double slotBeats
               std::initializer_list<Backing> parts);
 
 // Bars of drums: each lane is a key and a string of steps spread over the bar
-// (x normal, X accent, o soft, . nothing).
-void drumBars(Voice& drums, int bars, double barBeats,
-              const std::vector<std::pair<int, std::string_view>>& lanes);
+// (X accent, x normal, o soft, g a ghost note, . nothing).
+using DrumLanes = std::vector<std::pair<int, std::string_view>>;
+void drumBars(Voice& drums, int bars, double barBeats, const DrumLanes& lanes);
+
+// A drummer's part through a strain: the groove bar after bar, its turn at the end of each
+// four-bar phrase (the groove again when it has none), and the fill in the strain's last bar.
+struct DrumPart {
+    DrumLanes groove, turn, fill;
+};
+void drumStrain(Voice& drums, int bars, double barBeats, const DrumPart& part);
 
 } // namespace tzgen::music

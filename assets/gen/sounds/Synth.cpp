@@ -7,6 +7,11 @@
 namespace tzgen::synth
 {
 
+double noteHz(int midiNote)
+{
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
+
 Stereo::Stereo(int sampleRate, double seconds)
     : rate(sampleRate), left(size_t(std::lround(seconds * sampleRate))), right(left.size())
 {
@@ -39,12 +44,9 @@ void mix(Stereo& out, const Signal& voice, double startSeconds, double gain, dou
     mixMoving(out, voice, startSeconds, gain, pan, pan);
 }
 
-void finish(Stereo& out, double peak)
+void finish(Stereo& out, double gain)
 {
-    float loudest = 0;
-    for (size_t i = 0; i < out.left.size(); ++i)
-        loudest = std::max({loudest, std::abs(out.left[i]), std::abs(out.right[i])});
-    const double scale = loudest > 0 ? peak / loudest : 0.0;
+    const double scale = gain;
     const int fade = std::min(out.frames(), out.rate / 100); // 10 ms: no click at the cut
     for (int i = 0; i < out.frames(); ++i) {
         double g = scale;
@@ -104,6 +106,58 @@ double smoothStep(double t, double from, double to)
     return x * x * (3 - 2 * x);
 }
 
+namespace
+{
+
+// The Bessel function of the first kind J_n(x), from its power series (ample for the indices of
+// the bells and brass, under 4).
+double besselJ(int n, double x)
+{
+    const int order = std::abs(n);
+    double term = 1.0;
+    for (int i = 1; i <= order; ++i)
+        term *= x / 2 / i; // (x/2)^n / n!
+    double sum = term;
+    for (int m = 1; m < 40 && std::abs(term) > 1e-16; ++m) {
+        term *= -(x / 2) * (x / 2) / (double(m) * double(m + order));
+        sum += term;
+    }
+    return n < 0 && order % 2 ? -sum : sum;
+}
+
+// Frequency modulation written out as its partials: sin(carrier + index sin(modulator)) is the sum
+// over k of J_k(index) sin(carrier + k modulator). Summing them one by one lets the partials at or
+// above half the rate be left out; computed as one sine, they would fold back as tones that do
+// not belong to the sound. The phases come in turns; the weights are worked out every 8 samples.
+class FmPartials
+{
+  public:
+    FmPartials(int rate, double maxIndex) : rate_(rate), reach_(int(std::ceil(maxIndex)) + 8) {}
+    double operator()(size_t i, double carrierTurns, double modulatorTurns, double carrierHz,
+                      double modulatorHz, double index)
+    {
+        if (i % 8 == 0 || weights_.empty()) {
+            weights_.clear();
+            for (int k = -reach_; k <= reach_; ++k)
+                weights_.push_back(std::abs(carrierHz + k * modulatorHz) < 0.5 * rate_ ? besselJ(k, index)
+                                                                                       : 0.0);
+        }
+        double sum = 0;
+        for (int k = -reach_; k <= reach_; ++k) {
+            const double w = weights_[size_t(k + reach_)];
+            if (w != 0.0)
+                sum += w * std::sin(kTwoPi * (carrierTurns + k * modulatorTurns));
+        }
+        return sum;
+    }
+
+  private:
+    int rate_, reach_;
+    std::vector<double> weights_;
+};
+
+} // namespace
+
 Signal bell(int rate, double seconds, double hz, double ratio, double index, double decay)
 {
     // The decays run as per-sample factors: the same curves as exp(-t / tau), without an exp call
@@ -113,24 +167,30 @@ Signal bell(int rate, double seconds, double hz, double ratio, double index, dou
     const double fall = std::exp(-1.0 / (decay * rate));
     const double dull = std::exp(-1.0 / (decay * 0.4 * rate));
     double level = 1.0, brightness = index;
+    FmPartials partials(rate, index);
+    // The last fifth is damped away, so that a bell ends in silence at its own end.
+    const size_t damped = s.size() - s.size() / 5;
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / rate;
-        const double env = double(i) < attack ? double(i) / attack : (level *= fall);
-        const double mod = brightness * std::sin(kTwoPi * hz * ratio * t);
+        double env = double(i) < attack ? double(i) / attack : (level *= fall);
+        if (i > damped)
+            env *= 0.5 + 0.5 * std::cos(M_PI * double(i - damped) / double(s.size() - damped));
+        s[i] = float(env * partials(i, hz * t, hz * ratio * t, hz, hz * ratio, brightness));
         brightness *= dull;
-        s[i] = float(env * std::sin(kTwoPi * hz * t + mod));
     }
     return s;
 }
 
 Signal brass(int rate, double seconds, double hz, double vibrato)
 {
-    Phase carrier(rate), modulator(rate);
-    return render(rate, seconds, [=](double t) mutable {
+    Phase phase(rate);
+    FmPartials partials(rate, 2.6);
+    size_t i = 0;
+    return render(rate, seconds, [=, &i](double t) mutable {
         const double env = adsr(t, 0.03, 0.12, 0.75, seconds - 0.1, 0.025);
         const double f = hz * (1.0 + vibrato * std::sin(kTwoPi * 5.5 * t) * smoothStep(t, 0.15, 0.4));
-        const double m = std::sin(kTwoPi * modulator.advance(f));
-        return env * std::sin(kTwoPi * carrier.advance(f) + 2.6 * env * m);
+        const double turns = phase.advance(f);
+        return env * partials(i++, turns, turns, f, f, 2.6 * env);
     });
 }
 
@@ -156,26 +216,66 @@ double allPassFor(double delay, double w)
 
 } // namespace
 
-Signal pluck(int rate, double seconds, double hz, double damping, Rng& rng)
+namespace
 {
-    // The loop's delay must be one period: whole samples in the line, half a sample in the
-    // averaging that damps the string, and the rest in an all-pass tuned at the note itself.
+
+// The loop's loss filter, (1 - s) x[n] + s x[n-1]: its gain and its delay in samples at the
+// angular frequency w.
+double lossGain(double s, double w)
+{
+    return std::sqrt((1 - s) * (1 - s) + s * s + 2 * s * (1 - s) * std::cos(w));
+}
+
+double lossDelay(double s, double w)
+{
+    return std::atan2(s * std::sin(w), (1 - s) + s * std::cos(w)) / w;
+}
+
+} // namespace
+
+Signal pluck(int rate, double seconds, double hz, double ringSeconds, Rng& rng)
+{
+    // Each trip round the loop the note must lose what makes it fall 20 dB in ringSeconds. The
+    // loss filter averages neighbouring samples, which dulls high notes far too fast (a top note
+    // would die in a few milliseconds); so it averages less for them, and low notes, which it
+    // spares, lose the rest by plain damping.
+    const double w = kTwoPi * hz / rate;
+    const double perTrip = std::pow(10.0, -1.0 / (ringSeconds * hz));
+    double smoothing = 0.5;
+    if (lossGain(smoothing, w) < perTrip) {
+        double lo = 0.0, hi = 0.5; // the gain falls as the smoothing grows
+        for (int i = 0; i < 50; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (lossGain(mid, w) * 0.9999 > perTrip ? lo : hi) = mid;
+        }
+        smoothing = lo;
+    }
+    const double damping = perTrip / lossGain(smoothing, w);
+    // The loop's delay must be one period: whole samples in the line, the loss filter's own
+    // delay, and the rest in an all-pass tuned at the note itself.
     const double period = rate / hz;
-    int whole = std::max(2, int(std::floor(period - 0.5)));
-    double fraction = period - 0.5 - whole;
+    const double filterDelay = lossDelay(smoothing, w);
+    int whole = std::max(2, int(std::floor(period - filterDelay)));
+    double fraction = period - filterDelay - whole;
     if (fraction < 0.1 && whole > 2) {
         --whole;
         fraction += 1;
     }
-    const double c = allPassFor(std::max(0.1, fraction), kTwoPi * hz / rate);
+    const double c = allPassFor(std::max(0.1, fraction), w);
     // The pluck: noise without a constant part (a string at rest has none), so the note swings
-    // about zero from its first sample.
+    // about zero from its first sample; a finger, not a pick, so it is smoothed twice round the
+    // string, and the upper partials, which die first, do not make a blip of the start.
     std::vector<double> line(static_cast<size_t>(whole));
     double mean = 0;
     for (double& v : line)
         mean += (v = rng.bipolar()) / whole;
     for (double& v : line)
         v -= mean;
+    for (int pass = 0; pass < 2; ++pass) {
+        const double first = line[0];
+        for (size_t i = 0; i < line.size(); ++i)
+            line[i] = 0.5 * (line[i] + (i + 1 < line.size() ? line[i + 1] : first));
+    }
     Signal s(size_t(std::lround(seconds * rate)));
     const double attack = 0.002 * rate; // the finger leaves the string in 2 ms, not at once
     double previous = 0, averagedBefore = 0, passedBefore = 0;
@@ -183,7 +283,7 @@ Signal pluck(int rate, double seconds, double hz, double damping, Rng& rng)
     for (size_t i = 0; i < s.size(); ++i) {
         const double out = line[k];
         s[i] = float(out * std::min(1.0, double(i) / attack));
-        const double averaged = damping * 0.5 * (out + previous);
+        const double averaged = damping * ((1 - smoothing) * out + smoothing * previous);
         const double passed = c * averaged + averagedBefore - c * passedBefore;
         previous = out;
         averagedBefore = averaged;

@@ -14,6 +14,9 @@ namespace tzgen::synth
 
 constexpr double kTwoPi = 6.283185307179586;
 
+// The frequency of a MIDI key (A4 = 69 = 440 Hz).
+double noteHz(int midiNote);
+
 using Signal = std::vector<float>;
 
 // What an effect is drawn into before it is coded: two channels (mono effects use their sum).
@@ -29,8 +32,8 @@ void mix(Stereo& out, const Signal& voice, double startSeconds, double gain = 1.
 // Adds a voice whose pan moves from panFrom to panTo over its length.
 void mixMoving(Stereo& out, const Signal& voice, double startSeconds, double gain, double panFrom,
                double panTo);
-// Scales so the loudest sample has the given level, and fades the last milliseconds to nothing.
-void finish(Stereo& out, double peak);
+// Scales by a gain, and fades the last milliseconds to nothing.
+void finish(Stereo& out, double gain);
 
 // Samples of f(t) for t = 0, 1/rate, ... over the given length.
 Signal render(int rate, double seconds, const std::function<double(double)>& f);
@@ -51,12 +54,13 @@ double attackDecay(double t, double attack, double decay); // linear rise, expon
 double adsr(double t, double attack, double decay, double sustain, double hold, double release);
 double smoothStep(double t, double from, double to); // 0 before, 1 after, S-shaped between
 
-// A bell or mallet: frequency-modulated sine whose brightness dies faster than its loudness.
+// A bell or mallet: frequency-modulated sine whose brightness dies faster than its loudness. Like
+// the brass, it leaves out the partials above half the rate rather than folding them back.
 Signal bell(int rate, double seconds, double hz, double ratio, double index, double decay);
 // A brass-like note: the modulation follows the loudness, so attacks blare and releases mellow.
 Signal brass(int rate, double seconds, double hz, double vibrato = 0.0);
-// A plucked string (Karplus-Strong).
-Signal pluck(int rate, double seconds, double hz, double damping, Rng& rng);
+// A plucked string (Karplus-Strong) whose note falls 20 dB in ringSeconds, high or low.
+Signal pluck(int rate, double seconds, double hz, double ringSeconds, Rng& rng);
 // A band-limited sawtooth with a moving pitch (hz(t)), for voices and buzzers.
 Signal saw(int rate, double seconds, const std::function<double(double)>& hz);
 Signal noise(int rate, double seconds, Rng& rng);

@@ -65,8 +65,11 @@ constexpr const char* kDevUnit =
     "r/8 C5/8 C5 C5 | Ab4/2 | r/8 Bb4/8 Bb4 Bb4 | G4/2 | r/8 Ab4/8 Ab4 Ab4 | F4/2 | r/8 G4/8 G4 G4 | E4/2 |";
 constexpr const char* kDevChords = "Fm Fm C7 C7 Fm Fm C C";
 
-double fate(Orchestra& o, double at)
+// The knock of fate: everybody plays the tune, in octaves.
+double fate(Orchestra& o, double at, const char* name, int dynamic)
 {
+    o.song.section(at, QString::fromLatin1(name), {&o.violins, &o.strings, &o.cellos, &o.basses, &o.clarinet},
+                   dynamic);
     o.unison(at, kFate,
              {{&o.violins, 0}, {&o.strings, -12}, {&o.cellos, -12}, {&o.basses, -24}, {&o.clarinet, 0}}, 112);
     return at + 14;
@@ -75,16 +78,18 @@ double fate(Orchestra& o, double at)
 double rise(Orchestra& o, double at)
 {
     o.violins.at(at).transpose(0).velocity(96).play(kRise);
-    o.harmony(at, 0, kRiseChords, 2, "C C C C", 0.5, "B B B B", 0.5, 70);
+    o.harmony(at, 0, kRiseChords, 2, "C C C C", 0.5, "B B B B", 0.5, 62);
     o.timpani.at(at + 24).transpose(0).velocity(90).play("G2/4 G2 | C3/2 | G2/4 G2 | G2/2 |");
     return at + 32;
 }
 
+// The hammered chords: the violins on top of the brass and the basses.
 double hammer(Orchestra& o, double at)
 {
-    o.unison(at, kHammerTop, {{&o.violins, 0}, {&o.strings, -12}}, 118);
-    o.unison(at, kHammerBrass, {{&o.horns, 0}, {&o.trumpets, 12}}, 110);
-    o.unison(at, kHammerLow, {{&o.cellos, 0}, {&o.basses, -12}, {&o.timpani, 0}}, 112);
+    o.unison(at, kHammerTop, {{&o.violins, 0}}, 118);
+    o.unison(at, kHammerTop, {{&o.strings, -12}}, 96);
+    o.unison(at, kHammerBrass, {{&o.horns, 0}, {&o.trumpets, 12}}, 92);
+    o.unison(at, kHammerLow, {{&o.cellos, 0}, {&o.basses, -12}, {&o.timpani, 0}}, 96);
     return at + 16;
 }
 
@@ -119,17 +124,21 @@ double closing(Orchestra& o, double at)
     return at + 4;
 }
 
-double exposition(Orchestra& o, double at)
+double exposition(Orchestra& o, double at, bool again)
 {
-    at = fate(o, at);
+    at = fate(o, at, again ? "Fate again" : "Fate", -20);
+    o.song.section(at, QString::fromLatin1(again ? "First theme again" : "First theme"), {&o.violins}, -12);
     at = rise(o, at);
     at = hammer(o, at);
+    o.song.section(at, QString::fromLatin1(again ? "Second theme again" : "Second theme"),
+                   {&o.horns, &o.violins, &o.clarinet, &o.flute});
     at = secondTheme(o, at, 0);
     return closing(o, at);
 }
 
 double development(Orchestra& o, double at)
 {
+    o.song.section(at, QStringLiteral("Development"), {&o.violins, &o.clarinet, &o.flute, &o.horns}, 6);
     // The motif through F minor, G minor and B flat minor, passed from desk to desk.
     const int keys[] = {0, 2, 5};
     Voice* doubles[] = {&o.clarinet, &o.flute, &o.horns};
@@ -158,14 +167,17 @@ double development(Orchestra& o, double at)
 
 double recapitulation(Orchestra& o, double at)
 {
-    at = fate(o, at);
+    at = fate(o, at, "Fate, the return", -22);
+    o.song.section(at, QStringLiteral("The oboe's lament and the first theme"), {&o.flute, &o.violins}, 14);
     // The oboe's short lament, taken slowly.
     o.song.tempo(at, 66);
     o.flute.at(at).program(Oboe).transpose(0).velocity(80).play("G5/8 F5/16 Eb5/16 D5/8 C5/8 | D5/2 |");
     at += 4;
-    o.song.tempo(at, 200);
+    o.song.tempo(at, 204);
     o.flute.at(at).program(Flute);
     at = rise(o, at);
+    o.song.section(at, QStringLiteral("Second theme in C major"),
+                   {&o.horns, &o.violins, &o.clarinet, &o.flute}, -14);
     at = secondTheme(o, at, -3); // the second theme comes back in C major
     at = hammer(o, at);
     o.unison(at, "r/8 G4/8 G4 G4 | Eb4/2 | r/8 F4/8 F4 F4 | D4/2 | C4/2 | C4/4 r/4 |",
@@ -185,9 +197,9 @@ double recapitulation(Orchestra& o, double at)
 double firstMovement(Orchestra& o, double at)
 {
     o.song.meter(at, 2, 4);
-    o.song.tempo(at, 200);
-    at = exposition(o, at);
-    at = exposition(o, at);
+    o.song.tempo(at, 204);
+    at = exposition(o, at, false);
+    at = exposition(o, at, true);
     at = development(o, at);
     at = recapitulation(o, at);
     return at + 4; // a breath before the slow movement

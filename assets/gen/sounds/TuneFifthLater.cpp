@@ -23,7 +23,8 @@ constexpr const char* kFanfareChords = "C - - | C - - | C - - | C - - | F - - | 
 
 constexpr const char* kCellosRise =
     "C3/4 Eb3 G3 | C4/2 Bb3/4 | Ab3/4 F3 D3 | G3/2. | C3/4 Eb3 G3 | C4/2 D4/4 | Eb4/4 D4 B3 | C4/2. |";
-constexpr const char* kRiseChords = "Cm - - | Cm - - | Fm - - | G - - | Cm - - | Cm - G | Cm/G G - | Cm - -";
+constexpr const char* kQuestionChords =
+    "Cm - - | Cm - - | Fm - - | G - - | Cm - - | Cm - G | Cm/G G - | Cm - -";
 constexpr const char* kHornKnock =
     "G4/4 G4 G4 | G4/2. | G4/4 G4 G4 | Ab4/2. | F4/4 F4 F4 | G4/2. | Eb4/4 Eb4 Eb4 | D4/2. |";
 constexpr const char* kKnockChords = "Cm - - | Cm - - | Cm - - | Fm - - | Fm - - | Cm - - | Cm - - | G - -";
@@ -58,6 +59,28 @@ double slowMovement(Orchestra& o, double at)
     const Turn turns[] = {Turn::Cellos,  Turn::Winds,       Turn::Fanfare,
                           Turn::Violins, Turn::FanfareHome, Turn::Flute};
     for (Turn t : turns) {
+        switch (t) {
+        case Turn::Cellos:
+            o.song.section(at, QStringLiteral("Slow movement: cellos"), {&o.cellos}, 26);
+            break;
+        case Turn::Winds:
+            o.song.section(at, QStringLiteral("Slow movement: clarinet and flute"), {&o.clarinet, &o.flute},
+                           30);
+            break;
+        case Turn::Fanfare:
+            o.song.section(at, QStringLiteral("Slow movement: fanfare in C"), {&o.trumpets, &o.horns});
+            break;
+        case Turn::Violins:
+            o.song.section(at, QStringLiteral("Slow movement: violins"), {&o.violins}, 20);
+            break;
+        case Turn::FanfareHome:
+            o.song.section(at, QStringLiteral("Slow movement: fanfare at home"),
+                           {&o.trumpets, &o.horns, &o.violins}, -14);
+            break;
+        case Turn::Flute:
+            o.song.section(at, QStringLiteral("Slow movement: flute and cellos"), {&o.flute, &o.cellos}, 26);
+            break;
+        }
         if (t == Turn::Fanfare || t == Turn::FanfareHome) {
             const int key = t == Turn::Fanfare ? 0 : -4; // first in C, then in A flat
             o.unison(at, kFanfare, {{&o.trumpets, key}, {&o.horns, key - 12}},
@@ -77,7 +100,7 @@ double slowMovement(Orchestra& o, double at)
             case Turn::Winds:
                 o.clarinet.at(at).program(Clarinet).transpose(0).velocity(82).play(kSlowTheme);
                 o.flute.at(at).program(Flute).transpose(12).velocity(60).play(kSlowTheme);
-                o.harmony(at, 0, kSlowChords, 1, ". C C", 1, "B - -", 1, 50);
+                o.harmony(at, 0, kSlowChords, 1, ". C C", 1, "B - -", 1, 42);
                 break;
             case Turn::Violins:
                 o.violins.at(at).transpose(0).velocity(86).play(kSlowTheme);
@@ -102,6 +125,8 @@ double scherzo(Orchestra& o, double at)
 {
     o.song.meter(at, 3, 4);
     o.song.tempo(at, 170);
+    o.song.section(at, QStringLiteral("Scherzo"), {&o.cellos, &o.basses, &o.horns, &o.clarinet, &o.trumpets},
+                   6);
     // The cellos' rising question, the horns' knocking answer, twice.
     for (int round = 0; round < 2; ++round) {
         if (round == 0)
@@ -111,7 +136,7 @@ double scherzo(Orchestra& o, double at)
         if (round == 1)
             o.clarinet.at(at).program(Bassoon);
         o.strings.at(at).transpose(0).velocity(40);
-        accompany(o.strings, kRiseChords, 1, "C - -", 1, 55, 36);
+        accompany(o.strings, kQuestionChords, 1, "C - -", 1, 55, 36);
         at += 24;
         if (round == 0)
             o.unison(at, kHornKnock, {{&o.horns, 0}}, 104);
@@ -124,19 +149,27 @@ double scherzo(Orchestra& o, double at)
     }
     o.clarinet.at(at).program(Clarinet);
     // Trio in C major: the running line climbs from the basses to the violins and the flute.
+    o.song.section(at, QStringLiteral("Trio: the basses"), {&o.cellos, &o.basses});
     o.unison(at, kTrio, {{&o.cellos, 0}, {&o.basses, 0}}, 96);
     at += 12;
-    o.unison(at, kTrio, {{&o.strings, 12}}, 92);
+    o.song.section(at, QStringLiteral("Trio: violas and bassoon"), {&o.strings, &o.clarinet}, 26);
+    o.clarinet.at(at).program(Bassoon);
+    o.unison(at, kTrio, {{&o.strings, 12}, {&o.clarinet, 0}}, 100);
     o.cellos.at(at).transpose(0).velocity(80);
     accompany(o.cellos, kTrioChords, 1, "B . .", 1, 48, 36);
     at += 12;
-    o.unison(at, kTrio, {{&o.violins, 24}, {&o.flute, 24}}, 92);
-    o.harmony(at, 0, kTrioChords, 1, "C . .", 1, "B . .", 1, 80);
+    o.song.section(at, QStringLiteral("Trio: violins and flute"), {&o.violins, &o.flute});
+    o.unison(at, kTrio, {{&o.violins, 24}, {&o.flute, 24}}, 96);
+    o.harmony(at, 0, kTrioChords, 1, "C . .", 1, "B . .", 1, 72);
     at += 12;
+    o.song.section(at, QStringLiteral("Trio: everybody"),
+                   {&o.violins, &o.strings, &o.cellos, &o.basses, &o.clarinet}, -16);
+    o.clarinet.at(at).program(Clarinet);
     o.unison(at, kTrio,
              {{&o.violins, 24}, {&o.strings, 12}, {&o.cellos, 0}, {&o.basses, 0}, {&o.clarinet, 12}}, 104);
     at += 12;
     // The question again, plucked and hushed.
+    o.song.section(at, QStringLiteral("Bridge"), {&o.cellos, &o.basses, &o.violins}, 30);
     o.cellos.at(at).program(Pizzicato);
     o.unison(at, kCellosRise, {{&o.cellos, 0}, {&o.basses, -12}}, 56);
     at += 24;
@@ -172,29 +205,39 @@ double finale(Orchestra& o, double at)
         // Horns, trombones and strings share the harmony out between them, two notes each, so
         // the tutti fits the synthesizer's voices.
         backings(start, key, chords, 1,
-                 {{&o.horns, "U - - -", 1, 55, 36, 90},
-                  {&o.trombones, "U - - -", 1, 48, 36, 88},
-                  {&o.timpani, "B . F .", 1, 48, 40, 100}});
-        o.harmony(start, key, chords, 1, "U U U U", 1, "B . F .", 1, 92);
+                 {{&o.horns, "U - - -", 1, 55, 36, 78},
+                  {&o.trombones, "U - - -", 1, 48, 36, 76},
+                  {&o.timpani, "B . F .", 1, 48, 40, 88}});
+        o.harmony(start, key, chords, 1, "U U U U", 1, "B . F .", 1, 80);
+        // Cymbals on the phrase, the bass drum on the strong beats, swelling into the next one.
         o.drums.at(start);
-        drumBars(o.drums, 8, 4, {{Crash, "x..............."}, {BassDrum, "x.......x......."}});
+        drumStrain(o.drums, 8, 4,
+                   {{{Crash, "x..............."}, {BassDrum, "X.......o......."}},
+                    {{Crash, "o..............."}, {BassDrum, "X.......x...o..."}},
+                    {{Crash, "x...........o..."}, {BassDrum, "X.......o.o.x.xX"}}});
     };
+    o.song.section(at, QStringLiteral("Finale: victory"), {&o.violins, &o.trumpets, &o.flute}, -26);
     tutti(at, kVictory, kVictoryChords, 0, false);
     at += 32;
     tutti(at, kVictory, kVictoryChords, 0, true);
     at += 32;
+    o.song.section(at, QStringLiteral("Finale: horns and clarinet"), {&o.horns, &o.clarinet});
     o.unison(at, kBridge, {{&o.horns, 0}, {&o.clarinet, 0}}, 100);
     o.harmony(at, 0, kBridgeChords, 1, "C C C C", 1, "B . F .", 1, 78);
     at += 32;
+    o.song.section(at, QStringLiteral("Finale: joy"), {&o.violins, &o.clarinet});
     o.unison(at, kJoy, {{&o.violins, 0}, {&o.clarinet, -12}}, 96);
     o.harmony(at, 0, kJoyChords, 1, ". C . C", 1, "B . F .", 1, 74);
     at += 32;
+    o.song.section(at, QStringLiteral("Finale: victory again"), {&o.violins, &o.trumpets, &o.flute}, -26);
     tutti(at, kVictory, kVictoryChords, 0, true);
     at += 32;
+    o.song.section(at, QStringLiteral("Finale: joy in C major"), {&o.violins, &o.flute, &o.clarinet}, -6);
     o.unison(at, kJoy, {{&o.violins, -7}, {&o.flute, 5}, {&o.clarinet, -7}}, 100); // the joy comes home to C
     o.harmony(at, -7, kJoyChords, 1, ". C . C", 1, "B . F .", 1, 80);
     at += 32;
     // Coda: up the C-major chord, then the hammered chords and the last long one.
+    o.song.section(at, QStringLiteral("Coda"), {&o.violins, &o.flute, &o.trumpets}, -42);
     o.flute.at(at).program(Flute);
     o.unison(at, "C5/4 E5/4 G5/4 E5/4 | C6/2 G5/2 | E5/4 G5/4 C6/4 E6/4 | G6/1 |",
              {{&o.violins, -12}, {&o.flute, 0}, {&o.trumpets, -12}}, 112);
@@ -212,7 +255,9 @@ double finale(Orchestra& o, double at)
     o.timpani.at(at).transpose(0).velocity(118).play(
         "C3/2 r/2 | C3/2 r/2 | G2/2 r/2 | C3/16 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3 C3/4 |");
     o.drums.at(at);
-    drumBars(o.drums, 4, 4, {{Crash, "X.......X......."}, {BassDrum, "X.......X......."}});
+    drumBars(o.drums, 2, 4, {{Crash, "X.......x......."}, {BassDrum, "X.......x......."}});
+    drumBars(o.drums, 1, 4, {{Crash, "x.......o......."}, {BassDrum, "X.......o......."}});
+    drumBars(o.drums, 1, 4, {{Crash, "X..............."}, {BassDrum, "X...g.g.o.o.x.xX"}});
     o.song.tempoRamp(at + 12, at + 16, 132, 104);
     return at + 16;
 }

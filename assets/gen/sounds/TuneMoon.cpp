@@ -45,7 +45,7 @@ struct Band {
     Voice& bass;
     Voice& pad;
     Voice& echo;
-    int lift = 0; // added to the piano's velocities while it plays alone
+    int lift = 0; // added to the tune's velocities while the piano plays it over itself
 
     // One phrase at a beat, in a key (semitones from C sharp minor): the tune on a program an
     // octave shift away, the triplets on a program, and the pad when asked.
@@ -60,11 +60,11 @@ struct Band {
                 .play(p.melody);
         triplets.at(at).program(tripletProgram);
         backings(at, key, p.chords, 2,
-                 {{&triplets, "1 2 3", 1.0 / 3, 56, 30, (tripletProgram == Piano ? 64 : 72) + lift},
-                  {&bass, "L", 2, 56, 30, 80 + lift}});
+                 {{&triplets, "1 2 3", 1.0 / 3, 56, 30, tripletProgram == Piano ? 64 : 62},
+                  {&bass, "L", 2, 56, 30, 80}});
         if (padProgram >= 0) {
             pad.at(at).program(padProgram);
-            backings(at, key, p.chords, 2, {{&pad, "C", 2, 52, 30, 56}});
+            backings(at, key, p.chords, 2, {{&pad, "C", 2, 52, 30, 44}});
         }
     }
 };
@@ -87,45 +87,58 @@ void moonlight(Song& s)
         at += 16;
     };
 
-    // I. The piano alone, in C sharp minor: played out, so it is not lost under what follows.
-    band.lift = 14;
-    for (Voice* v : {&band.tune, &band.triplets, &band.bass})
-        v->volume(127);
+    // The piano alone is played out and its tune over its own triplets, so that it is not lost
+    // against the sections with the orchestra, which are played softer.
+    auto pianoAlone = [&](bool alone) {
+        band.lift = alone ? 10 : 0;
+        band.tune.at(at).volume(alone ? 127 : 92);
+        band.triplets.at(at).volume(alone ? 127 : 90);
+        band.bass.at(at).volume(alone ? 127 : 95);
+    };
+    // I. The piano alone, in C sharp minor.
+    s.section(at, QStringLiteral("I: piano"), {&band.tune}, 14);
+    pianoAlone(true);
     next(kOpening, 0, Piano, 0, Piano, none);
     next(kFirst, 0, Piano, 0, Piano, none);
     next(kSecond, 0, Piano, 0, Piano, none);
     next(kThird, 0, Piano, 0, Piano, none);
     next(kCadence, 0, Piano, 0, Piano, none);
     // II. A turn to B minor; the cello sings, the strings come in.
-    band.lift = 0;
-    band.tune.at(at).volume(105);
-    band.triplets.at(at).volume(90);
-    band.bass.at(at).volume(95);
+    s.section(at, QStringLiteral("II: cello"), {&band.tune}, -16);
+    pianoAlone(false);
     next(kTurn, 0, Cello, -12, Piano, SlowStrings);
     next(kShadow, 0, Cello, -12, Piano, SlowStrings);
     // III. Over a long G sharp the horn calls; then the violin takes the tune up.
-    horn.at(at).velocity(76).play("G#3/1*2 | G#3/2 r/2 | G#3/2 r/2 |");
+    s.section(at, QStringLiteral("III: horn"), {&horn});
+    horn.at(at).velocity(100).play("G#3/1*2 | G#3/2 r/2 | G#3/2 r/2 |");
     next(kPedal, 0, Piano, 0, Piano, SlowStrings);
+    s.section(at, QStringLiteral("III: violin"), {&band.tune}, -18);
     next(kFirst, 0, Violin, 12, Piano, SlowStrings);
     next(kSecond, 0, Violin, 12, Piano, SlowStrings);
     // IV. E minor: the harp rocks, the flute ornaments the tune.
+    s.section(at, QStringLiteral("IV: flute"), {&band.tune}, -12);
     next(kFirstVaried, 3, Flute, 0, Harp, SlowStrings);
     next(kSecondVaried, 3, Flute, 0, Harp, SlowStrings);
     next(kThird, 3, Flute, 12, Harp, SlowStrings);
     next(kCadence, 3, Flute, 12, Harp, SlowStrings);
     // V. Further away: the oboe over voices.
+    s.section(at, QStringLiteral("V: oboe"), {&band.tune}, -12);
     next(kTurn, 5, Oboe, 0, Piano, Choir);
     next(kShadow, 5, Oboe, 0, Piano, Choir);
     // VI. Home again in C sharp minor, the violin echoing the piano an octave up.
-    horn.at(at).velocity(70).play("G#3/1*2 | G#3/2 r/2 | G#3/2 r/2 |");
+    s.section(at, QStringLiteral("VI: horn"), {&horn});
+    horn.at(at).velocity(96).play("G#3/1*2 | G#3/2 r/2 | G#3/2 r/2 |");
     next(kPedal, 0, Piano, 0, Piano, Strings);
     const double home = at;
+    s.section(at, QStringLiteral("VI: piano and violin"), {&band.tune, &band.echo}, 10);
+    pianoAlone(true);
     next(kFirst, 0, Piano, 0, Piano, Strings);
     next(kSecond, 0, Piano, 0, Piano, Strings);
     next(kThird, 0, Piano, 0, Piano, none);
     next(kCadence, 0, Piano, 0, Piano, none);
     band.echo.at(home).transpose(12).velocity(72).play(kFirst.melody).play(kSecond.melody);
     // Coda: low and slow.
+    s.section(at, QStringLiteral("Coda"), {&band.tune, &band.echo}, 8);
     band.echo.at(at).program(Cello).transpose(-12).velocity(84).play(kCoda.melody);
     next(kCoda, 0, Piano, 0, Piano, SlowStrings);
     s.tempoRamp(at - 8, at, 55, 42);

@@ -91,7 +91,7 @@ Strain strainD()
 void rag(Song& s)
 {
     s.meter(0, 2, 4);
-    s.tempo(0, 100);
+    s.tempo(0, 103);
     Voice& right = s.voice("Right hand: piano", 0, Piano, 110, 58);
     Voice& left = s.voice("Left hand: piano", 1, Piano, 100, 70);
     Voice& bass = s.voice("Bass", 2, AcousticBass, 95, 64);
@@ -99,42 +99,65 @@ void rag(Song& s)
     Voice& clarinet = s.voice("Clarinet", 4, Clarinet, 90, 36);
     Voice& drums = s.drums("Drums", 75);
 
-    right.velocity(84).play(kIntro);
-    left.velocity(78).transpose(-12).play(kIntro).transpose(0);
+    s.section(0, QStringLiteral("Introduction"), {&right}, 12);
+    right.velocity(88).play(kIntro);
+    left.velocity(72).transpose(-12).play(kIntro).transpose(0);
 
     const Strain a = strainA(), b = strainB(), c = strainC(), d = strainD();
     struct Turn {
+        const char* name;
         const Strain* strain;
         bool bass, banjo, clarinet, drums;
     };
     const Turn form[] = {
-        {&a, false, false, false, false}, {&a, true, false, false, true},  {&b, false, false, false, false},
-        {&b, true, true, false, true},    {&a, true, false, true, false},  {&c, true, false, false, false},
-        {&c, true, true, true, true},     {&d, false, false, false, true}, {&d, true, true, true, true},
+        {"A: piano", &a, false, false, false, false},
+        {"A again: band", &a, true, false, false, true},
+        {"B: piano", &b, false, false, false, false},
+        {"B again: band", &b, true, true, false, true},
+        {"A: clarinet too", &a, true, false, true, false},
+        {"Trio C: piano", &c, true, false, false, false},
+        {"Trio C: clarinet", &c, true, true, true, true},
+        {"D: piano and drums", &d, false, false, false, true},
+        {"D again: everybody", &d, true, true, true, true},
     };
+    // The drummer: hats between ghost notes on the snare, a turn at each phrase's end and a fill
+    // into the next strain.
+    const DrumPart groove{
+        {{Kick, "X...x..."}, {SideStick, "..x...x."}, {ClosedHat, "x.o.X.o."}, {Snare, ".g.....g"}},
+        {{Kick, "X...x.o."}, {SideStick, "..x....."}, {ClosedHat, "x.o.X..."}, {OpenHat, "......x."}},
+        {{Kick, "X.....x."}, {Snare, "..g.ooxX"}, {ClosedHat, "x.o....."}}};
     double at = 8;
     for (const Turn& t : form) {
         // When the clarinet has the tune in the trio, the pianist's right hand turns to chords.
         const bool pianoChords = t.clarinet && t.strain == &c;
+        s.section(at, QString::fromLatin1(t.name),
+                  pianoChords  ? std::initializer_list<Voice*>{&clarinet}
+                  : t.clarinet ? std::initializer_list<Voice*>{&right, &clarinet}
+                               : std::initializer_list<Voice*>{&right});
+        // With the band playing, the accompaniment gives the tune room.
+        const bool band = t.bass || t.drums;
         const char* chords = t.strain->chords;
         if (pianoChords)
-            backings(at, 0, chords, 1, {{&right, ". C . C", 0.5, 60, 41, 60}});
+            backings(at, 0, chords, 1, {{&right, ". C . C", 0.5, 60, 41, 54}});
         else
-            right.at(at).velocity(86).play(t.strain->melody);
-        backings(at, 0, chords, 1, {{&left, "L C F C", 0.5, 55, 34, 70}});
+            right.at(at).velocity(band ? 96 : 88).play(t.strain->melody);
+        backings(at, 0, chords, 1, {{&left, "L C F C", 0.5, 55, 34, band ? 60 : 68}});
         if (t.bass)
-            backings(at, 0, chords, 1, {{&bass, "B F", 1, 55, 34, 80}});
+            backings(at, 0, chords, 1, {{&bass, "B F", 1, 55, 34, 72}});
         if (t.banjo)
-            backings(at, 0, chords, 1, {{&banjo, ". C", 0.5, 60, 41, 62}});
+            backings(at, 0, chords, 1, {{&banjo, ". C", 0.5, 60, 41, 52}});
         if (t.clarinet)
-            clarinet.at(at).velocity(78).transpose(pianoChords ? 0 : -12).play(t.strain->melody);
+            clarinet.at(at)
+                .velocity(pianoChords ? 96 : 78)
+                .transpose(pianoChords ? 0 : -12)
+                .play(t.strain->melody);
         if (t.drums) {
             drums.at(at);
-            drumBars(drums, 16, 2, {{Kick, "x...x..."}, {SideStick, "..x...x."}, {ClosedHat, "x.x.x.x."}});
+            drumStrain(drums, 16, 2, groove);
         }
         at += 32;
     }
-    s.tempoRamp(at - 2, at, 100, 84);
+    s.tempoRamp(at - 2, at, 103, 86);
 }
 
 } // namespace tzgen::tunes

@@ -29,6 +29,9 @@ struct MainWindowState {
     int screenHeightPx = 0;
     // The main window found another copy of the game running: it ends at its first tick.
     bool secondCopy = false;
+    // The one-copy lock can never be taken (a folder or a pipe under its name ...): the copy ends with
+    // code 1.
+    bool lockStuck = false;
 
     // A freshly loaded main window starts from its design state; what outlives it stays.
     void windowLoaded();

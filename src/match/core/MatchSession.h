@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace tz
@@ -26,19 +27,26 @@ class ResultKeeper
     virtual bool clearProgress(MatchGame game) = 0;
 };
 
-// The score files as the session's keeper.
+// The score files as the session's keeper; a raised best keeps the name of the player who made it.
 class ScoreBookKeeper final : public ResultKeeper
 {
   public:
-    explicit ScoreBookKeeper(ScoreBook& book) : book_(book) {}
+    ScoreBookKeeper(ScoreBook& book, std::function<QString()> player)
+        : book_(book), player_(std::move(player))
+    {
+    }
     int best(MatchGame game, int level) const override { return book_.best(game, level); }
-    bool offer(MatchGame game, int level, int points) override { return book_.offer(game, level, points); }
+    bool offer(MatchGame game, int level, int points) override
+    {
+        return book_.offer(game, level, points, player_ ? player_() : QString());
+    }
     CampaignProgress progress(MatchGame game) const override { return book_.progress(game); }
     bool saveProgress(MatchGame game, CampaignProgress p) override { return book_.saveProgress(game, p); }
     bool clearProgress(MatchGame game) override { return book_.clearProgress(game); }
 
   private:
     ScoreBook& book_;
+    std::function<QString()> player_;
 };
 
 class MatchSession

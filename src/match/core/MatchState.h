@@ -106,6 +106,10 @@ struct ClickOutcome {
     bool hazardAnimation = false; // a hazard or one-of-a-kind box to animate
     bool turnBackTimer = false;   // PAIRS: turn the mismatched pair back after 1500 ms
     std::vector<int> changedBoxes;
+    // PAIRS: the two boxes that exchanged their pictures as the third mismatch turned back (none: 0),
+    // and what the notice line says of it.
+    std::array<int, 2> swappedBoxes{};
+    Words swapNotice, swapInfo;
     bool levelEnded = false;
 };
 

@@ -258,6 +258,11 @@ ClickOutcome PairsRules::turnBack(MatchState& s, Random& random) const
     std::swap(b.kind[moving], b.kind[other]);
     std::swap(b.image[moving], b.image[other]);
     o.changedBoxes.push_back(other);
+    // The player who remembered the moving picture is told, and shown where it went.
+    o.swappedBoxes = {moving, other};
+    o.swapNotice = Words::of("A Picture Moved", "Une Image a Bougé");
+    o.swapInfo = Words::of("3 Misses: the 2 flashing Boxes swapped their Pictures",
+                           "3 Ratés : les 2 Boites qui clignotent ont échangé leurs Images");
     return o;
 }
 

@@ -24,20 +24,26 @@ QString num(int v)
 {
     return QString::number(v);
 }
+
+// The boxes that exchanged pictures flash three times, at the pace of the hint square's flash.
+constexpr int SwapBlinkMs = 300;
+constexpr int SwapBlinks = 6;
 } // namespace
 
 MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
-    : QObject(&form), f_(form), game_(game), keeper_(std::make_unique<ScoreBookKeeper>(game.scores())),
+    : QObject(&form), f_(form), game_(game),
+      keeper_(std::make_unique<ScoreBookKeeper>(game.scores(), [&game] { return game.state.PlayerName; })),
       session_(game.random(), keeper_.get()),
       timerWait_(std::make_unique<Timer>(game.clock(), QStringLiteral("Timerwait"), 1200)),
       timerStrWait_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSTRwait"), 1800)),
       timerMny_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerMNY"), 800)),
       timerComet_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet"), 1500)),
       timerComet2_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerComet2"), 1500)),
+      timerSwap_(std::make_unique<Timer>(game.clock(), QStringLiteral("TimerSwap"), SwapBlinkMs)),
       values_(game.values())
 {
-    for (Timer* t :
-         {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
+    for (Timer* t : {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(),
+                     timerComet2_.get(), timerSwap_.get()})
         f_.registerTimer(t);
     timerWait_->onTick = [this] {
         if (!timerWait_->tag.isEmpty())
@@ -56,6 +62,7 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
         applyOutcome(session_.turnBack());
     };
     timerComet2_->onTick = [this] { hintTick(); };
+    timerSwap_->onTick = [this] { swapTick(); };
 
     ImgFlip.reserve(MatchMaxBoxes + 1);
     for (int i = 0; i <= MatchMaxBoxes; ++i) {
@@ -76,6 +83,12 @@ MatchBoardPanel::MatchBoardPanel(Form1& form, Game& game)
     ShapePixOne->setTwGeometry(0, 0, 120, 120);
     ShapePixOne->setBorder(Qt::white, 1);
     ShapePixOne->hide();
+    for (int i = 0; i < 2; ++i) {
+        ShapeSwap[i] = new Shape(&f_.playArea().boxesFrame(), QStringLiteral("ShapeSwap(%1)").arg(i + 1),
+                                 Shape::Kind::Rectangle);
+        ShapeSwap[i]->setBorder(Qt::white, 1);
+        ShapeSwap[i]->hide();
+    }
 
     LblScore = new Label(&f_.playArea().leftFrame(), QStringLiteral("LblScore"));
     LblScore->setTwGeometry(1300, 2400, 1000, 240);
@@ -221,6 +234,7 @@ void MatchBoardPanel::beginClicked()
     session_.choose(f_.ActiveGameTag() == QLatin1String("Paires") ? MatchGame::Pairs : MatchGame::Tazzle);
     session_.setEasy(game_.state.mainWindow.difficulty == Difficulty::Easy);
     stopHint();
+    stopSwap();
     timerWait_->stop();
     timerWait_->tag.clear();
     timerStrWait_->stop();
@@ -265,6 +279,7 @@ void MatchBoardPanel::quitClicked()
     f_.leftPanel().beginButton().setEnabled(false);
     f_.leftPanel().plainQuit();
     stopHint();
+    stopSwap();
     showTexts();
     f_.ShowNotice(NoticeScheme::Red, pairs ? pick(lang, "Pairs canceled", "Paires annuler")
                                            : pick(lang, "Tazzle canceled", "Tazzle annuler"));
@@ -289,6 +304,11 @@ void MatchBoardPanel::applyOutcome(const ClickOutcome& o)
         f_.playEffect(e);
     for (int b : o.changedBoxes)
         showBox(b);
+    if (o.swappedBoxes[0] && o.swappedBoxes[1]) {
+        showSwap(o.swappedBoxes);
+        const qint16 lang = game_.state.LanguageFlag;
+        f_.ShowNotice(NoticeScheme::Blue, o.swapNotice.in(lang), o.swapInfo.in(lang));
+    }
     if (!o.delayedEffect.isEmpty()) {
         timerWait_->tag = o.delayedEffect;
         timerWait_->start();
@@ -328,6 +348,7 @@ void MatchBoardPanel::levelEnded()
     f_.leftPanel().beginButton().setCaption(pick(lang, "BEGIN", "Débuter"));
     f_.leftPanel().beginButton().setEnabled(true);
     stopHint();
+    stopSwap();
     for (int i = 1; i <= session_.state.board.boxCount; ++i)
         showBox(i);
     showTexts();
@@ -460,8 +481,8 @@ void MatchBoardPanel::setLevelRunning(bool running)
 
 void MatchBoardPanel::windowUnloading()
 {
-    for (Timer* t :
-         {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(), timerComet2_.get()})
+    for (Timer* t : {timerWait_.get(), timerStrWait_.get(), timerMny_.get(), timerComet_.get(),
+                     timerComet2_.get(), timerSwap_.get()})
         t->stop();
     values_.clear();
 }
@@ -545,6 +566,40 @@ void MatchBoardPanel::stopHint()
     timerComet2_->setInterval(1500);
     hintBlink_ = 0;
     ShapePixOne->hide();
+}
+
+void MatchBoardPanel::showSwap(const std::array<int, 2>& boxes)
+{
+    // The hint square's look over each whole box: white edged, in the scenery's hint colour.
+    for (int i = 0; i < 2; ++i) {
+        const Image* box = ImgFlip[boxes[i]];
+        ShapeSwap[i]->setTwGeometry(box->twLeft(), box->twTop(), box->twWidth(), box->twHeight());
+        ShapeSwap[i]->setBackColor(f_.leftPanel().schemeHintColour());
+        ShapeSwap[i]->setTransparent(false);
+        ShapeSwap[i]->raise();
+        ShapeSwap[i]->show();
+    }
+    swapBlinks_ = 1;
+    timerSwap_->setInterval(SwapBlinkMs);
+    timerSwap_->start();
+}
+
+void MatchBoardPanel::swapTick()
+{
+    if (++swapBlinks_ > SwapBlinks) {
+        stopSwap();
+        return;
+    }
+    for (Shape* s : ShapeSwap)
+        s->setVisible(swapBlinks_ % 2 == 1);
+}
+
+void MatchBoardPanel::stopSwap()
+{
+    timerSwap_->stop();
+    swapBlinks_ = 0;
+    for (Shape* s : ShapeSwap)
+        s->hide();
 }
 
 } // namespace tz

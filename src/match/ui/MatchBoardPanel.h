@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QObject>
 #include <QVector>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -57,6 +58,8 @@ class MatchBoardPanel : public QObject, public WindowPanel
     QVector<Image*> ImgFlip; // 0..144
     Label* LblScore = nullptr;
     Shape* ShapePixOne = nullptr;
+    // PAIRS: the two boxes that exchanged their pictures flash as the hint square does.
+    std::array<Shape*, 2> ShapeSwap{};
 
   private:
     // The window's width and the options panel's frame for the panel shown or hidden; true when
@@ -94,6 +97,9 @@ class MatchBoardPanel : public QObject, public WindowPanel
     void hazardTick();
     void hintTick();
     void stopHint();
+    void showSwap(const std::array<int, 2>& boxes);
+    void swapTick();
+    void stopSwap();
 
     Form1& f_;
     Game& game_;
@@ -108,6 +114,8 @@ class MatchBoardPanel : public QObject, public WindowPanel
     std::unique_ptr<Timer> timerMny_;
     std::unique_ptr<Timer> timerComet_;
     std::unique_ptr<Timer> timerComet2_;
+    std::unique_ptr<Timer> timerSwap_;
+    int swapBlinks_ = 0;
     QString boltPhase_; // the three-frame cycle of pictures 20 and 21
     std::map<int, QImage> thumbnails_;
     ModelValues::Group values_;

@@ -1,8 +1,11 @@
 #include "platform/ui/Ask.h"
 
+#include "platform/Shell.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace tz
 {
@@ -36,7 +39,17 @@ std::optional<QString> DialogAsk::saveFile(const SaveFileRequest& request)
     QFileDialog dialog(parent_, request.title, request.startFolder, dialogFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    // A name typed without its kind takes the kind of the file type shown, the first one at first.
+    const auto suffixOf = [](const QString& nameFilter) {
+        const qsizetype star = nameFilter.indexOf(QStringLiteral("*."));
+        if (star < 0)
+            return QString();
+        QString s = nameFilter.mid(star + 2);
+        return s.left(s.indexOf(QRegularExpression(QStringLiteral("[ );]"))));
+    };
+    dialog.setDefaultSuffix(suffixOf(dialogFilter(request.filter)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffixOf](const QString& f) { dialog.setDefaultSuffix(suffixOf(f)); });
     if (!request.proposedName.isEmpty())
         dialog.selectFile(request.proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -50,6 +63,16 @@ std::optional<QString> DialogAsk::saveFile(const SaveFileRequest& request)
 void DialogAsk::tellError(const QString& title, const QString& text)
 {
     QMessageBox::critical(parent_, title, text);
+}
+
+bool DialogAsk::openWebPage(const QString& url)
+{
+    return tz::openWebPage(url);
+}
+
+bool DialogAsk::showFolder(const QString& path)
+{
+    return tz::showFolder(path);
 }
 
 std::optional<QString> ScriptedAsk::next()
@@ -86,6 +109,18 @@ std::optional<QString> ScriptedAsk::saveFile(const SaveFileRequest& request)
 void ScriptedAsk::tellError(const QString& title, const QString& text)
 {
     log_ << QStringLiteral("error: %1: %2").arg(title, text);
+}
+
+bool ScriptedAsk::openWebPage(const QString& url)
+{
+    log_ << QStringLiteral("web: %1").arg(url);
+    return desktopOpens;
+}
+
+bool ScriptedAsk::showFolder(const QString& path)
+{
+    log_ << QStringLiteral("folder: %1").arg(path);
+    return desktopOpens;
 }
 
 } // namespace tz

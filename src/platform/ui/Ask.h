@@ -1,6 +1,8 @@
-// The game's few questions to the player: a Yes/No question and the save-file dialog. The game asks
-// through this interface; on the desktop real dialogs answer, in tests and scenario scripts the
-// answers are given in advance.
+// The game's few questions to the player (a Yes/No question, the save-file dialog, an error box) and
+// what it hands to the player's desktop (a web page for the browser, a folder for the file manager).
+// The game goes through this interface; on the desktop real dialogs answer and the desktop opens
+// what it is given, in tests and scenario scripts the answers are given in advance and nothing is
+// opened.
 #pragma once
 
 #include <QString>
@@ -36,6 +38,11 @@ class Ask
     virtual std::optional<QString> saveFile(const SaveFileRequest& request) = 0;
     // A message box with the error icon and an OK button.
     virtual void tellError(const QString& title, const QString& text) = 0;
+    // A web page in the player's browser, a folder in the file manager. False when nothing could be
+    // opened (no browser or file manager, or not a web page or an existing folder): a handled
+    // outcome.
+    virtual bool openWebPage(const QString& url) = 0;
+    virtual bool showFolder(const QString& path) = 0;
 };
 
 // Real dialogs over the given window.
@@ -46,6 +53,8 @@ class DialogAsk final : public Ask
     bool yesNo(const QString& title, const QString& question) override;
     std::optional<QString> saveFile(const SaveFileRequest& request) override;
     void tellError(const QString& title, const QString& text) override;
+    bool openWebPage(const QString& url) override;
+    bool showFolder(const QString& path) override;
 
   private:
     QWidget* parent_;
@@ -55,7 +64,8 @@ class DialogAsk final : public Ask
 // waiting is answered "no" / cancel, and counted as unanswered. A path to a file that exists is
 // then asked about, as the dialog does: the next answer ("yes" or "no") says whether to replace it,
 // and "no" cancels. Every question, dialog and message is written down, in order ("save: Save
-// Puzzle Image [Alps.bmp]", "error: Error: The File already exist!").
+// Puzzle Image [Alps.png]", "error: Error: The File already exist!"), and so is every page or folder
+// handed to the desktop ("web: https://...", "folder: /home/..."), which opens nothing.
 class ScriptedAsk final : public Ask
 {
   public:
@@ -63,6 +73,10 @@ class ScriptedAsk final : public Ask
     bool yesNo(const QString& title, const QString& question) override;
     std::optional<QString> saveFile(const SaveFileRequest& request) override;
     void tellError(const QString& title, const QString& text) override;
+    bool openWebPage(const QString& url) override;
+    bool showFolder(const QString& path) override;
+    // What the desktop answers: true as if a browser or file manager opened, false as if none could.
+    bool desktopOpens = true;
     int unanswered() const { return unanswered_; }
     bool pending() const { return !answers_.empty(); }
     const QStringList& log() const { return log_; }

@@ -1,8 +1,10 @@
 #include "platform/ui/Control.h"
 
 #include "platform/Colors.h"
+#include "platform/Contrast.h"
 #include "platform/Twips.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Ground.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -108,6 +110,12 @@ void Control::setBackColor(const QColor& c)
     update();
 }
 
+void Control::setColourFading(bool on)
+{
+    fading_ = on;
+    update();
+}
+
 void Control::setTransparent(bool on)
 {
     transparent_ = on;
@@ -153,10 +161,48 @@ QColor Control::textColor() const
     return ownEnabled() ? fore_ : disabledFore_;
 }
 
+QColor Control::ink() const
+{
+    const QColor wanted = textColor();
+    veil_ = QColor();
+    if (fading_) {
+        ink_ = wanted;
+        return ink_;
+    }
+    const QImage ground = groundUnder(*this);
+    const qreal dpr = ground.devicePixelRatio();
+    const QRect letters = textBox();
+    const QRect box(QPoint(int(letters.left() * dpr), int(letters.top() * dpr)),
+                    QSize(int(letters.width() * dpr), int(letters.height() * dpr)));
+    const QVector<QColor> rows = rowsUnder(ground, box);
+    const double needed = neededContrast(textType());
+    ink_ = readableOver(wanted, rows, needed);
+    veil_ = veilFor(ink_, rows, needed);
+    return ink_;
+}
+
+void Control::paintVeil(QPainter& p) const
+{
+    if (!veil_.isValid() || textBox().isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(veil_);
+    p.drawRoundedRect(QRectF(textBox()).adjusted(-2, -1, 2, 1), 3, 3);
+    p.restore();
+}
+
 void Control::setDisabledForeColor(const QColor& c)
 {
     disabledFore_ = c;
     update();
+}
+
+void Control::paintGround(QPainter& p)
+{
+    paintBackground(p);
+    paintPicture(p);
 }
 
 void Control::paintBackground(QPainter& p)
@@ -188,15 +234,6 @@ void Control::paintPicture(QPainter& p)
     }
     p.drawPixmap(0, 0, pm);
     p.setOpacity(1.0);
-}
-
-void Control::paintCaption(QPainter& p, int flags)
-{
-    if (caption_.isEmpty())
-        return;
-    p.setPen(textColor());
-    p.setFont(font());
-    p.drawText(rect(), flags, caption_);
 }
 
 void Control::paintEvent(QPaintEvent*)
@@ -283,6 +320,8 @@ bool Control::readProperty(const QString& prop, QString& out) const
         out = bgrText(fore_);
     else if (prop == QLatin1String("textcolor"))
         out = bgrText(textColor());
+    else if (prop == QLatin1String("inkcolor"))
+        out = ink_.isValid() ? bgrText(ink_) : QString();
     else if (prop == QLatin1String("fits")) {
         // Whether the caption, wrapped where it may, stays inside the control's box.
         const QRect need = QFontMetrics(font()).boundingRect(rect(), Qt::TextWordWrap, caption_);

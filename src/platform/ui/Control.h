@@ -66,6 +66,11 @@ class Control : public QWidget
     // The caption colour while the control is switched off (grey unless a face needs another to stay
     // readable).
     void setDisabledForeColor(const QColor& c);
+    // A caption is painted in its colour when that reads over what is behind it, else in the nearest
+    // colour of its hue that does (platform/Contrast.h). While a caption fades in or out its colour
+    // is painted as given; at full strength it reads like any other.
+    void setColourFading(bool on);
+    bool colourFading() const { return fading_; }
     // Transparent controls paint no background of their own.
     void setTransparent(bool on);
     bool transparent() const { return transparent_; }
@@ -95,6 +100,18 @@ class Control : public QWidget
     // The pointer left the control (however fast it moved, and also when it left the window).
     std::function<void()> onMouseLeave;
 
+    // What the control paints under its caption: its background and its picture.
+    void paintGround(class QPainter& p);
+    // The box the caption's letters take (control pixels; empty for a control that writes none) and
+    // the type they are written in.
+    virtual QRect textBox() const { return {}; }
+    virtual QFont textType() const { return font(); }
+    // The colour the caption was last painted in (invalid before its first painting).
+    QColor paintedInk() const { return ink_; }
+    // The veil laid under the caption's letters where no colour reads over the ground alone
+    // (invalid for none).
+    QColor veil() const { return veil_; }
+
     // A property by the name the scenario scripts use (caption, visible, left, picture ...); empty
     // optional text when the control has no such property.
     virtual bool readProperty(const QString& prop, QString& out) const;
@@ -123,8 +140,12 @@ class Control : public QWidget
     // Shared painting: background, picture, then what the kind adds.
     void paintBackground(class QPainter& p);
     void paintPicture(class QPainter& p);
-    void paintCaption(class QPainter& p, int flags);
     QColor textColor() const;
+    // The colour the caption is painted in: textColor() made readable over the ground under its
+    // letters for its type. Kept for scripts as `inkcolor`.
+    QColor ink() const;
+    // The veil under the letters, if the last ink needed one; part of the ground the caption shows on.
+    void paintVeil(class QPainter& p) const;
     // A control that paints its own pixels names what it shows without handing over a picture.
     void setPictureName(const QString& name) { pictureName_ = name; }
 
@@ -135,6 +156,9 @@ class Control : public QWidget
     QColor fore_ = Qt::black;
     QColor disabledFore_ = QColor(0x80, 0x80, 0x80);
     QColor back_ = Qt::white;
+    mutable QColor ink_;
+    mutable QColor veil_;
+    bool fading_ = false;
     bool transparent_ = true;
     bool stretch_ = true;
     qreal pictureOpacity_ = 1.0;

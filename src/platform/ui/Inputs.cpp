@@ -1,5 +1,7 @@
 #include "platform/ui/Inputs.h"
 
+#include "platform/ui/Ground.h"
+
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -58,8 +60,24 @@ void OptionButton::mouseReleaseEvent(QMouseEvent* e)
     Control::mouseReleaseEvent(e);
 }
 
+namespace
+{
+// A caption written with a leading space still starts next to its dot, level with its neighbours'.
+constexpr int OptionCaptionFlags = Qt::AlignVCenter | Qt::AlignLeft;
+} // namespace
+
+QRect OptionButton::textBox() const
+{
+    const QString text = caption().trimmed();
+    return text.isEmpty() ? QRect()
+                          : QFontMetrics(font()).boundingRect(captionBox(), OptionCaptionFlags, text);
+}
+
 void OptionButton::paintEvent(QPaintEvent*)
 {
+    const QString text = caption().trimmed();
+    const bool withText = !text.isEmpty() && !TextsHidden::active();
+    const QColor inkColour = withText ? ink() : QColor();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     paintBackground(p);
@@ -73,11 +91,12 @@ void OptionButton::paintEvent(QPaintEvent*)
         p.setBrush(textColor());
         p.drawEllipse(dot.adjusted(3.5, 3.5, -3.5, -3.5));
     }
-    p.setPen(textColor());
+    paintVeil(p);
+    if (!withText)
+        return;
+    p.setPen(inkColour);
     p.setFont(font());
-    // A caption written with a leading space still starts next to its dot, level with its neighbours'.
-    const QString text = caption().trimmed();
-    p.drawText(captionBox(), Qt::AlignVCenter | Qt::AlignLeft, text);
+    p.drawText(captionBox(), OptionCaptionFlags, text);
 }
 
 int OptionButton::dotSize() const

@@ -24,6 +24,7 @@ class OptionButton : public Control
     void setValue(bool on);
     // Besides the control's properties, `room`: the pixels after the caption's end.
     bool readProperty(const QString& prop, QString& out) const override;
+    QRect textBox() const override;
 
   protected:
     void paintEvent(QPaintEvent*) override;

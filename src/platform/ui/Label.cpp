@@ -1,5 +1,7 @@
 #include "platform/ui/Label.h"
 
+#include "platform/ui/Ground.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -8,24 +10,6 @@
 
 namespace tz
 {
-
-namespace
-{
-double luminance(const QColor& c)
-{
-    const auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-} // namespace
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption) : Control(parent, name)
 {
@@ -89,54 +73,27 @@ QFont Label::paintFont() const
     return f;
 }
 
-QColor Label::faceColour() const
+QRect Label::textBox() const
 {
-    const QImage& pic = face_ ? face_->picture() : QImage();
-    if (pic.isNull())
-        return face_ ? face_->backColor() : backColor();
-    if (pic.cacheKey() == faceKey_)
-        return faceColour_;
-    // The middle of the face, where the caption stands, averaged.
-    const QRect middle(pic.width() / 5, pic.height() / 4, std::max(1, pic.width() * 3 / 5),
-                       std::max(1, pic.height() / 2));
-    const QImage part = pic.copy(middle).convertToFormat(QImage::Format_RGB32);
-    qint64 r = 0, g = 0, b = 0;
-    for (int y = 0; y < part.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(part.constScanLine(y));
-        for (int x = 0; x < part.width(); ++x) {
-            r += qRed(line[x]);
-            g += qGreen(line[x]);
-            b += qBlue(line[x]);
-        }
-    }
-    const qint64 n = qint64(part.width()) * part.height();
-    faceKey_ = pic.cacheKey();
-    faceColour_ = QColor(int(r / n), int(g / n), int(b / n));
-    return faceColour_;
+    return caption().isEmpty() ? QRect()
+                               : QFontMetrics(paintFont()).boundingRect(rect(), paintFlags(), caption());
 }
 
 void Label::paintEvent(QPaintEvent*)
 {
+    const QFont type = paintFont();
+    const bool withText = !caption().isEmpty() && !TextsHidden::active();
+    // Worked out before this control's own painting starts: the ground is painted apart.
+    const QColor inkColour = withText ? ink() : QColor();
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBackground(p);
     paintPicture(p);
-    if (caption().isEmpty())
+    paintVeil(p);
+    if (!withText)
         return;
-    const QColor text = textColor();
-    p.setFont(paintFont());
-    if (const QColor face = face_ ? faceColour() : QColor();
-        face_ && contrastRatio(text, face) < ReadableContrast) {
-        // A thin outline that stands out from the face: dark on a light face, white on a dark one.
-        const QColor dark(0x20, 0x20, 0x20), light(Qt::white);
-        QColor outline = contrastRatio(dark, face) >= contrastRatio(light, face) ? dark : light;
-        // Softened, so that small type keeps its open shapes.
-        outline.setAlpha(190);
-        p.setPen(outline);
-        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-            p.drawText(rect().translated(d), paintFlags(), caption());
-    }
-    p.setPen(text);
+    p.setFont(type);
+    p.setPen(inkColour);
     p.drawText(rect(), paintFlags(), caption());
 }
 

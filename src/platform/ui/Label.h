@@ -1,6 +1,6 @@
 // A caption on the window: plain text, word-wrapped, aligned left, right or centred. A button's
 // caption knows the face picture under it: it keeps clear of the face's sides (its type steps down
-// a little where a long caption would touch them) and stays readable over any face.
+// a little where a long caption would touch them). Every caption reads over what is behind it.
 #pragma once
 
 #include "platform/ui/Control.h"
@@ -25,14 +25,13 @@ class Label : public Control
 
     // The pixels kept clear between a button caption and its sides.
     static constexpr int ButtonMarginPx = 4;
-    // The least contrast (as between the luminances of two colours, 1 to 21) a button caption keeps
-    // with its face; below it the caption is drawn with a thin outline that contrasts with both.
-    static constexpr double ReadableContrast = 4.0;
 
     // Besides the control's properties, `room`: the fewest pixels between the caption as painted and
     // the label's free sides (both for a centred caption, the right one for a caption set left,
     // the left one for one set right); negative when the caption is cut.
     bool readProperty(const QString& prop, QString& out) const override;
+    QRect textBox() const override;
+    QFont textType() const override { return paintFont(); }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -42,18 +41,11 @@ class Label : public Control
     // The font the caption is painted in: a button caption's type steps down (to three quarters
     // of its size at most) until the caption, in bold, keeps its margins.
     QFont paintFont() const;
-    // The face's colour under the caption, for its contrast with the text.
-    QColor faceColour() const;
 
     Align align_ = Align::Left;
     bool wrap_ = true;
     bool vcenter_ = false;
     QPointer<const Control> face_;
-    mutable qint64 faceKey_ = -1;
-    mutable QColor faceColour_;
 };
-
-// The contrast of two colours: the ratio of their relative luminances (each plus 0.05), 1 to 21.
-double contrastRatio(const QColor& a, const QColor& b);
 
 } // namespace tz

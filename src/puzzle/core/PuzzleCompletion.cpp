@@ -74,14 +74,22 @@ QSize finishedPictureSize(QSize pictureTwips, QSize frameTwips)
 
 QString proposedSaveName(const QString& title)
 {
-    return title.isEmpty() ? QString() : title + ".bmp";
+    return title.isEmpty() ? QString() : title + ".png";
 }
 
-std::optional<QString> bitmapFileName(const QString& chosen)
+std::optional<SavedPictureName> savedPictureName(const QString& chosen)
 {
     if (chosen.isEmpty())
         return std::nullopt;
-    return chosen.endsWith(".bmp", Qt::CaseInsensitive) ? chosen : chosen + ".bmp";
+    static const struct {
+        const char* ending;
+        const char* format;
+    } kinds[] = {{".png", "PNG"}, {".bmp", "BMP"}, {".jpg", "JPEG"}, {".jpeg", "JPEG"}};
+    for (const auto& k : kinds) {
+        if (chosen.endsWith(QLatin1String(k.ending), Qt::CaseInsensitive))
+            return SavedPictureName{chosen, k.format};
+    }
+    return SavedPictureName{chosen + ".png", "PNG"};
 }
 
 } // namespace tz

@@ -2,6 +2,7 @@
 // finished picture's size in the play frame, and the name the picture is saved under.
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -28,10 +29,15 @@ QString completionSound(int u);
 // when it is larger, as it is otherwise.
 QSize finishedPictureSize(QSize pictureTwips, QSize frameTwips);
 
-// The save dialog's proposed name: the picture's title + ".bmp", or empty.
+// The save dialog's proposed name: the picture's title + ".png", or empty.
 QString proposedSaveName(const QString& title);
-// The file actually written: ".bmp" is added unless the name already ends with it (in any case);
-// an empty name saves nothing.
-std::optional<QString> bitmapFileName(const QString& chosen);
+// The file actually written and its kind: a name ending in ".png", ".bmp", ".jpg" or ".jpeg" (in any
+// case) is written in that kind; any other name gets ".png" added. An empty name saves nothing.
+struct SavedPictureName {
+    QString path;
+    QByteArray format; // "PNG", "BMP" or "JPEG"
+    bool operator==(const SavedPictureName&) const = default;
+};
+std::optional<SavedPictureName> savedPictureName(const QString& chosen);
 
 } // namespace tz

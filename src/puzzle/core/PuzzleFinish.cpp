@@ -4,8 +4,10 @@
 #include "Scrambler.h"
 #include "platform/Texts.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace tz
 {
@@ -30,64 +32,41 @@ PuzzleFinishPlan planPuzzleFinish(const PuzzleFinishInput& in, Random& random)
 
 SavePictureDialog savePictureDialog(qint16 languageFlag, const QString& pictureTitle)
 {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     return {pick(languageFlag, "Save Puzzle Image", "Sauvegarde Image Casse-Tête"),
             pick(languageFlag,
-                 "All Image Files|*.Bmp;*.jpg;*.gif|Bitmap Image (*.bmp)|*.bmp|Jpeg Image (*.jpg)|*.jpg|Gif "
-                 "Image (*.gif)|*.gif|",
-                 "Fichiers Image|*.Bmp;*.jpg;*.gif|Bitmap Image (*.bmp)|*.bmp|Jpeg Image (*.jpg)|*.jpg|Gif "
-                 "Image (*.gif)|*.gif|"),
-            proposedSaveName(pictureTitle)};
+                 "PNG Image (*.png)|*.png|Bitmap Image (*.bmp)|*.bmp|Jpeg Image (*.jpg)|*.jpg;*.jpeg|",
+                 "Image PNG (*.png)|*.png|Image Bitmap (*.bmp)|*.bmp|Image Jpeg (*.jpg)|*.jpg;*.jpeg|"),
+            proposedSaveName(pictureTitle), folder};
 }
 
-namespace
+SaveOutcome savePuzzlePicture(const QImage& picture, const std::optional<QString>& chosen, FileWriter& writer)
 {
-
-SaveOutcome failed(const QString& path, const QFileDevice& file)
-{
-    SaveOutcome out;
-    out.path = path;
-    out.kind = QFileInfo::exists(path) ? SaveOutcome::Kind::AlreadyExists : SaveOutcome::Kind::Failed;
-    out.errorNumber = int(file.error());
-    out.errorText = file.errorString();
-    return out;
-}
-
-} // namespace
-
-SaveOutcome savePuzzlePicture(const QImage& picture, const std::optional<QString>& chosen)
-{
-    const auto name = chosen ? bitmapFileName(*chosen) : std::nullopt;
+    const auto name = chosen ? savedPictureName(*chosen) : std::nullopt;
     if (!name)
         return {};
     SaveOutcome out;
-    out.path = *name;
+    out.path = name->path;
     // The dialog asked about replacing the name the player chose; a file under the longer name
-    // (".bmp" added) was never asked about and stays as it is.
-    if (*name != *chosen && QFileInfo::exists(*name)) {
+    // (".png" added) was never asked about and stays as it is.
+    if (name->path != *chosen && QFileInfo(name->path).exists()) {
         out.kind = SaveOutcome::Kind::AlreadyExists;
         return out;
     }
-    if (picture.isNull()) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() ||
+        !picture.save(&buffer, name->format.constData(), name->format == "JPEG" ? 92 : -1)) {
         out.kind = SaveOutcome::Kind::Failed;
-        out.errorText = QStringLiteral("No picture to save");
+        out.why = {WriteProblem::NotWritten, 0};
         return out;
     }
-    // Written beside the name and renamed over it once whole.
-    QSaveFile file(*name);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(*name, file);
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        out.kind = QFileInfo::exists(*name) ? SaveOutcome::Kind::AlreadyExists : SaveOutcome::Kind::Failed;
-        out.errorNumber = int(QFileDevice::WriteError);
-        out.errorText = file.errorString().isEmpty() || file.error() == QFileDevice::NoError
-                            ? QStringLiteral("The picture could not be written")
-                            : file.errorString();
-        return out;
-    }
-    if (!file.commit())
-        return failed(*name, file);
-    out.kind = SaveOutcome::Kind::Saved;
+    // Written beside the name, checked, flushed and renamed over it once whole.
+    out.why = writer.replace(name->path, bytes);
+    out.kind = out.why.ok() ? SaveOutcome::Kind::Saved : SaveOutcome::Kind::Failed;
     return out;
 }
 
@@ -101,7 +80,8 @@ std::optional<SaveFailureMessage> saveFailureMessage(qint16 languageFlag, const 
         return SaveFailureMessage{
             pick(languageFlag, "Error", "Erreur"),
             pick(languageFlag, "Cannot save the file Error ", "Ne peut sauvegarder fichier Erreur ") +
-                QString::number(outcome.errorNumber) + QLatin1Char(' ') + outcome.errorText};
+                QString::number(outcome.why.errorNumber) + QStringLiteral(" - ") +
+                writeProblemText(outcome.why.problem, languageFlag)};
     case SaveOutcome::Kind::Cancelled:
     case SaveOutcome::Kind::Saved:
         break;

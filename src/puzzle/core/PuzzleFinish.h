@@ -1,10 +1,11 @@
 // What the board does when a puzzle ends: the Scrambler's points, the title, the effect, the
 // congratulation and the message line, drawn in the order the board draws them; and saving the
-// finished picture as a bitmap file, with the answers a failed save gives.
+// finished picture as a PNG, BMP or JPEG file, with the answers a failed save gives.
 #pragma once
 
 #include "PuzzleBoardRules.h"
 #include "PuzzleCompletion.h"
+#include "platform/FileWriter.h"
 #include "platform/Random.h"
 
 #include <QImage>
@@ -40,32 +41,34 @@ struct PuzzleFinishPlan {
 // the message line (1..6).
 PuzzleFinishPlan planPuzzleFinish(const PuzzleFinishInput& in, Random& random);
 
-// The save dialog of the finished picture: its title, its list of file types ("All Image
-// Files|*.Bmp;...|"), and the name it proposes.
+// The save dialog of the finished picture: its title, its list of file types ("PNG Image
+// (*.png)|*.png|...|", PNG first, the kind a name without one gets), the name it proposes, and the
+// folder it opens in: the player's Pictures folder, else the home folder.
 struct SavePictureDialog {
     QString title;
     QString filter;
     QString proposedName;
+    QString startFolder;
 };
 SavePictureDialog savePictureDialog(qint16 languageFlag, const QString& pictureTitle);
 
-// Writing the finished picture under the name the player chose (".bmp" added unless it ends so).
-// The file is written whole or not at all: a failed write leaves nothing half-written under the
-// name, and an existing file of the name is never replaced unless the player chose that very name
-// (and so was asked about it by the dialog).
+// Writing the finished picture under the name the player chose (".png" added unless it names one
+// of the kinds offered), through the game's file writer: the file is written whole or not at all,
+// and an old file of the name stays when the write fails. A file under the longer name was never
+// asked about by the dialog and is never replaced.
 struct SaveOutcome {
     enum class Kind {
         Cancelled,     // no name chosen: nothing is written and nothing said
         Saved,         // the picture is in the file
-        AlreadyExists, // a file of that name exists and could not be replaced
-        Failed         // any other failure: the error number and its description
+        AlreadyExists, // the name with ".png" added is taken, and the dialog never asked about it
+        Failed         // the file could not be written: why says the cause
     };
     Kind kind = Kind::Cancelled;
     QString path; // the file meant
-    int errorNumber = 0;
-    QString errorText;
+    WriteResult why;
 };
-SaveOutcome savePuzzlePicture(const QImage& picture, const std::optional<QString>& chosen);
+SaveOutcome savePuzzlePicture(const QImage& picture, const std::optional<QString>& chosen,
+                              FileWriter& writer);
 
 // The message box of a failed save: its title and text; nothing for a save that did not fail.
 struct SaveFailureMessage {

@@ -80,16 +80,27 @@ SaveAnswer SaveButton::save(ScoreBook& book, qint16 language)
     const CampaignProgress p = *offered_;
     const QString game =
         game_ == MatchGame::Tazzle ? QStringLiteral("TAZZLE") : pick(language, "PAIRS", "PAIRES");
-    if (!book.saveProgress(game_, p))
-        return {SaveAnswer::Kind::Explain,
-                pick(language, "Not Saved - folder locked", "Non sauvé - dossier protégé"),
-                pick(language,
-                     "Your progress could not be saved: the game's folder cannot be written. Free it and "
-                     "click Save "
-                     "again before the next Level begins",
-                     "Votre progrès n'a pu être sauvé : le dossier du jeu est protégé. Libérez-le et cliquez "
-                     "Sauver "
-                     "encore avant que le prochain niveau débute")};
+    if (!book.saveProgress(game_, p)) {
+        // The offer stays, so the player can try again once the cause is mended.
+        const WriteProblem why = book.lastProblem().problem;
+        return {
+            SaveAnswer::Kind::Explain,
+            pick(language, "Not Saved - ", "Non sauvé - ") + writeProblemShort(why, language),
+            why == WriteProblem::DiskFull
+                ? pick(language,
+                       "Your progress could not be saved: the disk is full. Free some space and click Save "
+                       "again before the next Level begins",
+                       "Votre progrès n'a pu être sauvé : le disque est plein. Libérez de l'espace et "
+                       "cliquez Sauver encore avant que le prochain niveau débute")
+                : pick(language,
+                       "Your progress could not be saved: the game's folder cannot be written. Free it and "
+                       "click Save "
+                       "again before the next Level begins",
+                       "Votre progrès n'a pu être sauvé : le dossier du jeu est protégé. Libérez-le et "
+                       "cliquez "
+                       "Sauver "
+                       "encore avant que le prochain niveau débute")};
+    }
     offered_.reset();
     return {SaveAnswer::Kind::Save, pick(language, "Progress Saved", "Progrès Sauvé"),
             pick(language, "%1 saved: your next DIFFICULT game begins at Level %2 with a Score of %3",

@@ -1,10 +1,12 @@
 #include "scores/core/ScoreBook.h"
 
+#include "platform/DataFileRead.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <utility>
@@ -25,13 +27,12 @@ int index(MatchGame g)
     return g == MatchGame::Tazzle ? 0 : 1;
 }
 
-// The first `length` bytes of a file, padded with zeros: a short or missing file reads as zeros.
+// The first `length` bytes of a file, padded with zeros: a short, missing or odd file reads as zeros.
 QByteArray readLayout(const QString& path, int length)
 {
-    QByteArray bytes;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly))
-        bytes = f.read(length);
+    const DataFileRead read = readDataFile(path, length);
+    reportOddDataFile(path, read);
+    QByteArray bytes = read.bytes;
     bytes.append(QByteArray(length - bytes.size(), '\0'));
     return bytes;
 }
@@ -72,9 +73,22 @@ CampaignProgress progressFrom(const QByteArray& bytes)
     return {level, std::max(0, int16At(bytes, 1))};
 }
 
+// A name as the file keeps it: on one line, without control characters, at most as long as the name
+// box takes, blanks at its ends left out.
+QString keptName(const QString& name)
+{
+    QString clean;
+    for (const QChar c : name)
+        clean += c.isPrint() ? c : QLatin1Char(' ');
+    return clean.trimmed().left(ScoreBook::NameLength).trimmed();
+}
+
 } // namespace
 
-ScoreBook::ScoreBook(QString dataFolder) : folder_(std::move(dataFolder)) {}
+ScoreBook::ScoreBook(QString dataFolder, FileWriter& writer)
+    : folder_(std::move(dataFolder)), writer_(&writer)
+{
+}
 
 QString ScoreBook::progressFileName(MatchGame g)
 {
@@ -86,6 +100,11 @@ QString ScoreBook::statsFileName()
     return QStringLiteral("OVXstats.bin");
 }
 
+QString ScoreBook::namesFileName()
+{
+    return QStringLiteral("OVXnames.txt");
+}
+
 QString ScoreBook::path(const QString& name) const
 {
     return folder_ + QLatin1Char('/') + name;
@@ -94,8 +113,10 @@ QString ScoreBook::path(const QString& name) const
 void ScoreBook::load()
 {
     best_ = {};
+    names_ = {};
     progress_ = {};
     if (folder_.isEmpty()) {
+        lastProblem_ = writeFailure(ENOENT);
         markUnwritable();
         return;
     }
@@ -106,9 +127,12 @@ void ScoreBook::load()
     QDir().mkpath(folder_);
     QTemporaryFile probe(path(QStringLiteral(".scores-XXXXXX")));
     writable_ = probe.open();
+    if (!writable_)
+        lastProblem_ = writeFailure(QFileInfo(folder_).isDir() ? EACCES : ENOENT);
     for (const QString& name : names) {
-        if (!QFileInfo::exists(path(name)))
-            writeFile(name, {}); // a missing file is created empty
+        // A missing file (a dangling link too) is created empty; the link itself is replaced.
+        if (readDataFile(path(name), 0).state == DataFileRead::State::Missing)
+            writeFile(name, {});
     }
 
     QByteArray bytes[3];
@@ -117,12 +141,17 @@ void ScoreBook::load()
 
     const QString stats = path(QStringLiteral("Stats"));
     if (filledValues(bytes[0], bytes[1], bytes[2]) == 0 && QFileInfo(stats).isDir()) {
-        for (int i = 0; i < 3; ++i) {
-            QFile backup(stats + QLatin1Char('/') + names[i]);
-            if (backup.size() > LargestBackup || !backup.open(QIODevice::ReadOnly))
+        // The names come back with the bests they belong to, when a copy of them is kept too.
+        for (int i = 0; i < 4; ++i) {
+            const QString name = i < 3 ? names[i] : namesFileName();
+            // Only a regular file, and only as much as a score file can be: a link to an endless
+            // device is never read without end.
+            const QString backup = stats + QLatin1Char('/') + name;
+            const DataFileRead copy = readDataFile(backup, LargestBackup);
+            reportOddDataFile(backup, copy);
+            if (copy.state != DataFileRead::State::Read || copy.longer)
                 continue;
-            const QByteArray copy = backup.readAll();
-            if (writeFile(names[i], copy))
+            if (writeFile(name, copy.bytes) && i < 3)
                 bytes[i] = readLayout(path(names[i]), lengths[i]);
         }
     }
@@ -132,6 +161,28 @@ void ScoreBook::load()
     for (int g = 0; g < 2; ++g)
         for (int l = 0; l < Levels; ++l)
             best_[g][l] = std::max(0, int16At(bytes[2], 2 * (g * Levels + l)));
+    const DataFileRead namesFile = readDataFile(path(namesFileName()), LargestBackup);
+    if (namesFile.state == DataFileRead::State::Read && !namesFile.longer)
+        readNames(namesFile.bytes);
+}
+
+void ScoreBook::readNames(const QByteArray& text)
+{
+    names_ = {};
+    for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        // "T 3 90 Nadia": the game, the level, the points of the best, the name (blanks kept).
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() < 4 || (parts[0] != QLatin1String("T") && parts[0] != QLatin1String("P")))
+            continue;
+        bool levelOk = false, pointsOk = false;
+        const int level = parts[1].toInt(&levelOk);
+        const int points = parts[2].toInt(&pointsOk);
+        const int g = parts[0] == QLatin1String("T") ? 0 : 1;
+        if (!levelOk || !pointsOk || level < 1 || level > Levels || points <= 0 ||
+            best_[g][level - 1] != points)
+            continue;
+        names_[g][level - 1] = keptName(line.section(QLatin1Char(' '), 3));
+    }
 }
 
 int ScoreBook::best(MatchGame g, int level) const
@@ -141,7 +192,7 @@ int ScoreBook::best(MatchGame g, int level) const
     return best_[index(g)][level - 1];
 }
 
-bool ScoreBook::offer(MatchGame g, int level, int points)
+bool ScoreBook::offer(MatchGame g, int level, int points, const QString& player)
 {
     if (level < 1 || level > Levels)
         return false;
@@ -150,8 +201,19 @@ bool ScoreBook::offer(MatchGame g, int level, int points)
     if (capped <= b)
         return false;
     b = capped;
-    kept(writeStats()); // a failed write keeps the best for this run
+    names_[index(g)][level - 1] = keptName(player);
+    // A failed write keeps the best and its name for this run; the statistics file, written last,
+    // says whether the folder takes the player's results.
+    const bool names = writeNames();
+    kept(writeStats() && names);
     return true;
+}
+
+QString ScoreBook::bestName(MatchGame g, int level) const
+{
+    if (level < 1 || level > Levels || best_[index(g)][level - 1] <= 0)
+        return {};
+    return names_[index(g)][level - 1];
 }
 
 CampaignProgress ScoreBook::progress(MatchGame g) const
@@ -192,7 +254,7 @@ bool ScoreBook::kept(bool written)
     if (!written && !warned_) {
         warned_ = true;
         if (onUnkept)
-            onUnkept();
+            onUnkept(lastProblem_);
     }
     return written;
 }
@@ -206,19 +268,33 @@ bool ScoreBook::writeStats()
     return writeFile(statsFileName(), bytes);
 }
 
+bool ScoreBook::writeNames()
+{
+    QString text;
+    for (int g = 0; g < 2; ++g)
+        for (int l = 0; l < Levels; ++l)
+            if (best_[g][l] > 0 && !names_[g][l].isEmpty())
+                text += QStringLiteral("%1 %2 %3 %4\n")
+                            .arg(g == 0 ? QLatin1Char('T') : QLatin1Char('P'))
+                            .arg(l + 1)
+                            .arg(best_[g][l])
+                            .arg(names_[g][l]);
+    return writeFile(namesFileName(), text.toUtf8());
+}
+
 bool ScoreBook::writeFile(const QString& name, const QByteArray& bytes)
 {
     if (folder_.isEmpty()) {
+        lastProblem_ = writeFailure(ENOENT);
         markUnwritable();
         return false;
     }
-    QSaveFile f(path(name));
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-    if (ok)
+    lastProblem_ = writer_->replace(path(name), bytes);
+    if (lastProblem_.ok())
         writable_ = true;
     else
         markUnwritable();
-    return ok;
+    return lastProblem_.ok();
 }
 
 void ScoreBook::markUnwritable()

@@ -107,13 +107,28 @@ QString scoreBoardPoints(int points)
     return points > 0 ? QString::number(points) : QStringLiteral("000");
 }
 
+namespace
+{
+QString unnamedPlayer(qint16 language)
+{
+    return pick(language, "PLAYER NAME", "NOM JOUEUR");
+}
+} // namespace
+
 QString scoreBoardName(const QString& nameBoxText, const QString& playerName, qint16 language)
 {
     const QString box = nameBoxText.trimmed();
     if (box.isEmpty() || box == QLatin1String("Put Your Name Here") ||
         box == QLatin1String("Votre Nom Va Ici") || playerName.trimmed().isEmpty())
-        return pick(language, "PLAYER NAME", "NOM JOUEUR");
+        return unnamedPlayer(language);
     return playerName;
+}
+
+QString scoreBoardRowName(int best, const QString& bestName, const QString& currentName, qint16 language)
+{
+    if (best <= 0)
+        return currentName;
+    return bestName.isEmpty() ? unnamedPlayer(language) : bestName;
 }
 
 QString unkeptNotice(qint16 language)
@@ -121,8 +136,26 @@ QString unkeptNotice(qint16 language)
     return pick(language, "Scores not kept", "Pointage non gardé");
 }
 
-QString unkeptInfo(qint16 language)
+QString unkeptInfo(qint16 language, WriteProblem why)
 {
+    switch (why) {
+    case WriteProblem::DiskFull:
+        return pick(language,
+                    "The disk is full: your best scores and saved levels last until the game closes",
+                    "Le disque est plein : vos meilleurs pointages et niveaux sauvés durent jusqu'à la "
+                    "fermeture du jeu");
+    case WriteProblem::FolderInTheWay:
+    case WriteProblem::NotWritten:
+        return pick(language,
+                    "The game's score files cannot be written: your best scores and saved levels last until "
+                    "the game closes",
+                    "Les fichiers de pointage du jeu ne peuvent être écrits : vos meilleurs pointages et "
+                    "niveaux sauvés durent jusqu'à la fermeture du jeu");
+    case WriteProblem::None:
+    case WriteProblem::Protected:
+    case WriteProblem::NoFolder:
+        break;
+    }
     return pick(
         language,
         "The game's folder cannot be written: your best scores and saved levels last until the game closes",

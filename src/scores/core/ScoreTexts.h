@@ -2,6 +2,8 @@
 // the notice that says results cannot be kept.
 #pragma once
 
+#include "platform/FileWriter.h"
+
 #include <QString>
 #include <vector>
 
@@ -27,12 +29,15 @@ const std::vector<PanelText>& scoreBoardTexts();
 QString scoreBoardLevel(int level, qint16 language);
 // A best level points cell: "000" until a best is set.
 QString scoreBoardPoints(int points);
-// The name of every row: the player's name, or "PLAYER NAME" / "NOM JOUEUR" while the name box
-// holds none.
+// The current player's name, or "PLAYER NAME" / "NOM JOUEUR" while the name box holds none.
 QString scoreBoardName(const QString& nameBoxText, const QString& playerName, qint16 language);
+// The name on a row: the player who made its best; "PLAYER NAME" / "NOM JOUEUR" for a best whose
+// maker is not known (kept before the names were); the current name (as scoreBoardName gives it)
+// on a row with no best yet, which is the player's to take.
+QString scoreBoardRowName(int best, const QString& bestName, const QString& currentName, qint16 language);
 
-// Said once on the notice line when a best or a saved campaign cannot be written.
+// Said once on the notice line when a best or a saved campaign cannot be written, with why.
 QString unkeptNotice(qint16 language);
-QString unkeptInfo(qint16 language);
+QString unkeptInfo(qint16 language, WriteProblem why);
 
 } // namespace tz

@@ -130,12 +130,13 @@ void ScoreBoardPanel::fill(const ScoreBook& book)
 void ScoreBoardPanel::show(const ScoreBook& book, const QString& nameBoxText, const QString& playerName)
 {
     const qint16 lang = host_.language();
-    const QString name = scoreBoardName(nameBoxText, playerName, lang);
-    const double points = namePoints(name, LblTazzleName[1]->twWidth());
+    const QString current = scoreBoardName(nameBoxText, playerName, lang);
     for (int n = 1; n <= ScoreBook::Levels; ++n) {
-        for (Label* row : {LblTazzleName[n], LblPairsName[n]}) {
+        for (const MatchGame g : {MatchGame::Tazzle, MatchGame::Pairs}) {
+            const QString name = scoreBoardRowName(book.best(g, n), book.bestName(g, n), current, lang);
+            Label* row = (g == MatchGame::Tazzle ? LblTazzleName : LblPairsName)[n];
             row->setCaption(name);
-            row->setFontSpec(QStringLiteral("Courier New"), points, true);
+            row->setFontSpec(QStringLiteral("Courier New"), namePoints(name, row->twWidth()), true);
         }
     }
     fill(book);

@@ -1,5 +1,5 @@
 // The score board of Form2 (FrameHighScores): a TAZZLE and a PAIRS column, a row per level with the
-// player's name and the best level points of that level.
+// name of the player who made the best of that level and its points.
 #pragma once
 
 #include "platform/ui/Label.h"
@@ -18,7 +18,7 @@ class ScoreBoardPanel : public BoardPanel
     explicit ScoreBoardPanel(PanelHost host);
 
     // Fills the rows from the book and shows the board over the main board. nameBoxText is what the
-    // name box holds, playerName the name the game keeps.
+    // name box holds, playerName the name the game keeps (the name of the rows with no best yet).
     void show(const ScoreBook& book, const QString& nameBoxText, const QString& playerName);
     void fill(const ScoreBook& book);
     void applyLanguage(qint16 language);

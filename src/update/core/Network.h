@@ -3,6 +3,8 @@
 // (update/net/QtNetwork.h); tests and scenario scripts answer through ScriptedNetwork.
 #pragma once
 
+#include "platform/FileWriter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -24,6 +26,17 @@ struct PageAnswer {
     QString reason; // why, for the log; empty for a page
 };
 
+// Why the game itself ended a download; the value is the error number shown. These causes are the
+// game's own, so the window says them in the player's language.
+enum class DownloadRefusal {
+    PlainHttp = 1,        // an http address: only https is used
+    NotWritten = 2,       // the file could not be written (the write problem says why)
+    TooLarge = 3,         // larger than the limit
+    Damaged = 4,          // every byte arrived, but they are not the file announced (checksum)
+    Untrusted = 6,        // a server on the way has a certificate that cannot be trusted
+    RedirectToPlain = 11, // a redirect from https to plain http
+};
+
 // What a download tells the window, as it goes. States are the download's own codes.
 class DownloadEvents
 {
@@ -38,7 +51,12 @@ class DownloadEvents
     // Stopped by the player, or the server stopped sending before the end.
     virtual void downloadInterrupted() = 0;
     virtual void downloadError(int code, const QString& text) = 0;
+    // The game refused or could not keep the download; write says why a file could not be written.
+    virtual void downloadRefused(DownloadRefusal why, const WriteResult& write = {});
 };
+
+// The refusal in the player's words: "the disk is full", "the server's certificate cannot be trusted".
+QString downloadRefusalText(DownloadRefusal why, const WriteResult& write, qint16 languageFlag);
 
 class Network
 {
@@ -57,10 +75,13 @@ class Network
     // Cancels the fetch under way: its done is never called.
     virtual void cancelFetch() = 0;
 
-    // Downloads url into the file at path: the bytes go to a temporary name beside it, renamed to
-    // path only when complete (an existing file of that name is replaced); the file is never made
-    // executable. Events go to events until the download ends or is stopped.
-    virtual void startDownload(const QUrl& url, const QString& path, DownloadEvents* events) = 0;
+    // Downloads url into the file at path: the bytes go to a part file beside it, created anew
+    // (never opened through a name that was there), and it takes the name only when complete: the
+    // server said how long the file is and every byte arrived, and, when sha256 is given (32 bytes),
+    // the file's SHA-256 is that. Otherwise an existing file of that name stays as it was. The file
+    // is never made executable. Events go to events until the download ends or is stopped.
+    virtual void startDownload(const QUrl& url, const QString& path, DownloadEvents* events,
+                               const QByteArray& sha256 = {}) = 0;
     // Stops the download under way; it reports downloadInterrupted and leaves no file behind.
     virtual void stopDownload() = 0;
     virtual bool downloading() const = 0;

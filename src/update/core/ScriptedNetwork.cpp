@@ -1,6 +1,6 @@
 #include "update/core/ScriptedNetwork.h"
 
-#include <QFile>
+#include <QMap>
 
 namespace tz
 {
@@ -31,10 +31,12 @@ void ScriptedNetwork::cancelFetch()
     pending_ = nullptr;
 }
 
-void ScriptedNetwork::startDownload(const QUrl& url, const QString& path, DownloadEvents* events)
+void ScriptedNetwork::startDownload(const QUrl& url, const QString& path, DownloadEvents* events,
+                                    const QByteArray& sha256)
 {
     url_ = url.toString();
     path_ = path;
+    sum_ = sha256;
     received_ = 0;
     events_ = events;
 }
@@ -88,20 +90,29 @@ bool ScriptedNetwork::command(const QString& line)
         return true;
     }
     if (verb == QLatin1String("complete")) {
-        // The file is written under its temporary name and renamed once whole, like the real one.
-        QFile part(partialDownloadPath(path_));
-        bool ok = part.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                  part.write(QByteArray(received_, 'x')) == received_;
-        part.close();
-        QFile::remove(path_);
-        ok = ok && QFile::rename(part.fileName(), path_);
+        // The file is written under its part name and renamed once whole, like the real one, through
+        // the same writer: a full disk keeps the earlier file and says so.
+        const std::unique_ptr<FileWriting> part = writer().begin(path_, partialDownloadPath(path_));
+        part->write(QByteArray(received_, 'x'));
+        const WriteResult kept = part->commit();
         DownloadEvents* e = std::exchange(events_, nullptr);
-        if (ok) {
+        if (kept.ok())
             e->downloadCompleted();
-        } else {
-            QFile::remove(part.fileName());
-            e->downloadError(1, QStringLiteral("cannot write ") + path_);
-        }
+        else
+            e->downloadRefused(DownloadRefusal::NotWritten, kept);
+        return true;
+    }
+    if (verb == QLatin1String("refuse") && words.size() == 2) {
+        static const QMap<QString, DownloadRefusal> refusals{
+            {QStringLiteral("http"), DownloadRefusal::PlainHttp},
+            {QStringLiteral("large"), DownloadRefusal::TooLarge},
+            {QStringLiteral("damaged"), DownloadRefusal::Damaged},
+            {QStringLiteral("untrusted"), DownloadRefusal::Untrusted},
+            {QStringLiteral("redirect"), DownloadRefusal::RedirectToPlain}};
+        if (!refusals.contains(words[1]))
+            return false;
+        DownloadEvents* e = std::exchange(events_, nullptr);
+        e->downloadRefused(refusals.value(words[1]));
         return true;
     }
     if (verb == QLatin1String("interrupt")) {

@@ -25,17 +25,22 @@ class ScriptedNetwork final : public Network
 
     // A script line: "session yes|no", "answer none", "answer unusable", "answer page TEXT",
     // "connect" (connecting, then connected), "receive R T" (receiving R of T bytes), "complete"
-    // (the file arrives: R bytes of the last "receive"), "interrupt", "error CODE TEXT".
+    // (the file arrives: R bytes of the last "receive", written through the writer), "interrupt",
+    // "error CODE TEXT", "refuse http|large|damaged|untrusted|redirect" (the game refuses it).
     // False for a line it does not understand, or a download event with no download under way.
     bool command(const QString& line);
-    // The address and file of the download under way (or of the last one).
+    // The address, file and checksum of the download under way (or of the last one).
     QString downloadUrl() const { return url_; }
     QString downloadPath() const { return path_; }
+    QByteArray downloadSum() const { return sum_; }
+    // Writes the completed file: the real file system unless another was set.
+    void setWriter(FileWriter* writer) { writer_ = writer; }
 
     bool sessionAvailable() override { return session; }
     void fetchPage(const QUrl& url, std::function<void(const PageAnswer&)> done) override;
     void cancelFetch() override;
-    void startDownload(const QUrl& url, const QString& path, DownloadEvents* events) override;
+    void startDownload(const QUrl& url, const QString& path, DownloadEvents* events,
+                       const QByteArray& sha256 = {}) override;
     void stopDownload() override;
     bool downloading() const override { return events_ != nullptr; }
 
@@ -43,7 +48,10 @@ class ScriptedNetwork final : public Network
     Timer answerTimer_;
     std::function<void(const PageAnswer&)> pending_;
     DownloadEvents* events_ = nullptr;
+    FileWriter& writer() { return writer_ ? *writer_ : systemFileWriter(); }
+    FileWriter* writer_ = nullptr;
     QString url_, path_;
+    QByteArray sum_;
     qint64 received_ = 0;
 };
 

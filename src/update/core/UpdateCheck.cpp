@@ -22,6 +22,15 @@ bool is(const QString& value, const char* text)
 {
     return value == QLatin1String(text);
 }
+
+// A folder as the player reads it: under the home folder, from "~".
+QString shownPath(const QString& path)
+{
+    const QString home = QDir::homePath();
+    if (home != QLatin1String("/") && path.startsWith(home + QLatin1Char('/')))
+        return QLatin1Char('~') + QDir::toNativeSeparators(path.mid(home.size()));
+    return QDir::toNativeSeparators(path);
+}
 } // namespace
 
 UpdateCheck::UpdateCheck(Setup setup)
@@ -55,6 +64,8 @@ QString UpdateCheck::caption(Action a) const
         return tr("Restart", "Recommencer");
     case Action::Finished:
         return tr("Finished", "Terminé");
+    case Action::ReleasePage:
+        return tr("What's new", "Nouveautés");
     }
     return {};
 }
@@ -89,11 +100,14 @@ void UpdateCheck::applyTexts()
     view_.LblADV = tr("Available Download  Version  ???", "Version disponible maintenant  ???");
     view_.LabelX1 = tr("Check available update for Tazzlepack", "Vérifier mise-à-jour: Orvanto Tazzlepack");
     setAction(Action::Update);
-    view_.LabelX2 = tr("If available you will then be prompted to download it.",
-                       "Si disponible vous serez alors avisé de la télécharger.");
+    view_.LabelX2 = s_.site.downloads ? tr("If available you will then be prompted to download it.",
+                                           "Si disponible vous serez alors avisé de la télécharger.")
+                                      : tr("If available you will then be shown what it brings.",
+                                           "Si disponible vous verrez alors ce qu'elle apporte.");
     view_.LabelX6 = tr("Click on the smily to go           directly to the site now.",
                        "Cliquer sur le smily pour           aller directement au site.");
-    view_.LabelEtat2 = tr("Transfering file Tazzlepack.exe now...", "Transfert de Tazzlepack.exe en cours");
+    view_.LabelEtat2 = transferText();
+    view_.LblShowFolder = tr("Show it in the file manager", "Le voir dans le gestionnaire de fichiers");
     view_.sbStatus[0] = tr("0,00 MB", "0,00 MO");
     view_.sbStatus[1] = tr("speed  KB/s", "vitesse KO/s");
     notify();
@@ -102,6 +116,19 @@ void UpdateCheck::applyTexts()
 QString UpdateCheck::clickSmiley() const
 {
     return view_.LabelX6Visible ? s_.site.makerPage : QString();
+}
+
+QString UpdateCheck::packageName() const
+{
+    return fileName_.isEmpty() ? s_.site.packageFileName(s_.memory.SiteVersion) : fileName_;
+}
+
+QString UpdateCheck::transferText() const
+{
+    // Nothing to name before a version is known; the download panel is not on show then.
+    const QString name = packageName();
+    return name.isEmpty() ? QString()
+                          : tr("Transfering file %1 now...", "Transfert de %1 en cours").arg(name);
 }
 
 QString UpdateCheck::downloadFolder() const
@@ -135,8 +162,10 @@ void UpdateCheck::clickUpdater()
             view_.LabelX3 =
                 tr("YES. There is an update available now", "OUI - Mise-à-Jour disponible maintenant");
             view_.LabelX3Visible = true;
-            view_.Destination = s_.programFolder;
-            makeDownloadFolder();
+            if (s_.site.downloads) {
+                view_.Destination = s_.programFolder;
+                makeDownloadFolder();
+            }
             startCheck();
         }
         break;
@@ -166,13 +195,39 @@ void UpdateCheck::clickUpdater()
         break;
     case Action::Finished:
         break;
+    case Action::ReleasePage:
+        openReleasePage();
+        view_.LblUpdaterEnabled = true;
+        break;
     }
+    notify();
+}
+
+void UpdateCheck::openReleasePage()
+{
+    const QString page = s_.site.releasePageOf(s_.memory.SiteVersion);
+    if (s_.openWebPage && s_.openWebPage(page))
+        return;
+    view_.LabelX3 = tr("No web browser could be opened.", "Aucun navigateur web n'a pu être ouvert.");
+    view_.LabelX3Visible = true;
+}
+
+void UpdateCheck::clickShowFolder()
+{
+    if (closed_ || !view_.FrameDownLoadVisible || !view_.LblShowFolderVisible)
+        return;
+    if (!s_.showFolder || !s_.showFolder(view_.Destination))
+        view_.LblShowFolder =
+            tr("No file manager could be opened.", "Aucun gestionnaire de fichiers n'a pu être ouvert.");
     notify();
 }
 
 void UpdateCheck::startDownload()
 {
-    view_.Soorce = s_.site.downloadUrl().toString();
+    // The package of the version the check found, saved under its own name.
+    fileName_ = s_.site.packageFileName(s_.memory.SiteVersion);
+    view_.Soorce = s_.site.packageUrl(s_.memory.SiteVersion).toString();
+    view_.LblShowFolderVisible = false;
     view_.ProgressBar = 0;
     view_.sbStatus[1].clear();
     view_.sbStatus[3] = timeText(0);
@@ -183,8 +238,13 @@ void UpdateCheck::startDownload()
         downloadError(2, QStringLiteral("no folder to write in"));
         return;
     }
-    s_.network.startDownload(QUrl(view_.Soorce),
-                             QDir(view_.Destination).filePath(QString::fromLatin1(DownloadFileName)), this);
+    if (fileName_.isEmpty()) {
+        downloadError(2, QStringLiteral("no package for version ") + s_.memory.SiteVersion);
+        return;
+    }
+    // The file must be the one announced: the version page's checksum, else the build's.
+    const QByteArray sum = s_.memory.SiteChecksum.isEmpty() ? s_.site.downloadSha256 : s_.memory.SiteChecksum;
+    s_.network.startDownload(QUrl(view_.Soorce), QDir(view_.Destination).filePath(fileName_), this, sum);
 }
 
 void UpdateCheck::startCheck()
@@ -262,6 +322,7 @@ void UpdateCheck::pageArrived(const PageAnswer& answer)
         m.ConnectionState = QString::fromLatin1(GotNewVersion);
     }
     if (is(m.ConnectionState, YesInternet)) {
+        m.SiteChecksum = readSiteChecksum(m.Response).value_or(QByteArray());
         if (const auto version = readSiteVersion(m.Response)) {
             m.SiteVersion = *version;
             m.VersionKnown = QString::fromLatin1(GotVerNum);
@@ -309,10 +370,18 @@ void UpdateCheck::showResult()
     }
     CheckStep = 3;
     view_.LblADV = tr("Available Download  Version  ", "Version disponible maintenant  ") + m.SiteVersion;
-    setAction(Action::Download);
     view_.LblUpdaterEnabled = true;
     view_.LabelX3 = tr("YES. There is an update available now", "OUI - Mise-à-Jour disponible maintenant");
     view_.LabelX3Visible = true;
+    if (!s_.site.downloads) {
+        // The distribution's package manager brings it: the button shows what it brings.
+        setAction(Action::ReleasePage);
+        view_.LabelX2 = tr("Your system's package manager brings new versions.",
+                           "Le gestionnaire de paquets de votre système apporte les nouvelles versions.");
+        view_.LabelX2Visible = true;
+        return;
+    }
+    setAction(Action::Download);
     view_.Destination = s_.programFolder;
     makeDownloadFolder();
 }
@@ -339,9 +408,8 @@ void UpdateCheck::downloadState(int state)
         log(QStringLiteral("Connecté à : ") + host);
         view_.LabelEtat1 = tr("Connected to  ", "Relié à  ") + s_.site.siteAddress();
     } else if (state == Receiving && lastState_ != Receiving) {
-        log(QStringLiteral("Recuperation du fichier : ") + QString::fromLatin1(DownloadFileName));
-        view_.LabelEtat2 =
-            tr("Transfering file Tazzlepack.exe now...", "Transfert de Tazzlepack.exe en cours");
+        log(QStringLiteral("Recuperation du fichier : ") + fileName_);
+        view_.LabelEtat2 = transferText();
     }
     lastState_ = state;
     notify();
@@ -378,9 +446,12 @@ void UpdateCheck::downloadCompleted()
     TimerCNT.stop();
     view_.LabelEtat1 =
         tr("File transfer successful. Download complete.", "Transfert de fichier par téléchargement réussi.");
-    view_.LabelEtat2 = tr("See updates folder: Tazzlepack.exe", "Le dossier MiseaJour contient le fichier.");
-    view_.LabelX1 = tr("Close game then Install the newer one in same place as older version",
-                       "Fermer le jeu - Installer nouveau jeu dans le même dossier que l'ancien");
+    view_.LabelEtat2 = pick(s_.language(), QStringLiteral("See updates folder: ") + fileName_,
+                            QStringLiteral("Le dossier MiseaJour contient le fichier."));
+    // Where the package is, and the offer to show it; the player installs it with the system's tools.
+    view_.LabelX1 = tr("Saved in %1", "Enregistré dans %1").arg(shownPath(view_.Destination));
+    view_.LblShowFolder = tr("Show it in the file manager", "Le voir dans le gestionnaire de fichiers");
+    view_.LblShowFolderVisible = true;
     setAction(Action::Finished);
     view_.LblUpdaterEnabled = false;
     CheckStep = 5;
@@ -412,9 +483,16 @@ void UpdateCheck::downloadError(int code, const QString& text)
     log(QStringLiteral("Erreur : ") + what);
     TimerCNT.stop();
     view_.LabelEtat1 = tr("Error: ", "Erreur: ") + what;
-    view_.LabelEtat2 = tr("transfer of Tazzlepack.exe failed", "Transfert de Tazzlepack.exe échoué");
+    const QString name =
+        fileName_.isEmpty() ? QStringLiteral("Tazzlepack ") + s_.memory.SiteVersion : fileName_;
+    view_.LabelEtat2 = tr("transfer of %1 failed", "Transfert de %1 échoué").arg(name);
     stopRoutine();
     notify();
+}
+
+void UpdateCheck::downloadRefused(DownloadRefusal why, const WriteResult& write)
+{
+    downloadError(int(why), downloadRefusalText(why, write, s_.language()));
 }
 
 void UpdateCheck::stopRoutine()

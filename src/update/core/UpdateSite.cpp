@@ -1,13 +1,9 @@
 #include "update/core/UpdateSite.h"
 
+#include <QRegularExpression>
+
 namespace tz
 {
-
-UpdateSite UpdateSite::built()
-{
-    return {QUrl(QStringLiteral(TZ_UPDATE_SERVER)), QStringLiteral(TZ_UPDATE_VERSION_PATH),
-            QStringLiteral(TZ_MAKER_PAGE)};
-}
 
 namespace
 {
@@ -19,6 +15,19 @@ QUrl onServer(const QUrl& server, const QString& path, const QByteArray& encoded
         u.setQuery(QString::fromLatin1(encodedQuery), QUrl::StrictMode);
     return u;
 }
+
+// The characters of a package's version: a version read from the server is only ever put in a path
+// when it cannot change which folder the path names or add a query to it.
+bool plainVersion(const QString& version)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9.+~-]+$"));
+    return plain.match(version).hasMatch();
+}
+
+QString withVersion(QString text, const QString& version)
+{
+    return text.replace(QLatin1String("{version}"), version);
+}
 } // namespace
 
 QUrl UpdateSite::versionQuery(const QString& playerName, const QString& gameName) const
@@ -28,9 +37,30 @@ QUrl UpdateSite::versionQuery(const QString& playerName, const QString& gameName
     return onServer(server, versionPath, query);
 }
 
-QUrl UpdateSite::downloadUrl() const
+QString UpdateSite::packageFileName(const QString& version) const
 {
-    return onServer(server, QString::fromLatin1(DownloadPath));
+    const QUrl url = packageUrl(version);
+    return url.isValid() ? url.fileName() : QString();
+}
+
+QUrl UpdateSite::packageUrl(const QString& version) const
+{
+    if (!plainVersion(version))
+        return {};
+    QString path = withVersion(packagePath, version);
+    path.replace(QLatin1String("{arch}"), architecture);
+    const QString name = path.section(QLatin1Char('/'), -1);
+    // The name is what the file is saved under, in the download folder: never a hidden file, a folder
+    // or a name with a separator of another system.
+    static const QRegularExpression fileName(QStringLiteral("^[A-Za-z0-9_+~-][A-Za-z0-9._+~-]*$"));
+    if (!path.startsWith(QLatin1Char('/')) || !fileName.match(name).hasMatch())
+        return {};
+    return onServer(server, path);
+}
+
+QString UpdateSite::releasePageOf(const QString& version) const
+{
+    return withVersion(releasePage, plainVersion(version) ? version : QString());
 }
 
 QString UpdateSite::siteName() const

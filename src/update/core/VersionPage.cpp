@@ -24,30 +24,47 @@ bool looksLikeVersion(const QString& text)
     return !text.isEmpty() && text.size() <= VersionMax && shape.match(text).hasMatch();
 }
 
-std::optional<QString> readSiteVersion(const QByteArray& page)
+namespace
+{
+// The value of a field: the key as a whole word, one separator character after it, then the text up
+// to the next "<" (at most span characters), blanks removed. The first whole-word match counts.
+std::optional<QString> readField(const QByteArray& page, const QString& key, int span = ValueSpan)
 {
     if (page.size() > Network::PageLimit)
         return std::nullopt;
     const QString text = QString::fromUtf8(page);
-    const QString key = QStringLiteral("PackVer");
     for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
         const qsizetype end = at + key.size();
         if ((at > 0 && wordChar(text[at - 1])) || (end < text.size() && wordChar(text[end])))
             continue;
-        // One separator character follows the key; the value runs to the next "<".
         const qsizetype from = end + 1;
         if (from > text.size())
             return std::nullopt;
-        QString value = text.mid(from, ValueSpan);
+        QString value = text.mid(from, span);
         const qsizetype tag = value.indexOf(QLatin1Char('<'));
         if (tag >= 0)
             value.truncate(tag);
-        value = value.trimmed();
-        if (!looksLikeVersion(value))
-            return std::nullopt;
-        return value;
+        return value.trimmed();
     }
     return std::nullopt;
+}
+} // namespace
+
+std::optional<QString> readSiteVersion(const QByteArray& page)
+{
+    const auto value = readField(page, QStringLiteral("PackVer"));
+    if (!value || !looksLikeVersion(*value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QByteArray> readSiteChecksum(const QByteArray& page)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    const auto value = readField(page, QStringLiteral("PackSha256"), 80);
+    if (!value || !hex.match(*value).hasMatch())
+        return std::nullopt;
+    return QByteArray::fromHex(value->toLatin1());
 }
 
 } // namespace tz

@@ -14,6 +14,10 @@ namespace tz
 // over the size limit, or a page without the key gives nothing.
 std::optional<QString> readSiteVersion(const QByteArray& page);
 
+// The SHA-256 of the download the page announces in its field "PackSha256" (read like the version:
+// 64 hexadecimal digits), as 32 bytes; nothing when the page gives none or gives it malformed.
+std::optional<QByteArray> readSiteChecksum(const QByteArray& page);
+
 // Whether text looks like a version: "6.95", "7", "10.0.1".
 bool looksLikeVersion(const QString& text);
 

@@ -46,6 +46,15 @@ QtNetwork::QtNetwork() : QtNetwork(Options{}) {}
 QtNetwork::QtNetwork(Options options) : options_(std::move(options))
 {
     manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (!options_.writer)
+        options_.writer = &systemFileWriter();
+    pageDeadline_ = new QTimer(&manager_);
+    pageDeadline_->setSingleShot(true);
+    // The idle limit starts again with every byte; this one does not.
+    QObject::connect(pageDeadline_, &QTimer::timeout, &manager_, [this] {
+        if (QNetworkReply* r = page_)
+            r->abort();
+    });
 }
 
 QtNetwork::~QtNetwork()
@@ -109,12 +118,14 @@ void QtNetwork::fetchPage(const QUrl& url, std::function<void(const PageAnswer&)
         }
     });
     QObject::connect(r, &QNetworkReply::finished, r, [this] { pageFinished(); });
+    pageDeadline_->start(options_.pageDeadlineMs);
 }
 
 void QtNetwork::pageFinished()
 {
     QNetworkReply* r = page_;
     page_ = nullptr;
+    pageDeadline_->stop();
     if (!r)
         return;
     r->deleteLater();
@@ -141,6 +152,7 @@ void QtNetwork::pageFinished()
 void QtNetwork::cancelFetch()
 {
     pageDone_ = nullptr;
+    pageDeadline_->stop();
     if (QNetworkReply* r = page_) {
         page_ = nullptr;
         r->disconnect();
@@ -149,15 +161,16 @@ void QtNetwork::cancelFetch()
     }
 }
 
-void QtNetwork::failDownloadLater(int code, const QString& text)
+void QtNetwork::refuseDownloadLater(DownloadRefusal why, const WriteResult& write)
 {
-    QTimer::singleShot(0, &manager_, [this, code, text] {
+    QTimer::singleShot(0, &manager_, [this, why, write] {
         if (DownloadEvents* e = std::exchange(events_, nullptr))
-            e->downloadError(code, text);
+            e->downloadRefused(why, write);
     });
 }
 
-void QtNetwork::startDownload(const QUrl& url, const QString& path, DownloadEvents* events)
+void QtNetwork::startDownload(const QUrl& url, const QString& path, DownloadEvents* events,
+                              const QByteArray& sha256)
 {
     stopDownload();
     events_ = events;
@@ -165,20 +178,22 @@ void QtNetwork::startDownload(const QUrl& url, const QString& path, DownloadEven
     received_ = 0;
     state_ = DownloadEvents::Connecting;
     tooLarge_ = writeFailed_ = false;
+    sum_.reset();
+    expectedSum_ = sha256.size() == 32 ? sha256 : QByteArray();
     events_->downloadState(DownloadEvents::Connecting);
     if (!secure(url)) {
-        failDownloadLater(1, QStringLiteral("only https addresses are downloaded"));
+        refuseDownloadLater(DownloadRefusal::PlainHttp);
         return;
     }
-    part_ = std::make_unique<QFile>(partialDownloadPath(path));
-    if (!part_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const QString why = part_->errorString();
+    // Created anew beside the file: whatever stood under the part file's name is removed first
+    // (a link itself, never what it points to), so nothing is written through an existing name.
+    part_ = options_.writer->begin(path, partialDownloadPath(path));
+    if (!part_->problem().ok()) {
+        const WriteResult why = part_->problem();
         part_.reset();
-        failDownloadLater(2, QStringLiteral("cannot write %1: %2").arg(path, why));
+        refuseDownloadLater(DownloadRefusal::NotWritten, why);
         return;
     }
-    // Never executable, whatever the server calls the file.
-    part_->setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     download_ = manager_.get(request(url, options_.downloadStallMs));
     QNetworkReply* r = download_;
     QObject::connect(r, &QNetworkReply::metaDataChanged, r, [this, r] {
@@ -220,7 +235,8 @@ void QtNetwork::downloadData()
         r->abort();
         return;
     }
-    if (part_->write(bytes) != bytes.size()) {
+    sum_.addData(bytes);
+    if (!part_->write(bytes)) {
         writeFailed_ = true;
         r->abort();
     }
@@ -235,39 +251,48 @@ void QtNetwork::downloadFinished()
     r->deleteLater();
     downloadData();
     DownloadEvents* e = std::exchange(events_, nullptr);
+    // Whole only when the server said how long the file is and every byte of it arrived: a server
+    // that sends no length and closes early must not leave a cut file under the name.
     const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
-    const bool whole = !length.isValid() || received_ == length.toLongLong();
+    const bool whole = length.isValid() && received_ == length.toLongLong();
     const auto error = r->error();
     const int status = httpStatus(r);
+    const bool received = !tooLarge_ && !writeFailed_ && error == QNetworkReply::NoError && status == 200;
 
-    if (!tooLarge_ && !writeFailed_ && error == QNetworkReply::NoError && status == 200 && whole) {
-        const bool flushed = part_->flush();
-        part_->close();
-        const QString partName = part_->fileName();
-        part_.reset();
-        QFile::remove(path_);
-        if (flushed && QFile::rename(partName, path_)) {
+    if (received && whole) {
+        if (!expectedSum_.isEmpty() && sum_.result() != expectedSum_) {
+            dropPartial();
             if (e)
-                e->downloadCompleted();
+                e->downloadRefused(DownloadRefusal::Damaged);
             return;
         }
-        QFile::remove(partName);
-        if (e)
-            e->downloadError(2, QStringLiteral("cannot write %1").arg(path_));
+        // Flushed to the disk and checked before it takes the name; on failure the earlier file
+        // stays as it was.
+        const WriteResult kept = part_->commit();
+        part_.reset();
+        if (e) {
+            if (kept.ok())
+                e->downloadCompleted();
+            else
+                e->downloadRefused(DownloadRefusal::NotWritten, kept);
+        }
         return;
     }
+    const WriteResult writeProblem = part_ ? part_->problem() : WriteResult{};
     dropPartial();
     if (!e)
         return;
     if (tooLarge_)
-        e->downloadError(3, QStringLiteral("the file is larger than %1 bytes").arg(options_.downloadLimit));
+        e->downloadRefused(DownloadRefusal::TooLarge);
     else if (writeFailed_)
-        e->downloadError(2, QStringLiteral("cannot write %1").arg(path_));
-    else if (error == QNetworkReply::RemoteHostClosedError ||
-             (error == QNetworkReply::NoError && status == 200))
-        e->downloadInterrupted(); // the server stopped before the end
+        e->downloadRefused(DownloadRefusal::NotWritten, writeProblem);
+    else if (received || error == QNetworkReply::RemoteHostClosedError)
+        e->downloadInterrupted(); // the server stopped before the end, or never said where the end was
+    else if (error == QNetworkReply::SslHandshakeFailedError)
+        e->downloadRefused(
+            DownloadRefusal::Untrusted); // also after a redirect: not the first answer's status
     else if (error == QNetworkReply::InsecureRedirectError)
-        e->downloadError(int(error), QStringLiteral("a redirect to plain HTTP is refused"));
+        e->downloadRefused(DownloadRefusal::RedirectToPlain);
     else if (status != 0 && status != 200)
         e->downloadError(status, r->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     else
@@ -276,11 +301,8 @@ void QtNetwork::downloadFinished()
 
 void QtNetwork::dropPartial()
 {
-    if (part_) {
-        part_->close();
-        part_->remove();
-        part_.reset();
-    }
+    // Dropping an uncommitted writing removes the part file.
+    part_.reset();
 }
 
 void QtNetwork::stopDownload()
