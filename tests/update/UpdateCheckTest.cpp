@@ -364,11 +364,11 @@ TEST_F(UpdateCheckTest, TheChecksumGoesWithTheDownloadAndRefusalsAreSaidInTheLan
     check->clickUpdater(); // Restart
     ASSERT_TRUE(net.command(QStringLiteral("refuse untrusted")));
     EXPECT_EQ(v().LabelEtat1, QString::fromUtf8("Erreur: 6 - le certificat du serveur n'est pas fiable"));
-    EXPECT_EQ(v().LabelEtat2, QString::fromUtf8("Transfert de Tazzlepack.exe échoué"));
+    EXPECT_EQ(v().LabelEtat2, QString::fromUtf8("Transfert de tazzlepack_6.95_amd64.deb échoué"));
 
     language = English;
     QDir().mkpath(dl("updates"));
-    QFile before(dl("updates/Tazzlepack.exe"));
+    QFile before(dl("updates/tazzlepack_6.95_amd64.deb"));
     ASSERT_TRUE(before.open(QIODevice::WriteOnly));
     before.write("the version before");
     before.close();
@@ -382,7 +382,7 @@ TEST_F(UpdateCheckTest, TheChecksumGoesWithTheDownloadAndRefusalsAreSaidInTheLan
     EXPECT_EQ(v().LabelEtat1, QStringLiteral("Error: 2 - the disk is full"));
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     EXPECT_EQ(before.readAll(), "the version before");
-    EXPECT_FALSE(QFile::exists(dl("updates/Tazzlepack.exe.part")));
+    EXPECT_FALSE(QFile::exists(dl("updates/tazzlepack_6.95_amd64.deb.part")));
     net.setWriter(nullptr);
 }
 

@@ -279,6 +279,9 @@ bool ScoreBook::writeNames()
                             .arg(l + 1)
                             .arg(best_[g][l])
                             .arg(names_[g][l]);
+    // No name to keep and no file to bring up to date: nothing is made.
+    if (text.isEmpty() && readDataFile(path(namesFileName()), 0).state == DataFileRead::State::Missing)
+        return true;
     return writeFile(namesFileName(), text.toUtf8());
 }
 
